@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace teso::texto {
+
+// Text inside the core is Windows-1252, one byte per character. These are the only
+// conversions: source literals (UTF-8) into the core, and the core out to UTF-8 edges
+// (terminal, GUI), plus the DOS code pages that old dBase files declare.
+
+/// Converts UTF-8 (a source literal or text from an edge) to Windows-1252.
+/// Characters without a Windows-1252 form become "?".
+std::string DesdeUtf8(std::string_view utf8);
+
+/// Converts Windows-1252 text to UTF-8 for a terminal or a widget.
+std::string AUtf8(std::string_view cp1252);
+
+/// Converts text of DOS code page 437 or 850 to Windows-1252 ("?" where it has no form).
+/// Any other code page number returns the text unchanged.
+std::string DesdeCodigoDos(std::string_view texto, int codePage);
+
+/// Upper case of one Windows-1252 character (a-z and the accented lower-case letters).
+char Mayuscula(char c);
+/// Upper case of a Windows-1252 text.
+std::string Mayusculas(std::string_view texto);
+
+/// The text without leading and trailing blanks (spaces only, as the platform's Trim).
+std::string_view Recortar(std::string_view texto);
+/// The text without trailing blanks.
+std::string_view RecortarDerecha(std::string_view texto);
+
+/// Characters from 1-based position `desde`, at most `cuantos` (the platform's Mid);
+/// empty when `desde` lies past the end.
+std::string_view Medio(std::string_view texto, std::size_t desde,
+                       std::size_t cuantos = std::string_view::npos);
+
+/// 1-based position of the first occurrence of `buscado` (0 when absent; 1 for an empty
+/// `buscado`, as the platform's InStr).
+std::size_t Posicion(std::string_view texto, std::string_view buscado);
+
+/// Whether `buscado` occurs within `texto` (an empty `buscado` always occurs).
+bool Contiene(std::string_view texto, std::string_view buscado);
+
+/// Case-insensitive equality of two Windows-1252 texts.
+bool IgualesSinMayusculas(std::string_view a, std::string_view b);
+
+}  // namespace teso::texto
+
+namespace teso {
+/// A Windows-1252 text from a UTF-8 source literal: every accented literal passes here.
+inline std::string T(std::string_view utf8) { return texto::DesdeUtf8(utf8); }
+}  // namespace teso
