@@ -1,0 +1,59 @@
+#include "common/Fecha.h"
+
+#include <ctime>
+
+namespace teso {
+
+namespace {
+
+bool EsBisiesto(int anio) { return (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0; }
+
+int DiasDelMes(int anio, int mes) {
+    static constexpr int kDias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mes == 2 && EsBisiesto(anio)) return 29;
+    return kDias[mes - 1];
+}
+
+}  // namespace
+
+bool Fecha::Valida() const {
+    if (anio < 1 || anio > 9999 || mes < 1 || mes > 12) return false;
+    return dia >= 1 && dia <= DiasDelMes(anio, mes);
+}
+
+long Fecha::DiasAbsolutos() const {
+    const long anterior = anio - 1L;
+    long dias = anterior * 365 + anterior / 4 - anterior / 100 + anterior / 400;
+    for (int m = 1; m < mes && m <= 12; ++m) dias += DiasDelMes(anio, m);
+    return dias + dia - 1;
+}
+
+std::optional<Fecha> Fecha::DesdeDbf(std::string_view ochoDigitos) {
+    if (ochoDigitos.size() != 8) return std::nullopt;
+    int valores[8];
+    for (std::size_t i = 0; i < 8; ++i) {
+        const char c = ochoDigitos[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        valores[i] = c - '0';
+    }
+    Fecha fecha;
+    fecha.anio = valores[0] * 1000 + valores[1] * 100 + valores[2] * 10 + valores[3];
+    fecha.mes = valores[4] * 10 + valores[5];
+    fecha.dia = valores[6] * 10 + valores[7];
+    if (!fecha.Valida()) return std::nullopt;
+    return fecha;
+}
+
+FechaHora FechaHora::Ahora() {
+    const std::time_t ahora = std::time(nullptr);
+    std::tm partes{};
+    localtime_r(&ahora, &partes);
+    FechaHora momento;
+    momento.fecha = Fecha{partes.tm_year + 1900, partes.tm_mon + 1, partes.tm_mday};
+    momento.hora = partes.tm_hour;
+    momento.minuto = partes.tm_min;
+    momento.segundo = partes.tm_sec;
+    return momento;
+}
+
+}  // namespace teso

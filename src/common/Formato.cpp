@@ -1,0 +1,251 @@
+#include "common/Formato.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace teso::formato {
+
+namespace {
+
+/// The decimal digits of a non-negative number as the platform sees it: fifteen significant
+/// digits, then rounded half away from zero to `decimales` decimals. Returns the integer
+/// digits (no leading zeros, empty for zero) and exactly `decimales` decimal digits.
+struct Digitos {
+    std::string entero;
+    std::string fraccion;
+};
+
+/// The fifteen significant digits and the decimal exponent of a finite, non-negative number.
+void Significativos(double valor, std::string& digitos, int& exponente) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", valor);
+    digitos.clear();
+    const char* p = buffer;
+    for (; *p != '\0' && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digitos.push_back(*p);
+    exponente = (*p == 'e') ? std::atoi(p + 1) : 0;
+}
+
+Digitos DigitosRedondeados(double valor, int decimales) {
+    std::string digitos;
+    int exponente = 0;
+    Significativos(valor, digitos, exponente);
+    int enteros = exponente + 1;  // digits before the decimal point
+    if (enteros < 1) {
+        digitos.insert(0, static_cast<std::size_t>(1 - enteros), '0');
+        enteros = 1;
+    }
+    if (static_cast<std::size_t>(enteros) > digitos.size())
+        digitos.append(static_cast<std::size_t>(enteros) - digitos.size(), '0');
+
+    std::string entero = digitos.substr(0, static_cast<std::size_t>(enteros));
+    std::string fraccion = digitos.substr(static_cast<std::size_t>(enteros));
+    const auto cuantos = static_cast<std::size_t>(decimales);
+    if (fraccion.size() > cuantos) {
+        const bool subir = fraccion[cuantos] >= '5';
+        fraccion.resize(cuantos);
+        if (subir) {
+            std::string todo = entero + fraccion;
+            int i = static_cast<int>(todo.size()) - 1;
+            while (i >= 0 && todo[static_cast<std::size_t>(i)] == '9') todo[static_cast<std::size_t>(i--)] = '0';
+            if (i >= 0) {
+                ++todo[static_cast<std::size_t>(i)];
+            } else {
+                todo.insert(todo.begin(), '1');
+            }
+            entero = todo.substr(0, todo.size() - cuantos);
+            fraccion = todo.substr(todo.size() - cuantos);
+        }
+    } else {
+        fraccion.append(cuantos - fraccion.size(), '0');
+    }
+    const auto primero = entero.find_first_not_of('0');
+    entero = primero == std::string::npos ? std::string() : entero.substr(primero);
+    return {entero, fraccion};
+}
+
+bool EsMarcador(char c) { return c == '0' || c == '#'; }
+
+std::string DosDigitos(int n) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", n);
+    return buffer;
+}
+
+std::string CuatroDigitos(int n) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d", n);
+    return buffer;
+}
+
+}  // namespace
+
+std::string Numero(double valor, std::string_view mascara) {
+    if (!std::isfinite(valor)) return {};
+    if (mascara.find_first_of("0#") == std::string_view::npos) return NumeroTexto(valor);
+    // The number occupies the mask from its first to its last "0", "#", "," or "."; what
+    // stands before and after is copied as it is.
+    const auto primero = mascara.find_first_of("0#,.");
+    const auto ultimo = mascara.find_last_of("0#,.");
+    const std::string_view prefijo = mascara.substr(0, primero);
+    const std::string_view cuerpo = mascara.substr(primero, ultimo - primero + 1);
+    const std::string_view sufijo = mascara.substr(ultimo + 1);
+    const auto punto = cuerpo.find('.');
+    const bool hayPunto = punto != std::string_view::npos;
+    const std::string_view parteEntera = hayPunto ? cuerpo.substr(0, punto) : cuerpo;
+    const std::string_view parteDecimal = hayPunto ? cuerpo.substr(punto + 1) : std::string_view{};
+
+    std::size_t cerosEnteros = 0;
+    for (const char c : parteEntera)
+        if (c == '0') ++cerosEnteros;
+    const bool agrupar = parteEntera.find(',') != std::string_view::npos;
+    int decimales = 0;
+    std::size_t cerosDecimales = 0;
+    for (const char c : parteDecimal) {
+        if (EsMarcador(c)) ++decimales;
+        if (c == '0') ++cerosDecimales;
+    }
+
+    Digitos digitos = DigitosRedondeados(std::fabs(valor), decimales);
+    while (digitos.fraccion.size() > cerosDecimales && !digitos.fraccion.empty() &&
+           digitos.fraccion.back() == '0')
+        digitos.fraccion.pop_back();
+    if (digitos.entero.size() < cerosEnteros)
+        digitos.entero.insert(0, cerosEnteros - digitos.entero.size(), '0');
+    if (agrupar) {
+        std::string agrupado;
+        const std::size_t n = digitos.entero.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0) agrupado.push_back('.');
+            agrupado.push_back(digitos.entero[i]);
+        }
+        digitos.entero = agrupado;
+    }
+
+    const bool esCero = digitos.entero.find_first_not_of("0.") == std::string::npos &&
+                        digitos.fraccion.find_first_not_of('0') == std::string::npos;
+    std::string resultado;
+    // A value that rounds to zero shows no sign.
+    if (valor < 0 && !esCero) resultado.push_back('-');
+    resultado += prefijo;
+    resultado += digitos.entero;
+    if (hayPunto) {
+        resultado.push_back(',');
+        resultado += digitos.fraccion;
+    }
+    resultado += sufijo;
+    return resultado;
+}
+
+std::string TextoConMascara(std::string_view texto, std::string_view mascara) {
+    std::string resultado(mascara.size(), ' ');
+    std::size_t restantes = texto.size();  // characters of `texto` not yet placed
+    for (std::size_t i = mascara.size(); i-- > 0;) {
+        if (mascara[i] == '@') {
+            resultado[i] = restantes > 0 ? texto[--restantes] : ' ';
+        } else {
+            resultado[i] = mascara[i];
+        }
+    }
+    return std::string(texto.substr(0, restantes)) + resultado;
+}
+
+std::string NumeroTexto(double valor) {
+    if (std::isnan(valor)) return "NaN";
+    if (std::isinf(valor)) return valor < 0 ? "-Inf" : "Inf";
+    if (valor == 0.0) return "0";
+    std::string digitos;
+    int exponente = 0;
+    Significativos(std::fabs(valor), digitos, exponente);
+    const auto ultimo = digitos.find_last_not_of('0');
+    digitos.resize(ultimo + 1);
+
+    std::string resultado = valor < 0 ? "-" : "";
+    if (exponente >= 15 || exponente < -4) {
+        // Scientific form, as the platform writes very large and very small values:
+        // "1E+15", "1,5E-05".
+        resultado.push_back(digitos[0]);
+        if (digitos.size() > 1) {
+            resultado.push_back(',');
+            resultado.append(digitos, 1);
+        }
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponente < 0 ? '-' : '+',
+                      std::abs(exponente));
+        return resultado + buffer;
+    }
+    if (exponente < 0) {
+        resultado += "0,";
+        resultado.append(static_cast<std::size_t>(-exponente - 1), '0');
+        return resultado + digitos;
+    }
+    const auto enteros = static_cast<std::size_t>(exponente) + 1;
+    if (digitos.size() <= enteros) {
+        resultado += digitos;
+        resultado.append(enteros - digitos.size(), '0');
+        return resultado;
+    }
+    resultado.append(digitos, 0, enteros);
+    resultado.push_back(',');
+    resultado.append(digitos, enteros);
+    return resultado;
+}
+
+std::string FechaCorta(const Fecha& fecha) {
+    return DosDigitos(fecha.dia) + "/" + DosDigitos(fecha.mes) + "/" + CuatroDigitos(fecha.anio);
+}
+
+std::string Hora(const FechaHora& momento) {
+    return DosDigitos(momento.hora) + ":" + DosDigitos(momento.minuto) + ":" +
+           DosDigitos(momento.segundo);
+}
+
+std::string FechaGeneral(const FechaHora& momento) {
+    return FechaCorta(momento.fecha) + " " + Hora(momento);
+}
+
+std::string FechaConMascara(const FechaHora& momento, std::string_view mascara) {
+    std::string resultado;
+    char anterior = '\0';  // the last date or time letter written, lower case
+    std::size_t i = 0;
+    while (i < mascara.size()) {
+        const char original = mascara[i];
+        const char letra = (original >= 'A' && original <= 'Z') ? static_cast<char>(original + 32)
+                                                                  : original;
+        std::size_t largo = 1;
+        while (i + largo < mascara.size()) {
+            char siguiente = mascara[i + largo];
+            if (siguiente >= 'A' && siguiente <= 'Z') siguiente = static_cast<char>(siguiente + 32);
+            if (siguiente != letra) break;
+            ++largo;
+        }
+        const auto numero = [&](int valor) {
+            resultado += largo >= 2 ? DosDigitos(valor) : std::to_string(valor);
+        };
+        switch (letra) {
+            case 'y':
+                if (largo >= 3) resultado += CuatroDigitos(momento.fecha.anio);
+                else resultado += DosDigitos(momento.fecha.anio % 100);
+                break;
+            case 'm':
+                // "m" right after the hour is the minutes, as the platform reads it.
+                numero(anterior == 'h' ? momento.minuto : momento.fecha.mes);
+                break;
+            case 'd': numero(momento.fecha.dia); break;
+            case 'h': numero(momento.hora); break;
+            case 'n': numero(momento.minuto); break;
+            case 's': numero(momento.segundo); break;
+            default:
+                resultado.append(mascara.substr(i, largo));
+                i += largo;
+                continue;
+        }
+        anterior = letra;
+        i += largo;
+    }
+    return resultado;
+}
+
+}  // namespace teso::formato

@@ -1,0 +1,167 @@
+#include "common/Numeros.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace teso::numeros {
+
+namespace {
+
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+bool EsBlancoVal(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+/// Converts a normalized text ("-", digits, ".", digits, "e", sign, digits) to a double.
+/// A value beyond the range of a double gives 0: the platform stops with an overflow there,
+/// and a number field of the system never holds such a value.
+double Convertir(const std::string& normal) {
+    double resultado = 0.0;
+    const auto [fin, error] =
+        std::from_chars(normal.data(), normal.data() + normal.size(), resultado);
+    (void)fin;
+    if (error != std::errc{}) return 0.0;
+    return resultado;
+}
+
+}  // namespace
+
+double Val(std::string_view texto) {
+    // Blanks may stand anywhere, even between digits: drop them first.
+    std::string limpio;
+    limpio.reserve(texto.size());
+    for (const char c : texto)
+        if (!EsBlancoVal(c)) limpio.push_back(c);
+
+    std::size_t i = 0;
+    std::string normal;
+    if (i < limpio.size() && (limpio[i] == '-' || limpio[i] == '+')) {
+        if (limpio[i] == '-') normal.push_back('-');
+        ++i;
+    }
+    bool hayDigitos = false;
+    while (i < limpio.size() && EsDigito(limpio[i])) {
+        normal.push_back(limpio[i++]);
+        hayDigitos = true;
+    }
+    if (i < limpio.size() && limpio[i] == '.') {
+        ++i;
+        std::string decimales;
+        while (i < limpio.size() && EsDigito(limpio[i])) decimales.push_back(limpio[i++]);
+        if (!decimales.empty()) {
+            normal += '.';
+            normal += decimales;
+            hayDigitos = true;
+        }
+    }
+    if (!hayDigitos) return 0.0;
+    if (i < limpio.size() && (limpio[i] == 'E' || limpio[i] == 'e' || limpio[i] == 'D' ||
+                              limpio[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponente = "e";
+        if (j < limpio.size() && (limpio[j] == '-' || limpio[j] == '+')) exponente += limpio[j++];
+        bool digitosExponente = false;
+        while (j < limpio.size() && EsDigito(limpio[j])) {
+            exponente += limpio[j++];
+            digitosExponente = true;
+        }
+        if (digitosExponente) normal += exponente;
+    }
+    if (normal == "-") return 0.0;
+    return Convertir(normal);
+}
+
+namespace {
+
+/// Reads a number under the regional settings; false when the text is not one.
+bool LeerRegional(std::string_view texto, double& valor) {
+    std::size_t i = 0;
+    const std::size_t n = texto.size();
+    while (i < n && texto[i] == ' ') ++i;
+    std::string normal;
+    if (i < n && (texto[i] == '-' || texto[i] == '+')) {
+        if (texto[i] == '-') normal.push_back('-');
+        ++i;
+        while (i < n && texto[i] == ' ') ++i;
+    }
+    bool hayDigitos = false;
+    // Integer part: digits, with "." between digits grouping thousands.
+    while (i < n) {
+        if (EsDigito(texto[i])) {
+            normal.push_back(texto[i++]);
+            hayDigitos = true;
+        } else if (texto[i] == '.' && hayDigitos && i + 1 < n && EsDigito(texto[i + 1])) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (i < n && texto[i] == ',') {
+        ++i;
+        normal.push_back('.');
+        while (i < n && EsDigito(texto[i])) {
+            normal.push_back(texto[i++]);
+            hayDigitos = true;
+        }
+    }
+    if (!hayDigitos) return false;
+    if (i < n && (texto[i] == 'E' || texto[i] == 'e')) {
+        std::size_t j = i + 1;
+        std::string exponente = "e";
+        if (j < n && (texto[j] == '-' || texto[j] == '+')) exponente += texto[j++];
+        bool digitosExponente = false;
+        while (j < n && EsDigito(texto[j])) {
+            exponente += texto[j++];
+            digitosExponente = true;
+        }
+        if (!digitosExponente) return false;
+        normal += exponente;
+        i = j;
+    }
+    while (i < n && texto[i] == ' ') ++i;
+    if (i != n) return false;
+    if (!normal.empty() && normal.back() == '.') normal.pop_back();
+    double resultado = 0.0;
+    const auto [fin, error] =
+        std::from_chars(normal.data(), normal.data() + normal.size(), resultado);
+    (void)fin;
+    if (error != std::errc{}) return false;
+    valor = resultado;
+    return true;
+}
+
+}  // namespace
+
+bool EsNumerico(std::string_view texto) {
+    double ignorado = 0.0;
+    return LeerRegional(texto, ignorado);
+}
+
+double ComoNumero(std::string_view texto) {
+    double valor = 0.0;
+    if (!LeerRegional(texto, valor)) return 0.0;
+    return valor;
+}
+
+double Redondear(double valor, int decimales) {
+    if (!std::isfinite(valor)) return valor;
+    if (decimales < 0) decimales = 0;
+    if (decimales > 15) return valor;
+    const double escala = std::pow(10.0, decimales);
+    const double escalado = valor * escala;
+    if (!std::isfinite(escalado) || std::fabs(escalado) >= 9007199254740992.0) return valor;
+    // Half to even on the decimal digits the value shows, not on its binary expansion, so
+    // 2.5 gives 2 and 0.125 at two decimals gives 0.12.
+    const double piso = std::floor(escalado);
+    const double resto = escalado - piso;
+    double entero = piso;
+    const double tolerancia = 1e-9;
+    if (resto > 0.5 + tolerancia) {
+        entero = piso + 1.0;
+    } else if (std::fabs(resto - 0.5) <= tolerancia) {
+        entero = std::fmod(piso, 2.0) == 0.0 ? piso : piso + 1.0;
+    }
+    return entero / escala;
+}
+
+}  // namespace teso::numeros
