@@ -1,0 +1,17 @@
+#pragma once
+
+namespace teso {
+
+class Pantalla;
+
+/// Width of the progress bar for record `i` of `n`: the integer part of i × 4585 / n,
+/// computed in floating point (n = 1000: i = 1 gives 4, 500 gives 2292, 1000 gives 4585; the
+/// bar's frame is 4575 wide and cuts off the excess). Returns 0 when `n` is not positive.
+int AnchoBarra(long i, long n);
+
+/// Sets the main screen's bar to AnchoBarra(i, n) only when that differs from its current
+/// width, so a call that would not move the bar costs no repaint. Does nothing when `n` is
+/// not positive.
+void AvanzarBarra(long i, long n, Pantalla& pantalla);
+
+}  // namespace teso

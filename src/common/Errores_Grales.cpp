@@ -1,0 +1,91 @@
+#include "common/Errores_Grales.h"
+
+#include "common/Formato.h"
+#include "common/Numeros.h"
+#include "common/Texto.h"
+
+#include <optional>
+
+namespace teso::Errores_Grales {
+
+namespace {
+
+bool EsBlanco(const Valor& valor) {
+    return valor.EsNulo() || texto::Recortar(valor.ComoTexto()).empty();
+}
+
+/// The value as a number the way a comparison with a number reads it: a number as it is, a
+/// text when it reads as a number under the regional settings; nothing otherwise.
+std::optional<double> ComoNumero(const Valor& valor) {
+    if (valor.EsNumero()) return valor.Numero();
+    if (valor.EsTexto() && numeros::EsNumerico(valor.Texto()))
+        return numeros::ComoNumero(valor.Texto());
+    return std::nullopt;
+}
+
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+constexpr int kPesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
+
+}  // namespace
+
+bool ValorDistinto(const Valor& valor, const Valor& esperado) {
+    if (EsBlanco(valor)) return true;
+    return valor.ComoTexto() != esperado.ComoTexto();
+}
+
+bool TipoDocErroneo(const Valor& valor) {
+    if (valor.EsNulo()) return true;
+    const std::string tipo = valor.ComoTexto();
+    return !texto::Contiene(kTiposDocumento, texto::Recortar(tipo));
+}
+
+bool EncuadreErroneo(const Valor& regimen, const Valor& modalidad, const Valor& empleador) {
+    if (regimen.EsNulo() || modalidad.EsNulo()) return true;
+    const std::optional<double> numero = ComoNumero(regimen);
+    if (!numero) return true;
+    if (*numero == 12 && texto::Mayusculas(empleador.ComoTexto()) != kEmpleadorRegimen12)
+        return true;
+    const double v = numeros::Val(regimen.ComoTexto());
+    if (v < 1 || v > 12) return true;
+    return texto::Mayusculas(modalidad.ComoTexto()) == kModalidadSinRegimenes6a9 && v > 5 && v < 10;
+}
+
+bool ValorVacio(const Valor& valor, bool bandera) { return EsBlanco(valor) ? bandera : false; }
+
+bool CuitCuilValido(const Valor& numero, const Valor& documento,
+                    const std::vector<std::string>& prefijos, double minimo) {
+    if (EsBlanco(numero)) return false;
+    const std::string cuit = numero.ComoTexto();
+    if (texto::Recortar(cuit).size() < 11) return false;
+    if (FueraDeLista(Valor(std::string(texto::Medio(cuit, 1, 2))), prefijos)) return false;
+    if (documento.EsNulo()) return false;
+    const std::optional<double> nroDoc = ComoNumero(documento);
+    if (!nroDoc || *nroDoc < minimo) return false;
+    if (texto::Medio(cuit, 3, 8) != formato::Numero(*nroDoc, "00000000")) return false;
+    return DigitoVerificadorOk(numero);
+}
+
+bool FueraDeLista(const Valor& valor, const std::vector<std::string>& lista) {
+    if (valor.EsNulo()) return true;
+    const std::string buscado = valor.ComoTexto();
+    for (const auto& elemento : lista)
+        if (elemento == buscado) return false;
+    return true;
+}
+
+bool DigitoVerificadorOk(const Valor& numero) {
+    const std::string cuit = numero.ComoTexto();
+    int suma = 0;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const char c = i < cuit.size() ? cuit[i] : ' ';
+        if (EsDigito(c)) suma += (c - '0') * kPesos[i];
+    }
+    const std::string_view resto = texto::Medio(cuit, 11);
+    const double digito = (!resto.empty() && EsDigito(resto.front())) ? numeros::Val(resto) : 0.0;
+    int esperado = 11 - suma % 11;
+    if (esperado == 11 || esperado == 10) esperado = 0;
+    return digito == esperado;
+}
+
+}  // namespace teso::Errores_Grales
