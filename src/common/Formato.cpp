@@ -9,10 +9,9 @@ namespace teso::formato {
 
 namespace {
 
-/// The decimal digits of a non-negative number as the platform sees it: fifteen significant
-/// digits, then rounded half away from zero to `decimales` decimals. Returns the integer
-/// digits (no leading zeros, empty for zero) and exactly `decimales` decimal digits.
+/// The digits of a number on both sides of the decimal separator.
 struct Digitos {
+    // Integer digits without leading zeros (empty for zero), and the decimal digits.
     std::string entero;
     std::string fraccion;
 };
@@ -28,6 +27,9 @@ void Significativos(double valor, std::string& digitos, int& exponente) {
     exponente = (*p == 'e') ? std::atoi(p + 1) : 0;
 }
 
+/// The digits of a finite, non-negative number as the platform sees it: fifteen significant
+/// digits, then rounded half away from zero to exactly `decimales` decimals. Working on the
+/// decimal digits, not on the binary value, makes 1.005 round to 1.01 as the user expects.
 Digitos DigitosRedondeados(double valor, int decimales) {
     std::string digitos;
     int exponente = 0;
@@ -48,10 +50,10 @@ Digitos DigitosRedondeados(double valor, int decimales) {
         fraccion.resize(cuantos);
         if (subir) {
             std::string todo = entero + fraccion;
-            int i = static_cast<int>(todo.size()) - 1;
-            while (i >= 0 && todo[static_cast<std::size_t>(i)] == '9') todo[static_cast<std::size_t>(i--)] = '0';
-            if (i >= 0) {
-                ++todo[static_cast<std::size_t>(i)];
+            std::size_t i = todo.size();
+            while (i > 0 && todo[i - 1] == '9') todo[--i] = '0';
+            if (i > 0) {
+                ++todo[i - 1];
             } else {
                 todo.insert(todo.begin(), '1');
             }

@@ -31,7 +31,7 @@ std::string_view Recortar(std::string_view texto);
 std::string_view RecortarDerecha(std::string_view texto);
 
 /// Characters from 1-based position `desde`, at most `cuantos` (the platform's Mid);
-/// empty when `desde` lies past the end.
+/// empty when `desde` lies past the end. Position 0 reads as 1.
 std::string_view Medio(std::string_view texto, std::size_t desde,
                        std::size_t cuantos = std::string_view::npos);
 
