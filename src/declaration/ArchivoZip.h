@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace teso {
+
+/// A sending archive (".ZIP") written in process with libzip. Every entry is stored under
+/// its bare file name (no folders) and encrypted with AES-256 under the archive password;
+/// the archive comment carries the version trailer of the transfer.
+///
+/// Writes never touch the archive in place: the new archive is written to a temporary file
+/// in the same folder and renamed over the old one only after libzip has closed it
+/// successfully, so a full disk, a folder that refuses new files or an unreadable input
+/// leaves the archive exactly as it was (and no temporary file behind).
+///
+/// Failures are reported by result: false or nullopt, with the reason in Spanish in
+/// `Error()`. Nothing is thrown out of this class.
+class ArchivoZip {
+public:
+    /// The archive at `ruta`; nothing is opened yet.
+    explicit ArchivoZip(std::filesystem::path ruta);
+
+    [[nodiscard]] const std::filesystem::path& Ruta() const { return ruta_; }
+
+    /// Creates the archive with `archivos` (in order), replacing any file of that name.
+    /// Two files whose names differ only in letter case make one entry, the later one.
+    /// False when the list is empty, a file is missing, the password is empty or the
+    /// archive cannot be written; a file that stood there before is then unchanged.
+    bool Crear(const std::vector<std::filesystem::path>& archivos, std::string_view clave);
+
+    /// Adds `archivos` to the existing archive with the password `clave`; an entry whose
+    /// name equals a file's name regardless of letter case is replaced (and takes the
+    /// file's spelling). Other entries and the archive comment are kept. False when the
+    /// archive is missing or not a readable ZIP, a file is missing, the password is empty
+    /// or the archive cannot be written; the archive is then unchanged. An empty list
+    /// changes nothing and succeeds.
+    bool Agregar(const std::vector<std::filesystem::path>& archivos, std::string_view clave);
+
+    /// The entry names in the archive's order, as stored; nullopt when the archive is
+    /// missing, not a ZIP, truncated or inconsistent.
+    std::optional<std::vector<std::string>> Entradas();
+
+    /// The archive comment ("" when there is none); nullopt when the archive cannot be read.
+    std::optional<std::string> Comentario();
+
+    /// Replaces the archive comment (ASCII or UTF-8, up to 65535 bytes; the entries stay as
+    /// they are). False when the archive cannot be read or written, or the comment is not
+    /// acceptable; the archive is then unchanged.
+    bool PonerComentario(std::string_view comentario);
+
+    /// The reason of the last failure, in Spanish (Windows-1252); empty after a success.
+    [[nodiscard]] const std::string& Error() const { return error_; }
+
+private:
+    bool Escribir(bool desdeCero, const std::vector<std::filesystem::path>& archivos,
+                  std::string_view clave, const std::optional<std::string>& comentario);
+    bool FallarCon(std::string error);
+
+    std::filesystem::path ruta_;
+    std::string error_;
+};
+
+}  // namespace teso

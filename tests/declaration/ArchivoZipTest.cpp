@@ -1,0 +1,252 @@
+#include "declaration/ArchivoZip.h"
+
+#include "declaration/PruebasZip.h"
+#include "support/CarpetaTemporal.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace teso {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::CarpetaTemporal;
+using prueba::LeerArchivo;
+
+constexpr const char* kClave = "K3R8W1B5";
+
+class ArchivoZipPrueba : public ::testing::Test {
+protected:
+    /// A file in the temporary folder (sub-folders created on demand).
+    fs::path Archivo(const std::string& nombre, const std::string& bytes) {
+        const fs::path ruta = carpeta.Ruta() / nombre;
+        fs::create_directories(ruta.parent_path());
+        prueba::EscribirArchivo(ruta, bytes);
+        return ruta;
+    }
+
+    CarpetaTemporal carpeta;
+};
+
+TEST_F(ArchivoZipPrueba, CreaEntradasCifradasConSuNombreDesnudo) {
+    const auto tabla = Archivo("ENVIOS/DEMFINAL.DBF", prueba::BytesDePrueba(5000, 1));
+    const auto reporte = Archivo("REPORTES_OK/P60004_NV3895_1202_OA.DJ", "101102103\r\n");
+    const auto vacio = Archivo("otra carpeta/VACIO.TXT", "");
+    const fs::path zip = carpeta.Ruta() / "ENVIOS" / "P60004_3895_122002_OA.ZIP";
+
+    ArchivoZip archivo(zip);
+    ASSERT_TRUE(archivo.Crear({tabla, reporte, vacio}, kClave)) << archivo.Error();
+    EXPECT_EQ(archivo.Error(), "");
+
+    const auto entradas = prueba::SieteZipEntradas(zip, kClave);
+    ASSERT_EQ(entradas.size(), 3U);
+    const std::vector<std::string> nombres{"DEMFINAL.DBF", "P60004_NV3895_1202_OA.DJ", "VACIO.TXT"};
+    for (std::size_t i = 0; i < entradas.size(); ++i) {
+        EXPECT_EQ(entradas[i].nombre, nombres[i]);
+        EXPECT_TRUE(entradas[i].cifrada) << entradas[i].nombre;
+        EXPECT_NE(entradas[i].metodo.find("AES-256"), std::string::npos) << entradas[i].metodo;
+    }
+    EXPECT_EQ(archivo.Entradas(), nombres);
+    EXPECT_TRUE(prueba::SieteZipPrueba(zip, kClave));
+    EXPECT_EQ(prueba::SieteZipExtraer(zip, kClave, "DEMFINAL.DBF"), LeerArchivo(tabla));
+    EXPECT_EQ(prueba::SieteZipExtraer(zip, kClave, "P60004_NV3895_1202_OA.DJ"), "101102103\r\n");
+    // No temporary file is left beside the archive.
+    EXPECT_EQ(prueba::NombresEn(zip.parent_path()),
+              (std::vector<std::string>{"DEMFINAL.DBF", "P60004_3895_122002_OA.ZIP"}));
+}
+
+TEST_F(ArchivoZipPrueba, ClaveEquivocadaNoAbre) {
+    const fs::path zip = carpeta.Ruta() / "A.ZIP";
+    ArchivoZip archivo(zip);
+    ASSERT_TRUE(archivo.Crear({Archivo("DATOS.DBF", prueba::BytesDePrueba(300, 2))}, kClave));
+    EXPECT_TRUE(prueba::SieteZipPrueba(zip, kClave));
+    EXPECT_FALSE(prueba::SieteZipPrueba(zip, "K3R8W1B6"));
+    EXPECT_FALSE(prueba::SieteZipPrueba(zip, ""));
+}
+
+TEST_F(ArchivoZipPrueba, CrearReemplazaUnArchivoAnterior) {
+    const fs::path zip = carpeta.Ruta() / "A.ZIP";
+    ArchivoZip archivo(zip);
+    ASSERT_TRUE(archivo.Crear({Archivo("VIEJO.DBF", "viejo")}, kClave));
+    ASSERT_TRUE(archivo.Crear({Archivo("NUEVO.DBF", "nuevo")}, kClave));
+    EXPECT_EQ(prueba::SieteZipNombres(zip, kClave), std::vector<std::string>{"NUEVO.DBF"});
+}
+
+TEST_F(ArchivoZipPrueba, AgregarReemplazaSinMirarMayusculasYConservaElComentario) {
+    const fs::path zip = carpeta.Ruta() / "A.ZIP";
+    ArchivoZip archivo(zip);
+    ASSERT_TRUE(archivo.Crear({Archivo("uno/DEMFINAL.DBF", "tabla"),
+                               Archivo("uno/REPORTE.DJ", "reporte viejo")},
+                              kClave));
+    ASSERT_TRUE(archivo.PonerComentario("\r\nMARCA\r\n")) << archivo.Error();
+
+    ASSERT_TRUE(archivo.Agregar({Archivo("dos/reporte.dj", "reporte nuevo"),
+                                 Archivo("dos/REPORTE.DJ1", "compania")},
+                                kClave))
+        << archivo.Error();
+
+    EXPECT_EQ(prueba::SieteZipNombres(zip, kClave),
+              (std::vector<std::string>{"DEMFINAL.DBF", "reporte.dj", "REPORTE.DJ1"}));
+    EXPECT_EQ(prueba::SieteZipExtraer(zip, kClave, "reporte.dj"), "reporte nuevo");
+    EXPECT_EQ(prueba::SieteZipExtraer(zip, kClave, "DEMFINAL.DBF"), "tabla");
+    EXPECT_TRUE(prueba::SieteZipPrueba(zip, kClave));
+    EXPECT_EQ(archivo.Comentario(), "\r\nMARCA\r\n");
+}
+
+TEST_F(ArchivoZipPrueba, ElComentarioSeReemplazaYCierraElArchivo) {
+    const fs::path zip = carpeta.Ruta() / "A.ZIP";
+    ArchivoZip archivo(zip);
+    ASSERT_TRUE(archivo.Crear({Archivo("DATOS.DBF", "datos")}, kClave));
+    EXPECT_EQ(archivo.Comentario(), "");
+    ASSERT_TRUE(archivo.PonerComentario("\r\nPRIMERO\r\n"));
+    ASSERT_TRUE(archivo.PonerComentario("\r\nSEGUNDO\r\n"));
+
+    const std::string bytes = LeerArchivo(zip);
+    EXPECT_TRUE(bytes.ends_with("\r\nSEGUNDO\r\n"));
+    EXPECT_EQ(bytes.find("PRIMERO"), std::string::npos);
+    EXPECT_TRUE(prueba::SieteZipPrueba(zip, kClave));
+}
+
+TEST_F(ArchivoZipPrueba, ArchivosIlegiblesSeInforman) {
+    const std::string bueno = [&] {
+        ArchivoZip zip(carpeta.Ruta() / "BUENO.ZIP");
+        EXPECT_TRUE(zip.Crear({Archivo("DATOS.DBF", prueba::BytesDePrueba(2000, 3))}, kClave));
+        return LeerArchivo(zip.Ruta());
+    }();
+    const struct {
+        const char* caso;
+        std::string bytes;  // empty: no file at all
+    } casos[] = {{"no es un zip", "esto no es un archivo comprimido"},
+                 {"truncado", bueno.substr(0, bueno.size() / 2)},
+                 {"sin su final", bueno.substr(0, bueno.size() - 10)},
+                 {"inexistente", ""}};
+    for (const auto& caso : casos) {
+        const fs::path ruta = carpeta.Ruta() / "MALO.ZIP";
+        fs::remove(ruta);
+        if (!caso.bytes.empty()) prueba::EscribirArchivo(ruta, caso.bytes);
+        ArchivoZip zip(ruta);
+        EXPECT_FALSE(zip.Entradas().has_value()) << caso.caso;
+        EXPECT_NE(zip.Error().find("MALO.ZIP"), std::string::npos) << caso.caso << ": " << zip.Error();
+        EXPECT_FALSE(zip.Comentario().has_value()) << caso.caso;
+        EXPECT_FALSE(zip.Agregar({Archivo("X.DBF", "x")}, kClave)) << caso.caso;
+        EXPECT_FALSE(zip.PonerComentario("\r\nX\r\n")) << caso.caso;
+        if (!caso.bytes.empty()) {
+            EXPECT_EQ(LeerArchivo(ruta), caso.bytes) << caso.caso;
+        }
+    }
+}
+
+// A write that fails at any step leaves the archive exactly as it was, and nothing else
+// in its folder.
+struct CasoFalla {
+    const char* nombre;
+    std::function<bool(ArchivoZip&, const fs::path& carpeta)> escribir;
+};
+
+class ArchivoZipFalla : public ArchivoZipPrueba,
+                        public ::testing::WithParamInterface<CasoFalla> {};
+
+TEST_P(ArchivoZipFalla, ElArchivoQuedaIntacto) {
+    const fs::path envios = carpeta.Sub("ENVIOS");
+    const fs::path zip = envios / "A.ZIP";
+    ArchivoZip archivo(zip);
+    ASSERT_TRUE(archivo.Crear({Archivo("DEMFINAL.DBF", prueba::BytesDePrueba(4000, 4))}, kClave));
+    ASSERT_TRUE(archivo.PonerComentario("\r\nMARCA\r\n"));
+    const std::string antes = LeerArchivo(zip);
+
+    EXPECT_FALSE(GetParam().escribir(archivo, carpeta.Ruta()));
+    EXPECT_NE(archivo.Error(), "");
+
+    EXPECT_EQ(LeerArchivo(zip), antes);
+    EXPECT_EQ(prueba::NombresEn(envios), std::vector<std::string>{"A.ZIP"});
+    EXPECT_TRUE(prueba::SieteZipPrueba(zip, kClave));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fallas, ArchivoZipFalla,
+    ::testing::Values(
+        CasoFalla{"ArchivoInexistente",
+                  [](ArchivoZip& zip, const fs::path& carpeta) {
+                      return zip.Agregar({carpeta / "NO_EXISTE.DJ"}, kClave);
+                  }},
+        CasoFalla{"EntradaQueEsCarpeta",
+                  [](ArchivoZip& zip, const fs::path& carpeta) {
+                      fs::create_directories(carpeta / "REPORTE.DJ1");
+                      return zip.Agregar({carpeta / "REPORTE.DJ1"}, kClave);
+                  }},
+        CasoFalla{"ClaveVacia",
+                  [](ArchivoZip& zip, const fs::path& carpeta) {
+                      prueba::EscribirArchivo(carpeta / "R.DJ", "r");
+                      return zip.Agregar({carpeta / "R.DJ"}, "");
+                  }},
+        CasoFalla{"DiscoLleno",
+                  [](ArchivoZip& zip, const fs::path& carpeta) {
+                      // The copy of the archive fits; the new entry does not.
+                      prueba::EscribirArchivo(carpeta / "GRANDE.DJ", prueba::BytesDePrueba(8000, 5));
+                      const auto tamanio = fs::file_size(zip.Ruta());
+                      prueba::LimiteDeArchivo limite(tamanio + 64);
+                      return zip.Agregar({carpeta / "GRANDE.DJ"}, kClave);
+                  }},
+        CasoFalla{"DiscoLlenoAlCrear",
+                  [](ArchivoZip& zip, const fs::path& carpeta) {
+                      prueba::EscribirArchivo(carpeta / "GRANDE.DJ", prueba::BytesDePrueba(8000, 6));
+                      prueba::LimiteDeArchivo limite(1000);
+                      return zip.Crear({carpeta / "GRANDE.DJ"}, kClave);
+                  }},
+        CasoFalla{"CarpetaDeSoloLectura",
+                  [](ArchivoZip& zip, const fs::path& carpeta) {
+                      prueba::EscribirArchivo(carpeta / "R.DJ", prueba::BytesDePrueba(3000, 7));
+                      const fs::path envios = zip.Ruta().parent_path();
+                      fs::permissions(envios, fs::perms::owner_read | fs::perms::owner_exec);
+                      bool ok = false;
+                      if (geteuid() == 0) {
+                          // Root writes into read-only folders: a size limit refuses the
+                          // new archive instead.
+                          prueba::LimiteDeArchivo limite(fs::file_size(zip.Ruta()) + 64);
+                          ok = zip.Agregar({carpeta / "R.DJ"}, kClave);
+                      } else {
+                          ok = zip.Agregar({carpeta / "R.DJ"}, kClave);
+                      }
+                      fs::permissions(envios, fs::perms::owner_all);
+                      return ok;
+                  }}),
+    [](const ::testing::TestParamInfo<CasoFalla>& caso) { return std::string(caso.param.nombre); });
+
+TEST_F(ArchivoZipPrueba, ListaVaciaNoSeCreaPeroNoCambiaNadaAlAgregar) {
+    const fs::path zip = carpeta.Ruta() / "A.ZIP";
+    ArchivoZip archivo(zip);
+    EXPECT_FALSE(archivo.Crear({}, kClave));
+    EXPECT_FALSE(fs::exists(zip));
+    ASSERT_TRUE(archivo.Crear({Archivo("D.DBF", "d")}, kClave));
+    const std::string antes = LeerArchivo(zip);
+    EXPECT_TRUE(archivo.Agregar({}, kClave));
+    EXPECT_EQ(LeerArchivo(zip), antes);
+}
+
+TEST_F(ArchivoZipPrueba, DestinoOcupadoPorUnaCarpetaNoSePisa) {
+    // The new archive is complete but cannot take the place of the target: it must not
+    // stay behind, and what stood there stays.
+    const fs::path envios = carpeta.Sub("ENVIOS");
+    const auto dentro = Archivo("ENVIOS/A.ZIP/DENTRO.TXT", "dentro");
+    ArchivoZip archivo(envios / "A.ZIP");
+    EXPECT_FALSE(archivo.Crear({Archivo("D.DBF", "d")}, kClave));
+    EXPECT_NE(archivo.Error(), "");
+    EXPECT_EQ(LeerArchivo(dentro), "dentro");
+    EXPECT_EQ(prueba::NombresEn(envios), std::vector<std::string>{"A.ZIP"});
+}
+
+TEST_F(ArchivoZipPrueba, CrearEnCarpetaInexistenteFalla) {
+    ArchivoZip archivo(carpeta.Ruta() / "NO_EXISTE" / "A.ZIP");
+    EXPECT_FALSE(archivo.Crear({Archivo("D.DBF", "d")}, kClave));
+    EXPECT_NE(archivo.Error(), "");
+    EXPECT_FALSE(fs::exists(carpeta.Ruta() / "NO_EXISTE"));
+}
+
+}  // namespace
+}  // namespace teso
