@@ -72,6 +72,7 @@ private:
     Dialogos& dialogos_;
     std::unique_ptr<BaseDbf> base_;
     std::unique_ptr<Registros> reg_;
+    std::string tablaActual_;
     int nroError_ = 0;
     std::string descError_;
     long afectados_ = 0;

@@ -1,0 +1,213 @@
+#include "data/ArchivoDbf.h"
+
+#include "common/Texto.h"
+
+#include <charconv>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace teso {
+
+namespace {
+
+constexpr std::size_t kLargoDescriptor = 32;
+constexpr unsigned char kFinDescriptores = 0x0D;
+
+std::uint32_t LeerU32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+std::uint16_t LeerU16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+bool VersionConocida(unsigned char version) {
+    // dBase III and IV (with or without memo) keep 3 in the low bits; FoxPro's are 0x30-0x32.
+    return (version & 0x07) == 0x03 || version == 0x30 || version == 0x31 || version == 0x32;
+}
+
+int CodePageDeControlador(unsigned char controlador) {
+    switch (controlador) {
+        case 0x01: return 437;
+        case 0x02: return 850;
+        default: return 1252;
+    }
+}
+
+bool EsBlanco(char c) { return c == ' ' || c == '\0'; }
+
+std::string_view SinBlancos(std::string_view crudo) {
+    std::size_t inicio = 0;
+    while (inicio < crudo.size() && EsBlanco(crudo[inicio])) ++inicio;
+    std::size_t fin = crudo.size();
+    while (fin > inicio && EsBlanco(crudo[fin - 1])) --fin;
+    return crudo.substr(inicio, fin - inicio);
+}
+
+std::string Nombre(const std::filesystem::path& ruta) { return ruta.filename().string(); }
+
+}  // namespace
+
+ArchivoDbf::~ArchivoDbf() {
+    if (datos_ != nullptr) munmap(const_cast<unsigned char*>(datos_), tamano_);
+}
+
+std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
+                                              std::string& error) {
+    const std::string nombre = Nombre(ruta);
+    const int descriptor = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = T("No se puede abrir el archivo '") + nombre + "'.";
+        return nullptr;
+    }
+    struct stat estado {};
+    if (::fstat(descriptor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        ::close(descriptor);
+        error = T("'") + nombre + T("' no es un archivo que pueda leerse como tabla.");
+        return nullptr;
+    }
+    const auto tamano = static_cast<std::size_t>(estado.st_size);
+    if (tamano == 0) {
+        ::close(descriptor);
+        error = T("El archivo '") + nombre + T("' está vacío: no es una tabla dBase.");
+        return nullptr;
+    }
+    void* mapa = ::mmap(nullptr, tamano, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    ::close(descriptor);
+    if (mapa == MAP_FAILED) {
+        error = T("No se puede leer el archivo '") + nombre + "'.";
+        return nullptr;
+    }
+
+    std::unique_ptr<ArchivoDbf> tabla(new ArchivoDbf());
+    tabla->ruta_ = ruta;
+    tabla->datos_ = static_cast<const unsigned char*>(mapa);
+    tabla->tamano_ = tamano;
+
+    const auto falla = [&](const std::string& detalle) {
+        error = T("El archivo '") + nombre + T("' no es una tabla dBase válida: ") + detalle;
+        return nullptr;
+    };
+
+    const unsigned char* d = tabla->datos_;
+    if (tamano < kLargoDescriptor + 1) return falla(T("el encabezado está incompleto."));
+    if (!VersionConocida(d[0])) return falla(T("su primer byte no identifica una tabla dBase."));
+
+    tabla->cantidad_ = LeerU32(d + 4);
+    tabla->largoEncabezado_ = LeerU16(d + 8);
+    tabla->largoRegistro_ = LeerU16(d + 10);
+    tabla->codePage_ = CodePageDeControlador(d[29]);
+
+    if (tabla->largoEncabezado_ < kLargoDescriptor + 1 || tabla->largoEncabezado_ > tamano)
+        return falla(T("el largo del encabezado es inválido."));
+    if (tabla->largoRegistro_ < 2) return falla(T("el largo de registro es inválido."));
+
+    std::size_t posicion = kLargoDescriptor;
+    bool terminada = false;
+    std::size_t desplazamiento = 1;  // after the deletion flag
+    while (posicion < tabla->largoEncabezado_) {
+        if (d[posicion] == kFinDescriptores) {
+            terminada = true;
+            break;
+        }
+        if (posicion + kLargoDescriptor > tabla->largoEncabezado_) break;
+        const unsigned char* descriptorCampo = d + posicion;
+        CampoDbf campo;
+        std::size_t largoNombre = 0;
+        while (largoNombre < 11 && descriptorCampo[largoNombre] != 0) ++largoNombre;
+        campo.nombre = std::string(SinBlancos(
+            std::string_view(reinterpret_cast<const char*>(descriptorCampo), largoNombre)));
+        campo.tipo = static_cast<char>(descriptorCampo[11]);
+        campo.ancho = descriptorCampo[16];
+        campo.decimales = descriptorCampo[17];
+        campo.desplazamiento = static_cast<int>(desplazamiento);
+        if (campo.ancho == 0 || campo.nombre.empty())
+            return falla(T("la descripción del campo ") +
+                         std::to_string(tabla->campos_.size() + 1) + T(" es inválida."));
+        desplazamiento += static_cast<std::size_t>(campo.ancho);
+        tabla->campos_.push_back(std::move(campo));
+        posicion += kLargoDescriptor;
+    }
+    if (!terminada) return falla(T("la lista de campos no tiene su marca de fin."));
+    if (tabla->campos_.empty()) return falla(T("no tiene campos."));
+    if (desplazamiento != tabla->largoRegistro_)
+        return falla(T("el largo de registro no coincide con sus campos."));
+
+    const auto necesario = static_cast<unsigned long long>(tabla->largoEncabezado_) +
+                           static_cast<unsigned long long>(tabla->cantidad_) * tabla->largoRegistro_;
+    if (necesario > tamano) {
+        const auto presentes = (tamano - tabla->largoEncabezado_) / tabla->largoRegistro_;
+        return falla(T("el encabezado anuncia ") + std::to_string(tabla->cantidad_) +
+                     T(" registros y el archivo contiene ") + std::to_string(presentes) + ".");
+    }
+    return tabla;
+}
+
+int ArchivoDbf::IndiceCampo(std::string_view nombre) const {
+    for (std::size_t i = 0; i < campos_.size(); ++i)
+        if (campos_[i].nombre == nombre) return static_cast<int>(i);
+    return -1;
+}
+
+bool ArchivoDbf::Borrado(std::uint32_t registro) const {
+    return datos_[largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_] == '*';
+}
+
+std::string_view ArchivoDbf::Crudo(std::uint32_t registro, std::size_t campo) const {
+    const CampoDbf& c = campos_[campo];
+    const std::size_t inicio = largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_ +
+                               static_cast<std::size_t>(c.desplazamiento);
+    return {reinterpret_cast<const char*>(datos_ + inicio), static_cast<std::size_t>(c.ancho)};
+}
+
+std::optional<double> ArchivoDbf::NumeroCrudo(std::string_view crudo) {
+    std::string_view texto = SinBlancos(crudo);
+    if (texto.empty()) return std::nullopt;
+    bool negativo = false;
+    if (texto.front() == '+' || texto.front() == '-') {
+        negativo = texto.front() == '-';
+        texto.remove_prefix(1);
+    }
+    if (texto.empty() || texto.front() == '+' || texto.front() == '-') return std::nullopt;
+    double valor = 0;
+    const auto [fin, codigo] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (codigo != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
+    return negativo ? -valor : valor;
+}
+
+Valor ArchivoDbf::Leer(std::uint32_t registro, std::size_t campo) const {
+    const std::string_view crudo = Crudo(registro, campo);
+    switch (campos_[campo].tipo) {
+        case 'N':
+        case 'F': {
+            const auto numero = NumeroCrudo(crudo);
+            return numero ? Valor(*numero) : Valor();
+        }
+        case 'D': {
+            if (SinBlancos(crudo).empty()) return {};
+            const auto fecha = Fecha::DesdeDbf(crudo);
+            return fecha ? Valor(*fecha) : Valor();
+        }
+        case 'L': {
+            const char c = crudo.empty() ? ' ' : crudo.front();
+            if (c == 'T' || c == 't' || c == 'Y' || c == 'y') return Valor(-1.0);
+            if (c == 'F' || c == 'f' || c == 'N' || c == 'n') return Valor(0.0);
+            return {};
+        }
+        case 'M':
+            return {};
+        default: {
+            std::size_t fin = crudo.size();
+            while (fin > 0 && EsBlanco(crudo[fin - 1])) --fin;
+            if (fin == 0) return {};
+            std::string_view texto = crudo.substr(0, fin);
+            if (codePage_ != 1252) return Valor(texto::DesdeCodigoDos(texto, codePage_));
+            return Valor(std::string(texto));
+        }
+    }
+}
+
+}  // namespace teso

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/Valor.h"
+#include "data/CampoDbf.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace teso {
+
+/// A dBase III/IV table opened read-only and mapped into memory.
+///
+/// This is the project's own reader, not shapelib's: the table layer serves a SQLite virtual
+/// table and in-memory index orders over files of several hundred thousand records, where
+/// every field of every record is read; a mapped file makes that a memory walk instead of one
+/// seek and read per record. The reader also refuses, before anything is read, a header that
+/// promises more records than the file holds, a field array without its terminator or a
+/// record length that does not match the fields, with a Spanish description naming the file.
+///
+/// Values: blank fields read as null; C fields without their trailing blanks, converted to
+/// Windows-1252 when the header's language driver names DOS code page 437 or 850; N and F
+/// fields as doubles (a field that is not a number reads as null); D fields as dates (an
+/// invalid date reads as null); L fields as the text "T" or "F".
+class ArchivoDbf {
+public:
+    ~ArchivoDbf();
+    ArchivoDbf(const ArchivoDbf&) = delete;
+    ArchivoDbf& operator=(const ArchivoDbf&) = delete;
+
+    /// Opens and checks a table; nullptr with `error` set to a Spanish description when the
+    /// file cannot be read or is not a sound dBase table.
+    static std::unique_ptr<ArchivoDbf> Abrir(const std::filesystem::path& ruta, std::string& error);
+
+    [[nodiscard]] const std::filesystem::path& Ruta() const { return ruta_; }
+    [[nodiscard]] const std::vector<CampoDbf>& Campos() const { return campos_; }
+    /// Index of the field of that name (exact, as stored in upper case), or -1.
+    [[nodiscard]] int IndiceCampo(std::string_view nombre) const;
+
+    /// The record count of the header: every record of the file, marked ones included.
+    [[nodiscard]] std::uint32_t CantidadRegistros() const { return cantidad_; }
+    /// Whether record `registro` (0-based) carries the deletion mark.
+    [[nodiscard]] bool Borrado(std::uint32_t registro) const;
+    /// The value of a field of a record (0-based both).
+    [[nodiscard]] Valor Leer(std::uint32_t registro, std::size_t campo) const;
+    /// The raw bytes of a field of a record.
+    [[nodiscard]] std::string_view Crudo(std::uint32_t registro, std::size_t campo) const;
+    /// The DOS code page the header names (437, 850) or 1252.
+    [[nodiscard]] int CodePage() const { return codePage_; }
+
+    /// Reads a stored number field the way the table layer does; nullopt when blank or not a
+    /// number.
+    static std::optional<double> NumeroCrudo(std::string_view crudo);
+
+private:
+    ArchivoDbf() = default;
+
+    std::filesystem::path ruta_;
+    const unsigned char* datos_ = nullptr;
+    std::size_t tamano_ = 0;
+    std::size_t largoEncabezado_ = 0;
+    std::size_t largoRegistro_ = 0;
+    std::uint32_t cantidad_ = 0;
+    int codePage_ = 1252;
+    std::vector<CampoDbf> campos_;
+};
+
+}  // namespace teso

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "data/ModuloDbf.h"
+#include "data/Registros.h"
+#include "data/TraductorSql.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace teso {
+
+/// The outcome of an engine step: 0 and "" on success, else an error number and a Spanish
+/// description naming the table, file or folder concerned.
+struct ResultadoMotor {
+    int numero = 0;
+    std::string descripcion;
+    [[nodiscard]] bool Ok() const { return numero == 0; }
+};
+
+/// A folder of dBase files opened as a database: tables by name, snapshots of queries, and
+/// the statements of the system's SQL dialect, run by SQLite over virtual tables of the
+/// folder's files (and of the folders that IN clauses name).
+class BaseDbf {
+public:
+    ~BaseDbf();
+    BaseDbf(const BaseDbf&) = delete;
+    BaseDbf& operator=(const BaseDbf&) = delete;
+
+    /// Opens a folder; nullptr with `resultado` set when it does not exist.
+    static std::unique_ptr<BaseDbf> Abrir(const std::string& carpeta, ResultadoMotor& resultado);
+
+    [[nodiscard]] const std::filesystem::path& Carpeta() const { return carpeta_; }
+
+    /// A table-type record set on a table of the folder.
+    std::unique_ptr<Registros> AbrirTabla(const std::string& nombre, ResultadoMotor& resultado);
+
+    /// Orders a table-type record set by one of its table's indexes.
+    ResultadoMotor SeleccionarIndice(Registros& registros, const std::string& tabla,
+                                     const std::string& indice);
+
+    /// A read-only snapshot of a table (by name) or of a SELECT statement.
+    std::unique_ptr<Registros> Consultar(const std::string& tablaOSelect, ResultadoMotor& resultado);
+
+    /// Runs an action statement; `afectados` receives the records it wrote.
+    ResultadoMotor Ejecutar(const std::string& sentencia, long& afectados);
+
+private:
+    explicit BaseDbf(std::filesystem::path carpeta);
+
+    std::filesystem::path CarpetaDe(const std::string& carpetaSentencia) const;
+    std::string EsquemaDe(const std::string& carpetaSentencia);
+    ResultadoMotor Conectar();
+    ResultadoMotor PrepararTablas(const std::vector<ReferenciaTabla>& tablas);
+    void SoltarTablas();
+    ResultadoMotor CrearTabla(const CrearTablaSql& crear);
+    ResultadoMotor CrearIndice(const CrearIndiceSql& crear);
+    ResultadoMotor ColumnasPorNombre(SentenciaSql& sentencia);
+    ResultadoMotor ErrorSqlite();
+
+    std::filesystem::path carpeta_;
+    sqlite3* conexion_ = nullptr;
+    ModuloDbf::Contexto modulo_;                         ///< files behind the virtual tables
+    std::map<std::string, std::string> esquemas_;         ///< folder -> attached schema
+    std::vector<std::string> tablasCreadas_;              ///< "schema."NAME"" to drop
+};
+
+}  // namespace teso

@@ -1,0 +1,273 @@
+#include "data/EscritorDbf.h"
+
+#include "common/Formato.h"
+#include "common/Texto.h"
+#include "data/ArchivoDbf.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace teso {
+
+namespace {
+
+constexpr std::size_t kLargoDescriptor = 32;
+constexpr char kFinArchivo = 0x1A;
+constexpr unsigned char kControladorWindows = 0x57;
+
+void PonerU32(unsigned char* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+}
+
+void PonerU16(unsigned char* p, std::uint16_t v) {
+    p[0] = static_cast<unsigned char>(v & 0xFF);
+    p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+void PonerFechaHoy(unsigned char* p) {
+    const Fecha hoy = FechaHora::Ahora().fecha;
+    p[0] = static_cast<unsigned char>((hoy.anio - 1900) & 0xFF);
+    p[1] = static_cast<unsigned char>(hoy.mes);
+    p[2] = static_cast<unsigned char>(hoy.dia);
+}
+
+std::optional<Fecha> FechaIso(std::string_view texto) {
+    // "YYYY-MM-DD", the form dates take inside the SQL engine.
+    if (texto.size() < 10 || texto[4] != '-' || texto[7] != '-') return std::nullopt;
+    std::string ocho;
+    ocho.append(texto.substr(0, 4)).append(texto.substr(5, 2)).append(texto.substr(8, 2));
+    return Fecha::DesdeDbf(ocho);
+}
+
+std::string NoCabe(const CampoDbf& campo, const std::string& valor) {
+    return T("El valor '") + valor + T("' no cabe en el campo ") + campo.nombre + " (" +
+           std::to_string(campo.ancho) + T(" posiciones).");
+}
+
+}  // namespace
+
+bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& destino,
+                       std::string& error) {
+    const auto ancho = static_cast<std::size_t>(campo.ancho);
+    std::string texto;
+    if (valor.EsNulo()) {
+        destino.append(ancho, ' ');
+        return true;
+    }
+    switch (campo.tipo) {
+        case 'N':
+        case 'F': {
+            std::optional<double> numero;
+            if (valor.EsNumero()) numero = valor.Numero();
+            else if (valor.EsTexto()) numero = ArchivoDbf::NumeroCrudo(valor.Texto());
+            if (!numero || !std::isfinite(*numero)) {
+                error = T("El valor '") + valor.ComoTexto() + T("' no es un número para el campo ") +
+                        campo.nombre + ".";
+                return false;
+            }
+            std::array<char, 400> buffer{};
+            const int decimales = campo.decimales < campo.ancho ? campo.decimales : 0;
+            std::snprintf(buffer.data(), buffer.size(), "%*.*f", campo.ancho, decimales, *numero);
+            texto = buffer.data();
+            if (texto.size() > ancho) {
+                error = NoCabe(campo, formato::NumeroTexto(*numero));
+                return false;
+            }
+            break;
+        }
+        case 'D': {
+            std::optional<Fecha> fecha;
+            if (valor.EsFecha()) fecha = valor.FechaValor();
+            else if (valor.EsTexto()) {
+                fecha = FechaIso(valor.Texto());
+                if (!fecha) fecha = Fecha::DesdeDbf(valor.Texto());
+            }
+            if (!fecha || !fecha->Valida()) {
+                error = T("El valor '") + valor.ComoTexto() + T("' no es una fecha para el campo ") +
+                        campo.nombre + ".";
+                return false;
+            }
+            std::array<char, 16> buffer{};
+            std::snprintf(buffer.data(), buffer.size(), "%04d%02d%02d", fecha->anio, fecha->mes,
+                          fecha->dia);
+            texto = buffer.data();
+            break;
+        }
+        case 'L':
+            texto = (valor.EsNumero() ? valor.Numero() != 0
+                                      : texto::Mayusculas(valor.ComoTexto()) == "T")
+                        ? "T"
+                        : "F";
+            break;
+        default:
+            texto = valor.ComoTexto();
+            if (texto.size() > ancho) {
+                error = NoCabe(campo, texto);
+                return false;
+            }
+            break;
+    }
+    destino.append(texto);
+    destino.append(ancho - texto.size(), ' ');
+    return true;
+}
+
+EscritorDbf::~EscritorDbf() {
+    if (archivo_ != nullptr) {
+        std::string ignorado;
+        Cerrar(ignorado);
+    }
+}
+
+bool EscritorDbf::Crear(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos,
+                        std::string& error) {
+    const std::size_t largoEncabezado = kLargoDescriptor * (campos.size() + 1) + 1;
+    std::size_t largoRegistro = 1;
+    for (const auto& campo : campos) largoRegistro += static_cast<std::size_t>(campo.ancho);
+    if (campos.empty() || largoEncabezado > 0xFFFF || largoRegistro > 0xFFFF) {
+        error = T("La estructura de la tabla '") + ruta.filename().string() + T("' es inválida.");
+        return false;
+    }
+    std::string bytes(largoEncabezado, '\0');
+    auto* p = reinterpret_cast<unsigned char*>(bytes.data());
+    p[0] = 0x03;
+    PonerFechaHoy(p + 1);
+    PonerU32(p + 4, 0);
+    PonerU16(p + 8, static_cast<std::uint16_t>(largoEncabezado));
+    PonerU16(p + 10, static_cast<std::uint16_t>(largoRegistro));
+    p[29] = kControladorWindows;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        unsigned char* d = p + kLargoDescriptor * (i + 1);
+        const std::string nombre = texto::Mayusculas(campos[i].nombre).substr(0, 10);
+        std::memcpy(d, nombre.data(), nombre.size());
+        d[11] = static_cast<unsigned char>(campos[i].tipo);
+        d[16] = static_cast<unsigned char>(campos[i].ancho);
+        d[17] = static_cast<unsigned char>(campos[i].decimales);
+    }
+    p[largoEncabezado - 1] = 0x0D;
+    bytes.push_back(kFinArchivo);
+
+    std::FILE* archivo = std::fopen(ruta.c_str(), "wb");
+    if (archivo == nullptr) {
+        error = T("No se puede crear la tabla '") + ruta.filename().string() + "'.";
+        return false;
+    }
+    const bool escrito = std::fwrite(bytes.data(), 1, bytes.size(), archivo) == bytes.size();
+    const bool cerrado = std::fclose(archivo) == 0;
+    if (!escrito || !cerrado) {
+        error = T("No se puede escribir la tabla '") + ruta.filename().string() + "'.";
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<EscritorDbf> EscritorDbf::Abrir(const std::filesystem::path& ruta,
+                                                std::string& error) {
+    std::vector<CampoDbf> campos;
+    std::size_t largoEncabezado = 0;
+    std::size_t largoRegistro = 0;
+    std::uint32_t cantidad = 0;
+    {
+        auto lector = ArchivoDbf::Abrir(ruta, error);
+        if (!lector) return nullptr;
+        campos = lector->Campos();
+        cantidad = lector->CantidadRegistros();
+        largoRegistro = 1;
+        for (const auto& campo : campos) largoRegistro += static_cast<std::size_t>(campo.ancho);
+        std::FILE* cabecera = std::fopen(ruta.c_str(), "rb");
+        std::array<unsigned char, 12> inicio{};
+        const bool leido = cabecera != nullptr &&
+                           std::fread(inicio.data(), 1, inicio.size(), cabecera) == inicio.size();
+        if (cabecera != nullptr) std::fclose(cabecera);
+        if (!leido) {
+            error = T("No se puede leer la tabla '") + ruta.filename().string() + "'.";
+            return nullptr;
+        }
+        largoEncabezado = static_cast<std::size_t>(inicio[8] | (inicio[9] << 8));
+    }
+    std::FILE* archivo = std::fopen(ruta.c_str(), "r+b");
+    if (archivo == nullptr) {
+        error = T("No se puede escribir en la tabla '") + ruta.filename().string() + "'.";
+        return nullptr;
+    }
+    std::unique_ptr<EscritorDbf> escritor(new EscritorDbf());
+    escritor->ruta_ = ruta;
+    escritor->archivo_ = archivo;
+    escritor->campos_ = std::move(campos);
+    escritor->largoEncabezado_ = largoEncabezado;
+    escritor->largoRegistro_ = largoRegistro;
+    escritor->cantidadInicial_ = cantidad;
+    return escritor;
+}
+
+int EscritorDbf::IndiceCampo(std::string_view nombre) const {
+    for (std::size_t i = 0; i < campos_.size(); ++i)
+        if (texto::IgualesSinMayusculas(campos_[i].nombre, nombre)) return static_cast<int>(i);
+    return -1;
+}
+
+bool EscritorDbf::Agregar(const std::vector<Valor>& valores, std::string& error, bool borrado) {
+    if (archivo_ == nullptr) {
+        error = T("La tabla '") + ruta_.filename().string() + T("' ya fue cerrada.");
+        return false;
+    }
+    std::string registro;
+    registro.reserve(largoRegistro_);
+    registro.push_back(borrado ? '*' : ' ');
+    static const Valor kNulo;
+    for (std::size_t i = 0; i < campos_.size(); ++i) {
+        const Valor& valor = i < valores.size() ? valores[i] : kNulo;
+        if (!FormatearCampoDbf(campos_[i], valor, registro, error)) return false;
+    }
+    pendiente_.append(registro);
+    ++agregados_;
+    if (pendiente_.size() >= (1U << 20)) return Volcar(error);
+    return true;
+}
+
+bool EscritorDbf::Volcar(std::string& error) {
+    if (pendiente_.empty()) return true;
+    const std::uint32_t escritos = agregados_ - static_cast<std::uint32_t>(
+                                                    pendiente_.size() / largoRegistro_);
+    const auto posicion = static_cast<long>(largoEncabezado_ +
+                                            (cantidadInicial_ + escritos) * largoRegistro_);
+    if (std::fseek(archivo_, posicion, SEEK_SET) != 0 ||
+        std::fwrite(pendiente_.data(), 1, pendiente_.size(), archivo_) != pendiente_.size()) {
+        error = T("No se puede escribir en la tabla '") + ruta_.filename().string() + "'.";
+        return false;
+    }
+    pendiente_.clear();
+    return true;
+}
+
+void EscritorDbf::Descartar() {
+    if (archivo_ == nullptr) return;
+    std::fclose(archivo_);
+    archivo_ = nullptr;
+    pendiente_.clear();
+}
+
+bool EscritorDbf::Cerrar(std::string& error) {
+    if (archivo_ == nullptr) return true;
+    bool ok = Volcar(error);
+    if (ok) {
+        std::array<unsigned char, 7> cabecera{};
+        PonerFechaHoy(cabecera.data());
+        PonerU32(cabecera.data() + 3, cantidadInicial_ + agregados_);
+        const auto fin = static_cast<long>(largoEncabezado_ +
+                                           (cantidadInicial_ + agregados_) * largoRegistro_);
+        ok = std::fseek(archivo_, fin, SEEK_SET) == 0 && std::fputc(kFinArchivo, archivo_) != EOF &&
+             std::fseek(archivo_, 1, SEEK_SET) == 0 &&
+             std::fwrite(cabecera.data(), 1, cabecera.size(), archivo_) == cabecera.size();
+        if (!ok) error = T("No se puede escribir en la tabla '") + ruta_.filename().string() + "'.";
+    }
+    if (std::fclose(archivo_) != 0 && ok) {
+        ok = false;
+        error = T("No se puede escribir en la tabla '") + ruta_.filename().string() + "'.";
+    }
+    archivo_ = nullptr;
+    return ok;
+}
+
+}  // namespace teso

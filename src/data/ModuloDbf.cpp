@@ -1,0 +1,426 @@
+#include "data/ModuloDbf.h"
+
+#include "common/Texto.h"
+#include "data/ArchivoDbf.h"
+#include "data/EscritorDbf.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace teso {
+
+namespace {
+
+/// The value of a field as the engine sees it, without copying text out of the file.
+struct ValorCrudo {
+    enum class Tipo { Nulo, Numero, Texto } tipo = Tipo::Nulo;
+    double numero = 0;
+    std::string_view texto;
+    std::string propio;  ///< text converted from a DOS code page, or a date in ISO form
+};
+
+struct TablaDbf : sqlite3_vtab {
+    ModuloDbf::Contexto* contexto = nullptr;
+    std::filesystem::path ruta;
+    std::unique_ptr<ArchivoDbf> archivo;
+    std::unique_ptr<EscritorDbf> escritor;
+    /// Hash indexes by the set of columns they serve, keyed on the normalized values.
+    std::map<std::string, std::unordered_map<std::string, std::vector<std::uint32_t>>> hashes;
+};
+
+struct CursorDbf : sqlite3_vtab_cursor {
+    const std::vector<std::uint32_t>* candidatos = nullptr;  ///< null: full scan
+    std::size_t posicion = 0;
+    std::uint32_t registro = 0;
+};
+
+void LeerCrudo(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t campo, ValorCrudo& v) {
+    const std::string_view crudo = archivo.Crudo(registro, campo);
+    v.propio.clear();
+    switch (archivo.Campos()[campo].tipo) {
+        case 'N':
+        case 'F': {
+            const auto numero = ArchivoDbf::NumeroCrudo(crudo);
+            v.tipo = numero ? ValorCrudo::Tipo::Numero : ValorCrudo::Tipo::Nulo;
+            v.numero = numero.value_or(0);
+            return;
+        }
+        case 'D': {
+            const auto fecha = Fecha::DesdeDbf(crudo);
+            if (!fecha) {
+                v.tipo = ValorCrudo::Tipo::Nulo;
+                return;
+            }
+            std::array<char, 16> iso{};
+            std::snprintf(iso.data(), iso.size(), "%04d-%02d-%02d", fecha->anio, fecha->mes, fecha->dia);
+            v.propio = iso.data();
+            v.texto = v.propio;
+            v.tipo = ValorCrudo::Tipo::Texto;
+            return;
+        }
+        case 'C': {
+            std::size_t fin = crudo.size();
+            while (fin > 0 && (crudo[fin - 1] == ' ' || crudo[fin - 1] == '\0')) --fin;
+            if (fin == 0) {
+                v.tipo = ValorCrudo::Tipo::Nulo;
+                return;
+            }
+            v.tipo = ValorCrudo::Tipo::Texto;
+            v.texto = crudo.substr(0, fin);
+            if (archivo.CodePage() != 1252) {
+                v.propio = texto::DesdeCodigoDos(v.texto, archivo.CodePage());
+                v.texto = v.propio;
+            }
+            return;
+        }
+        default: {
+            const Valor valor = archivo.Leer(registro, campo);
+            if (valor.EsNulo()) {
+                v.tipo = ValorCrudo::Tipo::Nulo;
+            } else if (valor.EsNumero()) {
+                v.tipo = ValorCrudo::Tipo::Numero;
+                v.numero = valor.Numero();
+            } else {
+                v.tipo = ValorCrudo::Tipo::Texto;
+                v.propio = valor.ComoTexto();
+                v.texto = v.propio;
+            }
+        }
+    }
+}
+
+/// Appends the key form of a value: numbers by their bits, texts in upper case (as NOCASE
+/// compares), so that equal values under the column's comparison give equal keys.
+void AgregarClaveNumero(std::string& clave, double numero) {
+    if (numero == 0) numero = 0;  // -0 and 0 are equal
+    std::array<char, sizeof(double)> bytes{};
+    std::memcpy(bytes.data(), &numero, sizeof numero);
+    clave.push_back('N');
+    clave.append(bytes.data(), bytes.size());
+}
+
+void AgregarClaveTexto(std::string& clave, std::string_view texto) {
+    clave.push_back('T');
+    for (const char c : texto) clave.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
+    clave.push_back('\0');
+}
+
+bool ClaveDeFila(const ArchivoDbf& archivo, std::uint32_t registro, const std::vector<int>& columnas,
+                 std::string& clave) {
+    clave.clear();
+    ValorCrudo v;
+    for (const int columna : columnas) {
+        LeerCrudo(archivo, registro, static_cast<std::size_t>(columna), v);
+        if (v.tipo == ValorCrudo::Tipo::Nulo) return false;  // NULL equals nothing
+        if (v.tipo == ValorCrudo::Tipo::Numero) AgregarClaveNumero(clave, v.numero);
+        else AgregarClaveTexto(clave, v.texto);
+    }
+    return true;
+}
+
+bool ClaveDeArgumentos(const ArchivoDbf& archivo, const std::vector<int>& columnas,
+                       sqlite3_value** argumentos, std::string& clave) {
+    clave.clear();
+    for (std::size_t k = 0; k < columnas.size(); ++k) {
+        sqlite3_value* argumento = argumentos[k];
+        const char tipo = archivo.Campos()[static_cast<std::size_t>(columnas[k])].tipo;
+        const int tipoSql = sqlite3_value_type(argumento);
+        if (tipoSql == SQLITE_NULL) return false;
+        if (tipo == 'N' || tipo == 'F') {
+            if (tipoSql == SQLITE_INTEGER || tipoSql == SQLITE_FLOAT) {
+                AgregarClaveNumero(clave, sqlite3_value_double(argumento));
+            } else {
+                const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(argumento));
+                const auto numero = ArchivoDbf::NumeroCrudo(texto != nullptr ? texto : "");
+                if (!numero) return false;
+                AgregarClaveNumero(clave, *numero);
+            }
+        } else {
+            const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(argumento));
+            AgregarClaveTexto(clave, std::string_view(texto != nullptr ? texto : "",
+                                                      static_cast<std::size_t>(sqlite3_value_bytes(argumento))));
+        }
+    }
+    return true;
+}
+
+std::vector<int> ColumnasDe(const char* idxStr) {
+    std::vector<int> columnas;
+    if (idxStr == nullptr) return columnas;
+    std::string_view texto(idxStr);
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fin = texto.find(',', inicio);
+        if (fin == std::string_view::npos) fin = texto.size();
+        columnas.push_back(std::stoi(std::string(texto.substr(inicio, fin - inicio))));
+        inicio = fin + 1;
+    }
+    return columnas;
+}
+
+void PonerError(sqlite3_vtab* vtab, const std::string& mensaje) {
+    sqlite3_free(vtab->zErrMsg);
+    vtab->zErrMsg = sqlite3_mprintf("%s", mensaje.c_str());
+    static_cast<TablaDbf*>(vtab)->contexto->ultimoError = mensaje;
+}
+
+int Conectar(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_vtab** vtab,
+             char** error) {
+    auto* contexto = static_cast<ModuloDbf::Contexto*>(aux);
+    const auto* rutas = &contexto->rutas;
+    if (argc < 4) {
+        *error = sqlite3_mprintf("%s", "falta la tabla");
+        return SQLITE_ERROR;
+    }
+    const auto indice = static_cast<std::size_t>(std::atoi(argv[3]));
+    if (indice >= rutas->size()) {
+        *error = sqlite3_mprintf("%s", "tabla desconocida");
+        return SQLITE_ERROR;
+    }
+    std::string mensaje;
+    auto archivo = ArchivoDbf::Abrir((*rutas)[indice], mensaje);
+    if (!archivo) {
+        contexto->ultimoError = mensaje;
+        *error = sqlite3_mprintf("%s", mensaje.c_str());
+        return SQLITE_ERROR;
+    }
+    std::string esquema = "CREATE TABLE x(";
+    bool primero = true;
+    for (const auto& campo : archivo->Campos()) {
+        if (!primero) esquema += ", ";
+        primero = false;
+        esquema += "\"" + campo.nombre + "\" ";
+        switch (campo.tipo) {
+            case 'N':
+            case 'F': esquema += "REAL"; break;
+            case 'D': esquema += "DATE"; break;
+            default: esquema += "TEXT COLLATE NOCASE"; break;
+        }
+    }
+    esquema += ")";
+    if (const int rc = sqlite3_declare_vtab(db, esquema.c_str()); rc != SQLITE_OK) return rc;
+    auto tabla = std::make_unique<TablaDbf>();
+    std::memset(static_cast<sqlite3_vtab*>(tabla.get()), 0, sizeof(sqlite3_vtab));
+    tabla->contexto = contexto;
+    tabla->ruta = (*rutas)[indice];
+    tabla->archivo = std::move(archivo);
+    *vtab = tabla.release();
+    return SQLITE_OK;
+}
+
+int Desconectar(sqlite3_vtab* vtab) {
+    auto* tabla = static_cast<TablaDbf*>(vtab);
+    sqlite3_free(tabla->zErrMsg);
+    delete tabla;  // created by Conectar, owned by SQLite until here
+    return SQLITE_OK;
+}
+
+int MejorIndice(sqlite3_vtab* vtab, sqlite3_index_info* info) {
+    auto* tabla = static_cast<TablaDbf*>(vtab);
+    std::string columnas;
+    int argumento = 0;
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto& restriccion = info->aConstraint[i];
+        if (!restriccion.usable || restriccion.op != SQLITE_INDEX_CONSTRAINT_EQ || restriccion.iColumn < 0)
+            continue;
+        if (!columnas.empty()) columnas += ",";
+        columnas += std::to_string(restriccion.iColumn);
+        info->aConstraintUsage[i].argvIndex = ++argumento;
+        info->aConstraintUsage[i].omit = 0;  // SQLite checks the equality again
+    }
+    const double filas = static_cast<double>(tabla->archivo->CantidadRegistros()) + 1;
+    if (argumento > 0) {
+        info->idxNum = 1;
+        info->idxStr = sqlite3_mprintf("%s", columnas.c_str());
+        info->needToFreeIdxStr = 1;
+        info->estimatedCost = 10;
+        info->estimatedRows = 2;
+    } else {
+        info->idxNum = 0;
+        info->estimatedCost = filas;
+        info->estimatedRows = static_cast<sqlite3_int64>(filas);
+    }
+    return SQLITE_OK;
+}
+
+int AbrirCursor(sqlite3_vtab*, sqlite3_vtab_cursor** cursor) {
+    auto nuevo = std::make_unique<CursorDbf>();
+    std::memset(static_cast<sqlite3_vtab_cursor*>(nuevo.get()), 0, sizeof(sqlite3_vtab_cursor));
+    *cursor = nuevo.release();
+    return SQLITE_OK;
+}
+
+int CerrarCursor(sqlite3_vtab_cursor* cursor) {
+    delete static_cast<CursorDbf*>(cursor);  // created by AbrirCursor
+    return SQLITE_OK;
+}
+
+void SaltarBorrados(CursorDbf* cursor, const ArchivoDbf& archivo) {
+    if (cursor->candidatos != nullptr) {
+        if (cursor->posicion < cursor->candidatos->size())
+            cursor->registro = (*cursor->candidatos)[cursor->posicion];
+        return;
+    }
+    while (cursor->posicion < archivo.CantidadRegistros() &&
+           archivo.Borrado(static_cast<std::uint32_t>(cursor->posicion)))
+        ++cursor->posicion;
+    cursor->registro = static_cast<std::uint32_t>(cursor->posicion);
+}
+
+int Filtrar(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int, sqlite3_value** argv) {
+    auto* cursor = static_cast<CursorDbf*>(base);
+    auto* tabla = static_cast<TablaDbf*>(base->pVtab);
+    const ArchivoDbf& archivo = *tabla->archivo;
+    cursor->posicion = 0;
+    cursor->candidatos = nullptr;
+    if (idxNum == 1) {
+        static const std::vector<std::uint32_t> kNinguno;
+        const std::vector<int> columnas = ColumnasDe(idxStr);
+        auto [entrada, nueva] = tabla->hashes.try_emplace(idxStr);
+        auto& hash = entrada->second;
+        if (nueva) {
+            std::string clave;
+            for (std::uint32_t r = 0; r < archivo.CantidadRegistros(); ++r)
+                if (!archivo.Borrado(r) && ClaveDeFila(archivo, r, columnas, clave)) hash[clave].push_back(r);
+        }
+        std::string clave;
+        cursor->candidatos = &kNinguno;
+        if (ClaveDeArgumentos(archivo, columnas, argv, clave)) {
+            const auto encontrado = hash.find(clave);
+            if (encontrado != hash.end()) cursor->candidatos = &encontrado->second;
+        }
+    }
+    SaltarBorrados(cursor, archivo);
+    return SQLITE_OK;
+}
+
+int Siguiente(sqlite3_vtab_cursor* base) {
+    auto* cursor = static_cast<CursorDbf*>(base);
+    ++cursor->posicion;
+    SaltarBorrados(cursor, *static_cast<TablaDbf*>(base->pVtab)->archivo);
+    return SQLITE_OK;
+}
+
+int Fin(sqlite3_vtab_cursor* base) {
+    auto* cursor = static_cast<CursorDbf*>(base);
+    if (cursor->candidatos != nullptr) return cursor->posicion >= cursor->candidatos->size();
+    return cursor->posicion >= static_cast<TablaDbf*>(base->pVtab)->archivo->CantidadRegistros();
+}
+
+int Columna(sqlite3_vtab_cursor* base, sqlite3_context* contexto, int columna) {
+    auto* cursor = static_cast<CursorDbf*>(base);
+    const ArchivoDbf& archivo = *static_cast<TablaDbf*>(base->pVtab)->archivo;
+    ValorCrudo v;
+    LeerCrudo(archivo, cursor->registro, static_cast<std::size_t>(columna), v);
+    switch (v.tipo) {
+        case ValorCrudo::Tipo::Nulo: sqlite3_result_null(contexto); break;
+        case ValorCrudo::Tipo::Numero: sqlite3_result_double(contexto, v.numero); break;
+        case ValorCrudo::Tipo::Texto:
+            sqlite3_result_text(contexto, v.texto.data(), static_cast<int>(v.texto.size()), SQLITE_TRANSIENT);
+            break;
+    }
+    return SQLITE_OK;
+}
+
+int IdFila(sqlite3_vtab_cursor* base, sqlite3_int64* id) {
+    *id = static_cast<CursorDbf*>(base)->registro + 1;
+    return SQLITE_OK;
+}
+
+int Actualizar(sqlite3_vtab* vtab, int argc, sqlite3_value** argv, sqlite3_int64* idFila) {
+    auto* tabla = static_cast<TablaDbf*>(vtab);
+    if (argc < 2 || sqlite3_value_type(argv[0]) != SQLITE_NULL) {
+        PonerError(vtab, T("Solo se pueden agregar registros a la tabla '") + tabla->ruta.stem().string() + "'.");
+        return SQLITE_ERROR;
+    }
+    std::string error;
+    if (!tabla->escritor) {
+        tabla->escritor = EscritorDbf::Abrir(tabla->ruta, error);
+        if (!tabla->escritor) {
+            PonerError(vtab, error);
+            return SQLITE_ERROR;
+        }
+    }
+    std::vector<Valor> valores;
+    valores.reserve(static_cast<std::size_t>(argc - 2));
+    for (int i = 2; i < argc; ++i) {
+        switch (sqlite3_value_type(argv[i])) {
+            case SQLITE_NULL: valores.emplace_back(); break;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT: valores.emplace_back(sqlite3_value_double(argv[i])); break;
+            default: {
+                const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
+                valores.emplace_back(std::string(texto != nullptr ? texto : "",
+                                                 static_cast<std::size_t>(sqlite3_value_bytes(argv[i]))));
+            }
+        }
+    }
+    if (!tabla->escritor->Agregar(valores, error)) {
+        PonerError(vtab, error);
+        return SQLITE_ERROR;
+    }
+    *idFila = static_cast<sqlite3_int64>(tabla->archivo->CantidadRegistros() + tabla->escritor->Agregados());
+    return SQLITE_OK;
+}
+
+int Comenzar(sqlite3_vtab*) { return SQLITE_OK; }
+
+int Sincronizar(sqlite3_vtab* vtab) {
+    auto* tabla = static_cast<TablaDbf*>(vtab);
+    if (!tabla->escritor) return SQLITE_OK;
+    std::string error;
+    const bool ok = tabla->escritor->Cerrar(error);
+    tabla->escritor.reset();
+    if (!ok) {
+        PonerError(vtab, error);
+        return SQLITE_ERROR;
+    }
+    return SQLITE_OK;
+}
+
+int Confirmar(sqlite3_vtab*) { return SQLITE_OK; }
+
+int Deshacer(sqlite3_vtab* vtab) {
+    auto* tabla = static_cast<TablaDbf*>(vtab);
+    // The header keeps its old count, so the records of the failed statement do not count.
+    if (tabla->escritor) tabla->escritor->Descartar();
+    tabla->escritor.reset();
+    return SQLITE_OK;
+}
+
+sqlite3_module CrearModulo() {
+    sqlite3_module modulo{};
+    modulo.iVersion = 1;
+    modulo.xCreate = Conectar;
+    modulo.xConnect = Conectar;
+    modulo.xBestIndex = MejorIndice;
+    modulo.xDisconnect = Desconectar;
+    modulo.xDestroy = Desconectar;
+    modulo.xOpen = AbrirCursor;
+    modulo.xClose = CerrarCursor;
+    modulo.xFilter = Filtrar;
+    modulo.xNext = Siguiente;
+    modulo.xEof = Fin;
+    modulo.xColumn = Columna;
+    modulo.xRowid = IdFila;
+    modulo.xUpdate = Actualizar;
+    modulo.xBegin = Comenzar;
+    modulo.xSync = Sincronizar;
+    modulo.xCommit = Confirmar;
+    modulo.xRollback = Deshacer;
+    return modulo;
+}
+
+}  // namespace
+
+bool ModuloDbf::Registrar(sqlite3* conexion, Contexto* contexto) {
+    static const sqlite3_module kModulo = CrearModulo();
+    return sqlite3_create_module(conexion, "dbf", &kModulo, contexto) == SQLITE_OK;
+}
+
+}  // namespace teso

@@ -1,0 +1,203 @@
+#include "data/RegistrosTabla.h"
+
+#include "common/Texto.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace teso {
+
+InfoCampo InfoDeCampo(const CampoDbf& campo) {
+    switch (campo.tipo) {
+        case 'C': return {campo.nombre, kTipoTexto, campo.ancho};
+        case 'N':
+        case 'F': return {campo.nombre, kTipoNumero, 8};
+        case 'D': return {campo.nombre, kTipoFecha, 8};
+        case 'L': return {campo.nombre, kTipoLogico, 1};
+        case 'M': return {campo.nombre, kTipoMemo, 0};
+        default: return {campo.nombre, 0, campo.ancho};
+    }
+}
+
+namespace {
+
+int Signo(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+int CompararTextos(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(texto::Mayuscula(a[i]));
+        const auto cb = static_cast<unsigned char>(texto::Mayuscula(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
+int CompararValores(const Valor& a, const Valor& b) {
+    if (a.EsNulo() || b.EsNulo()) return a.EsNulo() == b.EsNulo() ? 0 : (a.EsNulo() ? -1 : 1);
+    if (a.EsNumero() && b.EsNumero()) return Signo(a.Numero() - b.Numero());
+    if (a.EsFecha() && b.EsFecha()) {
+        const Fecha fa = a.FechaValor();
+        const Fecha fb = b.FechaValor();
+        return fa < fb ? -1 : (fb < fa ? 1 : 0);
+    }
+    return CompararTextos(a.ComoTexto(), b.ComoTexto());
+}
+
+std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::path& ruta,
+                                                      std::string& error) {
+    auto archivo = ArchivoDbf::Abrir(ruta, error);
+    if (!archivo) return nullptr;
+    std::unique_ptr<RegistrosTabla> registros(new RegistrosTabla());
+    registros->ruta_ = ruta;
+    registros->archivo_ = std::move(archivo);
+    for (const auto& campo : registros->archivo_->Campos())
+        registros->info_.push_back(InfoDeCampo(campo));
+    registros->CargarOrdenFisico();
+    return registros;
+}
+
+void RegistrosTabla::CargarOrdenFisico() {
+    orden_.clear();
+    const std::uint32_t total = archivo_->CantidadRegistros();
+    orden_.reserve(total);
+    for (std::uint32_t i = 0; i < total; ++i)
+        if (!archivo_->Borrado(i)) orden_.push_back(i);
+    posicion_ = 0;
+}
+
+bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, std::string& error) {
+    if (!Sincronizar(error)) return false;
+    std::vector<int> clave;
+    for (const auto& nombre : campos) {
+        const int indice = archivo_->IndiceCampo(texto::Mayusculas(nombre));
+        if (indice < 0) {
+            error = T("No se encuentra el campo '") + nombre + T("' en la tabla '") +
+                    ruta_.stem().string() + "'.";
+            return false;
+        }
+        clave.push_back(indice);
+    }
+    claveIndice_ = clave;
+    CargarOrdenFisico();
+    // Keys are read once; sorting compares the cached values only.
+    std::vector<std::vector<Valor>> claves(archivo_->CantidadRegistros());
+    for (const std::uint32_t registro : orden_) {
+        auto& fila = claves[registro];
+        fila.reserve(clave.size());
+        for (const int campo : clave) fila.push_back(archivo_->Leer(registro, static_cast<std::size_t>(campo)));
+    }
+    std::stable_sort(orden_.begin(), orden_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        for (std::size_t k = 0; k < clave.size(); ++k) {
+            const int c = CompararValores(claves[a][k], claves[b][k]);
+            if (c != 0) return c < 0;
+        }
+        return false;
+    });
+    posicion_ = 0;
+    return true;
+}
+
+bool RegistrosTabla::Sincronizar(std::string& error) {
+    if (!escritor_) return true;
+    const bool ok = escritor_->Cerrar(error);
+    escritor_.reset();
+    auto archivo = ArchivoDbf::Abrir(ruta_, error);
+    if (!archivo) return false;
+    const std::uint32_t anteriores = archivo_->CantidadRegistros();
+    archivo_ = std::move(archivo);
+    // New records go to the end of the visiting order, also with an index selected.
+    for (std::uint32_t i = anteriores; i < archivo_->CantidadRegistros(); ++i)
+        if (!archivo_->Borrado(i)) orden_.push_back(i);
+    return ok;
+}
+
+bool RegistrosTabla::AlFinal() const {
+    return posicion_ >= orden_.size();
+}
+
+void RegistrosTabla::MoverPrimero() {
+    std::string ignorado;
+    Sincronizar(ignorado);
+    posicion_ = 0;
+}
+
+void RegistrosTabla::MoverSiguiente() {
+    if (posicion_ < orden_.size()) ++posicion_;
+}
+
+void RegistrosTabla::MoverUltimo() {
+    std::string ignorado;
+    Sincronizar(ignorado);
+    posicion_ = orden_.empty() ? 0 : orden_.size() - 1;
+}
+
+long RegistrosTabla::CuentaRegistros() const {
+    const long agregados = escritor_ ? static_cast<long>(escritor_->Agregados()) : 0;
+    return static_cast<long>(archivo_->CantidadRegistros()) + agregados;
+}
+
+Valor RegistrosTabla::Campo(std::string_view nombre) const {
+    if (AlFinal()) return {};
+    const auto& campos = archivo_->Campos();
+    for (std::size_t i = 0; i < campos.size(); ++i)
+        if (texto::IgualesSinMayusculas(campos[i].nombre, nombre))
+            return archivo_->Leer(orden_[posicion_], i);
+    return {};
+}
+
+int RegistrosTabla::CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const {
+    for (std::size_t k = 0; k < claves.size() && k < claveIndice_.size(); ++k) {
+        const int c = CompararValores(
+            archivo_->Leer(registro, static_cast<std::size_t>(claveIndice_[k])), claves[k]);
+        if (c != 0) return c;
+    }
+    return 0;
+}
+
+bool RegistrosTabla::Buscar(const std::vector<Valor>& claves) {
+    if (claveIndice_.empty() || claves.empty()) return false;
+    std::string ignorado;
+    Sincronizar(ignorado);
+    const auto primero = std::partition_point(orden_.begin(), orden_.end(), [&](std::uint32_t r) {
+        return CompararClave(r, claves) < 0;
+    });
+    if (primero == orden_.end() || CompararClave(*primero, claves) != 0) return false;
+    posicion_ = static_cast<std::size_t>(primero - orden_.begin());
+    return true;
+}
+
+bool RegistrosTabla::AgregarNuevo() {
+    nuevo_.assign(archivo_->Campos().size(), Valor());
+    agregando_ = true;
+    return true;
+}
+
+bool RegistrosTabla::Asignar(std::string_view nombre, const Valor& valor) {
+    if (!agregando_) return false;
+    const auto& campos = archivo_->Campos();
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        if (texto::IgualesSinMayusculas(campos[i].nombre, nombre)) {
+            nuevo_[i] = valor;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RegistrosTabla::Grabar(std::string& error) {
+    if (!agregando_) {
+        error = T("No hay un registro nuevo para grabar en la tabla '") + ruta_.stem().string() + "'.";
+        return false;
+    }
+    agregando_ = false;
+    if (!escritor_) {
+        escritor_ = EscritorDbf::Abrir(ruta_, error);
+        if (!escritor_) return false;
+    }
+    return escritor_->Agregar(nuevo_, error);
+}
+
+}  // namespace teso

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/ArchivoDbf.h"
+#include "data/EscritorDbf.h"
+#include "data/Registros.h"
+
+#include <memory>
+#include <vector>
+
+namespace teso {
+
+/// A table-type record set: direct access to one dBase table. Moving skips records that
+/// carry the deletion mark; the record count is the file's. Selecting an index orders the
+/// records by its key in memory; a key search is a binary search over that order. New
+/// records are appended to the file.
+class RegistrosTabla : public Registros {
+public:
+    /// Opens the table file; nullptr with `error` when it is not a sound table.
+    static std::unique_ptr<RegistrosTabla> Abrir(const std::filesystem::path& ruta,
+                                                 std::string& error);
+
+    /// Orders the records by the given key fields (ascending; nulls first, numbers by value,
+    /// texts without regard to letter case) and moves to the first. False with `error` when a
+    /// field does not exist.
+    bool SeleccionarIndice(const std::vector<std::string>& campos, std::string& error);
+
+    [[nodiscard]] bool AlFinal() const override;
+    void MoverPrimero() override;
+    void MoverSiguiente() override;
+    void MoverUltimo() override;
+    [[nodiscard]] long CuentaRegistros() const override;
+    [[nodiscard]] const std::vector<InfoCampo>& Campos() const override { return info_; }
+    [[nodiscard]] Valor Campo(std::string_view nombre) const override;
+    [[nodiscard]] std::size_t Marca() const override { return posicion_; }
+    void IrA(std::size_t marca) override { posicion_ = marca; }
+    bool Buscar(const std::vector<Valor>& claves) override;
+    bool AgregarNuevo() override;
+    bool Asignar(std::string_view nombre, const Valor& valor) override;
+    bool Grabar(std::string& error) override;
+
+private:
+    RegistrosTabla() = default;
+    bool Sincronizar(std::string& error);
+    void CargarOrdenFisico();
+    [[nodiscard]] int CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const;
+
+    std::filesystem::path ruta_;
+    std::unique_ptr<ArchivoDbf> archivo_;
+    std::unique_ptr<EscritorDbf> escritor_;
+    std::vector<InfoCampo> info_;
+    std::vector<std::uint32_t> orden_;    ///< records without deletion mark, in visiting order
+    std::size_t posicion_ = 0;            ///< index into orden_
+    std::vector<int> claveIndice_;        ///< fields of the selected index
+    std::vector<Valor> nuevo_;            ///< the record being added
+    bool agregando_ = false;
+};
+
+/// Type code and reported size of a dBase field as the table layer reports them.
+InfoCampo InfoDeCampo(const CampoDbf& campo);
+
+/// Order of two values in an index: nulls first, numbers by value, dates by value, texts
+/// without regard to letter case.
+int CompararValores(const Valor& a, const Valor& b);
+
+}  // namespace teso

@@ -1,0 +1,310 @@
+#include "data/TraductorSql.h"
+
+#include "common/Texto.h"
+#include "data/RutaTabla.h"
+
+#include <array>
+
+namespace teso {
+
+namespace {
+
+constexpr std::array<std::string_view, 33> kPalabrasClave = {
+    "SELECT", "FROM",  "WHERE",  "GROUP", "BY",     "ORDER", "HAVING", "INNER", "LEFT",
+    "RIGHT",  "OUTER", "JOIN",   "ON",    "AND",    "OR",    "NOT",    "AS",    "INTO",
+    "INSERT", "VALUES", "UPDATE", "SET",  "DELETE", "UNION", "ALL",    "DISTINCT", "IN",
+    "IS",     "NULL",  "LIKE",   "BETWEEN", "ASC",  "DESC"};
+
+bool EsPalabraClave(const TokenSql& token) {
+    if (token.tipo != TokenSql::Tipo::Palabra) return false;
+    for (const auto palabra : kPalabrasClave)
+        if (token.Es(palabra)) return true;
+    return false;
+}
+
+bool EsComparacion(const TokenSql& token) {
+    return token.EsSimbolo("=") || token.EsSimbolo("<>") || token.EsSimbolo("!=") ||
+           token.EsSimbolo("<") || token.EsSimbolo(">") || token.EsSimbolo("<=") ||
+           token.EsSimbolo(">=");
+}
+
+std::string Identificador(std::string_view nombre) {
+    std::string id = "\"";
+    for (const char c : nombre) {
+        id.push_back(c);
+        if (c == '"') id.push_back('"');
+    }
+    id.push_back('"');
+    return id;
+}
+
+/// Appends a piece with the spacing SQL text usually has.
+void Agregar(std::string& salida, std::string_view pieza) {
+    const bool pegadoAntes = pieza == "." || pieza == "," || pieza == ")";
+    const bool pegadoDespues = !salida.empty() && (salida.back() == '.' || salida.back() == '(');
+    if (!salida.empty() && !pegadoAntes && !pegadoDespues) salida.push_back(' ');
+    salida.append(pieza);
+}
+
+/// Index of the parenthesis that closes the one at `abre`, or tokens.size().
+std::size_t Cierre(const std::vector<TokenSql>& t, std::size_t abre) {
+    int profundidad = 0;
+    for (std::size_t i = abre; i < t.size(); ++i) {
+        if (t[i].EsSimbolo("(")) ++profundidad;
+        if (t[i].EsSimbolo(")") && --profundidad == 0) return i;
+    }
+    return t.size();
+}
+
+class Emisor {
+public:
+    Emisor(const std::vector<TokenSql>& tokens, const TraductorSql::EsquemaDe& esquemaDe,
+           SentenciaSql& sentencia, std::string& error)
+        : t_(tokens), esquemaDe_(esquemaDe), sentencia_(sentencia), error_(error) {}
+
+    /// Emits tokens [desde, hasta); false on error.
+    bool Emitir(std::size_t desde, std::size_t hasta, std::string& salida, bool raiz) {
+        bool esperaTabla = false;
+        bool enFrom = false;
+        int profundidad = 0;
+        int profundidadFrom = 0;
+        std::size_t inicioGrupo = std::string::npos;
+        std::string grupo;
+        bool hayOrden = false;
+        const auto cerrarGrupo = [&] {
+            if (inicioGrupo != std::string::npos) {
+                grupo = salida.substr(inicioGrupo);
+                inicioGrupo = std::string::npos;
+            }
+        };
+
+        for (std::size_t i = desde; i < hasta; ++i) {
+            const TokenSql& tok = t_[i];
+            const bool nombreTabla = tok.tipo == TokenSql::Tipo::Corchete ||
+                                     (tok.tipo == TokenSql::Tipo::Palabra && !EsPalabraClave(tok));
+            if (esperaTabla && nombreTabla) {
+                esperaTabla = false;
+                i = EmitirTabla(i, hasta, salida);
+                if (i == std::string::npos) return false;
+                if (raiz && i + 1 < hasta && t_[i + 1].Es("SELECT") && t_[desde].Es("INSERT") &&
+                    sentencia_.tablas.size() == 1) {
+                    sentencia_.insertarPorNombre = true;
+                    sentencia_.destino = sentencia_.tablas.front();
+                    inicioSeleccion_ = salida.size();
+                }
+                continue;
+            }
+            esperaTabla = false;
+            switch (tok.tipo) {
+                case TokenSql::Tipo::Palabra: {
+                    const bool funcion = i + 1 < hasta && t_[i + 1].EsSimbolo("(");
+                    if (funcion && tok.Es("CINT")) {
+                        const std::size_t cierre = Cierre(t_, i + 1);
+                        if (cierre >= hasta) return Falla(T("Falta un paréntesis de cierre en CINT."));
+                        bool comparacion = false;
+                        int nivel = 0;
+                        for (std::size_t k = i + 2; k < cierre; ++k) {
+                            if (t_[k].EsSimbolo("(")) ++nivel;
+                            if (t_[k].EsSimbolo(")")) --nivel;
+                            if (nivel == 0 && EsComparacion(t_[k])) comparacion = true;
+                        }
+                        std::string interior;
+                        if (!Emitir(i + 2, cierre, interior, false)) return false;
+                        // A true comparison is -1, as the dialect has it.
+                        Agregar(salida, comparacion ? "(-(" + interior + "))"
+                                                    : "TESO_CINT(" + interior + ")");
+                        i = cierre;
+                        continue;
+                    }
+                    if (funcion && tok.Es("VAL")) {
+                        Agregar(salida, "TESO_VAL");
+                        continue;
+                    }
+                    if (profundidad == 0 && (tok.Es("WHERE") || tok.Es("GROUP") || tok.Es("ORDER") ||
+                                             tok.Es("HAVING") || tok.Es("UNION") || tok.Es("ON")))
+                        enFrom = false;
+                    if (profundidad == 0 && (tok.Es("ORDER") || tok.Es("HAVING") || tok.Es("UNION")))
+                        cerrarGrupo();
+                    if (profundidad == 0 && tok.Es("ORDER")) hayOrden = true;
+                    if (tok.Es("FROM")) {
+                        enFrom = true;
+                        profundidadFrom = profundidad;
+                        esperaTabla = true;
+                    }
+                    if (tok.Es("JOIN") || tok.Es("INTO") || tok.Es("UPDATE")) esperaTabla = true;
+                    Agregar(salida, tok.texto);
+                    if (profundidad == 0 && tok.Es("BY") && i > desde && t_[i - 1].Es("GROUP"))
+                        inicioGrupo = salida.size();
+                    break;
+                }
+                case TokenSql::Tipo::Corchete:
+                    Agregar(salida, Identificador(tok.texto));
+                    break;
+                case TokenSql::Tipo::Cadena:
+                    Agregar(salida, LiteralSql(tok.texto));
+                    break;
+                case TokenSql::Tipo::Numero:
+                    Agregar(salida, tok.texto);
+                    break;
+                case TokenSql::Tipo::Simbolo:
+                    if (tok.EsSimbolo(";")) {
+                        if (i + 1 != hasta) return Falla(T("La instrucción SQL contiene más de una sentencia."));
+                        continue;
+                    }
+                    if (tok.EsSimbolo("(")) ++profundidad;
+                    if (tok.EsSimbolo(")")) --profundidad;
+                    if (tok.EsSimbolo(",") && enFrom && profundidad == profundidadFrom) esperaTabla = true;
+                    Agregar(salida, tok.EsSimbolo("&") ? "||" : tok.texto);
+                    break;
+            }
+        }
+        cerrarGrupo();
+        if (raiz && !grupo.empty() && !hayOrden) salida += " ORDER BY" + grupo;
+        return true;
+    }
+
+    std::size_t inicioSeleccion_ = std::string::npos;
+
+private:
+    /// Emits the table at `i` with its IN clause; returns the last token used, or npos.
+    std::size_t EmitirTabla(std::size_t i, std::size_t hasta, std::string& salida) {
+        ReferenciaTabla ref;
+        ref.nombre = ruta_tabla::NombreTabla(t_[i].texto);
+        std::size_t ultimo = i;
+        if (i + 1 < hasta && t_[i + 1].Es("IN")) {
+            if (i + 2 >= hasta || t_[i + 2].tipo != TokenSql::Tipo::Cadena) {
+                Falla(T("Se esperaba la carpeta entre comillas después de IN."));
+                return std::string::npos;
+            }
+            ref.carpeta = t_[i + 2].texto;
+            ultimo = i + 2;
+            if (i + 3 < hasta && t_[i + 3].tipo == TokenSql::Tipo::Cadena) ultimo = i + 3;
+        }
+        ref.esquema = esquemaDe_(ref.carpeta);
+        sentencia_.tablas.push_back(ref);
+        Agregar(salida, ref.esquema + "." + Identificador(ref.nombre));
+        return ultimo;
+    }
+
+    bool Falla(std::string mensaje) {
+        error_ = std::move(mensaje);
+        return false;
+    }
+
+    const std::vector<TokenSql>& t_;
+    const TraductorSql::EsquemaDe& esquemaDe_;
+    SentenciaSql& sentencia_;
+    std::string& error_;
+};
+
+CampoDbf CampoDeTipo(const std::string& nombre, const std::string& tipo, int largo) {
+    const std::string t = texto::Mayusculas(tipo);
+    if (t == "DOUBLE" || t == "FLOAT" || t == "REAL" || t == "NUMBER" || t == "NUMERIC" ||
+        t == "CURRENCY" || t == "SINGLE")
+        return {nombre, 'N', 20, 6, 0};
+    if (t == "INTEGER" || t == "LONG" || t == "INT" || t == "SHORT") return {nombre, 'N', 11, 0, 0};
+    if (t == "DATE" || t == "DATETIME") return {nombre, 'D', 8, 0, 0};
+    if (t == "BIT" || t == "LOGICAL") return {nombre, 'L', 1, 0, 0};
+    return {nombre, 'C', largo > 0 ? largo : 254, 0, 0};
+}
+
+/// Reads "[T.DBF]" or "T" with an optional IN clause at `i`; advances `i`.
+bool LeerTabla(const std::vector<TokenSql>& t, std::size_t& i, ReferenciaTabla& ref) {
+    if (i >= t.size() || (t[i].tipo != TokenSql::Tipo::Corchete && t[i].tipo != TokenSql::Tipo::Palabra))
+        return false;
+    ref.nombre = ruta_tabla::NombreTabla(t[i].texto);
+    ++i;
+    if (i + 1 < t.size() && t[i].Es("IN") && t[i + 1].tipo == TokenSql::Tipo::Cadena) {
+        ref.carpeta = t[i + 1].texto;
+        i += 2;
+        if (i < t.size() && t[i].tipo == TokenSql::Tipo::Cadena) ++i;
+    }
+    return true;
+}
+
+bool FinDeSentencia(const std::vector<TokenSql>& t, std::size_t i) {
+    return i == t.size() || (i + 1 == t.size() && t[i].EsSimbolo(";"));
+}
+
+}  // namespace
+
+std::optional<SentenciaSql> TraductorSql::Traducir(const std::vector<TokenSql>& tokens,
+                                                   const EsquemaDe& esquemaDe, std::string& error) {
+    SentenciaSql sentencia;
+    Emisor emisor(tokens, esquemaDe, sentencia, error);
+    if (!emisor.Emitir(0, tokens.size(), sentencia.sql, true)) return std::nullopt;
+    if (sentencia.insertarPorNombre) sentencia.seleccion = sentencia.sql.substr(emisor.inicioSeleccion_);
+    return sentencia;
+}
+
+std::optional<CrearTablaSql> TraductorSql::LeerCrearTabla(const std::vector<TokenSql>& t,
+                                                          std::string& error) {
+    if (t.size() < 2 || !t[0].Es("CREATE") || !t[1].Es("TABLE")) return std::nullopt;
+    CrearTablaSql crear;
+    std::size_t i = 2;
+    const auto malformada = [&] {
+        error = T("La instrucción CREATE TABLE está mal formada.");
+        return std::nullopt;
+    };
+    if (!LeerTabla(t, i, crear.tabla) || i >= t.size() || !t[i].EsSimbolo("(")) return malformada();
+    ++i;
+    while (i < t.size()) {
+        if (t[i].tipo != TokenSql::Tipo::Palabra && t[i].tipo != TokenSql::Tipo::Corchete)
+            return malformada();
+        const std::string nombre = texto::Mayusculas(t[i].texto);
+        if (i + 1 >= t.size() || t[i + 1].tipo != TokenSql::Tipo::Palabra) return malformada();
+        const std::string tipo = t[i + 1].texto;
+        i += 2;
+        int largo = 0;
+        if (i + 2 < t.size() && t[i].EsSimbolo("(") && t[i + 1].tipo == TokenSql::Tipo::Numero &&
+            t[i + 2].EsSimbolo(")")) {
+            largo = std::stoi(t[i + 1].texto);
+            i += 3;
+        }
+        crear.campos.push_back(CampoDeTipo(nombre, tipo, largo));
+        if (i < t.size() && t[i].EsSimbolo(",")) {
+            ++i;
+            continue;
+        }
+        if (i < t.size() && t[i].EsSimbolo(")") && FinDeSentencia(t, i + 1)) return crear;
+        return malformada();
+    }
+    return malformada();
+}
+
+std::optional<CrearIndiceSql> TraductorSql::LeerCrearIndice(const std::vector<TokenSql>& t,
+                                                            std::string& error) {
+    std::size_t i = 1;
+    if (t.size() < 3 || !t[0].Es("CREATE")) return std::nullopt;
+    if (t[1].Es("UNIQUE")) ++i;
+    if (!t[i].Es("INDEX")) return std::nullopt;
+    ++i;
+    CrearIndiceSql crear;
+    const auto malformada = [&] {
+        error = T("La instrucción CREATE INDEX está mal formada.");
+        return std::nullopt;
+    };
+    if (i + 1 >= t.size() || (t[i].tipo != TokenSql::Tipo::Palabra &&
+                              t[i].tipo != TokenSql::Tipo::Corchete) || !t[i + 1].Es("ON"))
+        return malformada();
+    crear.indice = texto::Mayusculas(t[i].texto);
+    i += 2;
+    if (!LeerTabla(t, i, crear.tabla) || i >= t.size() || !t[i].EsSimbolo("(")) return malformada();
+    ++i;
+    while (i < t.size()) {
+        if (t[i].tipo != TokenSql::Tipo::Palabra && t[i].tipo != TokenSql::Tipo::Corchete)
+            return malformada();
+        crear.campos.push_back(texto::Mayusculas(t[i].texto));
+        ++i;
+        if (i < t.size() && (t[i].Es("ASC") || t[i].Es("DESC"))) ++i;
+        if (i < t.size() && t[i].EsSimbolo(",")) {
+            ++i;
+            continue;
+        }
+        if (i < t.size() && t[i].EsSimbolo(")") && FinDeSentencia(t, i + 1)) return crear;
+        return malformada();
+    }
+    return malformada();
+}
+
+}  // namespace teso

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/CampoDbf.h"
+#include "data/TokenizadorSql.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace teso {
+
+/// A table named in a statement: its folder (empty for the open database's folder, else the
+/// folder of an IN clause), its engine name (upper case, no extension) and the SQLite schema
+/// under which it is exposed.
+struct ReferenciaTabla {
+    std::string carpeta;
+    std::string nombre;
+    std::string esquema;
+};
+
+/// A statement of the system's dialect translated for SQLite.
+struct SentenciaSql {
+    std::string sql;
+    std::vector<ReferenciaTabla> tablas;
+    /// "INSERT INTO t SELECT ...": the target's fields are matched by the names the SELECT
+    /// gives its columns, so the engine adds the column list once it knows them.
+    bool insertarPorNombre = false;
+    ReferenciaTabla destino;
+    std::string seleccion;
+};
+
+/// "CREATE TABLE [T.DBF] (A DOUBLE, ...)" of the dialect.
+struct CrearTablaSql {
+    ReferenciaTabla tabla;
+    std::vector<CampoDbf> campos;
+};
+
+/// "CREATE INDEX I ON [T.DBF] ([A], [B])" of the dialect.
+struct CrearIndiceSql {
+    std::string indice;
+    ReferenciaTabla tabla;
+    std::vector<std::string> campos;
+};
+
+/// Translates the system's statements with a tokenizer: bracketed names with ".DBF" and
+/// bare table names become tables of the right schema, `[T.DBF] IN 'folder' 'DBASE IV;'` a
+/// table of another folder, `VAL` and `CINT` the engine's own functions (CINT of a comparison
+/// gives -1 for true), and a GROUP BY without ORDER BY also orders by the grouping fields, so
+/// grouped rows are stored in ascending order of their keys.
+class TraductorSql {
+public:
+    using EsquemaDe = std::function<std::string(const std::string& carpeta)>;
+
+    /// nullopt with `error` when the statement cannot be translated.
+    static std::optional<SentenciaSql> Traducir(const std::vector<TokenSql>& tokens,
+                                                const EsquemaDe& esquemaDe, std::string& error);
+
+    /// The parts of a CREATE TABLE statement, or nullopt when it is not one (`error` set
+    /// when it is one but malformed).
+    static std::optional<CrearTablaSql> LeerCrearTabla(const std::vector<TokenSql>& tokens,
+                                                       std::string& error);
+
+    /// The parts of a CREATE INDEX statement, or nullopt when it is not one (`error` set
+    /// when it is one but malformed).
+    static std::optional<CrearIndiceSql> LeerCrearIndice(const std::vector<TokenSql>& tokens,
+                                                         std::string& error);
+};
+
+}  // namespace teso

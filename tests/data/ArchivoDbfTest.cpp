@@ -1,0 +1,140 @@
+// The dBase reader on real files: values as the table layer promises them, and damaged files
+// refused with a description that names the file, never a crash and never a change.
+#include "common/Texto.h"
+#include "data/ArchivoDbf.h"
+#include "data/EscritorDbf.h"
+#include "support/CarpetaTemporal.h"
+#include "support/TablaPrueba.h"
+
+#include <gtest/gtest.h>
+
+namespace teso {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::LeerArchivo;
+using prueba::EscribirArchivo;
+
+const std::vector<CampoDbf> kCampos = {
+    {"NOMBRE", 'C', 10, 0, 0}, {"IMPORTE", 'N', 10, 2, 0}, {"FECHA", 'D', 8, 0, 0}};
+
+std::string TablaValida(const CarpetaTemporal& carpeta) {
+    const auto ruta = carpeta.Ruta() / "VALIDA.DBF";
+    prueba::CrearTabla(ruta, kCampos,
+                       {{{"NOMBRE", Valor("ANA")}, {"IMPORTE", Valor(12.5)}, {"FECHA", Valor(Fecha{2002, 12, 31})}},
+                        {{"NOMBRE", Valor("LUIS")}}});
+    return LeerArchivo(ruta);
+}
+
+TEST(ArchivoDbf, LeeTextoNumeroFechaYBlancosComoNulo) {
+    CarpetaTemporal carpeta;
+    TablaValida(carpeta);
+    std::string error;
+    auto tabla = ArchivoDbf::Abrir(carpeta.Ruta() / "VALIDA.DBF", error);
+    ASSERT_TRUE(tabla) << error;
+    EXPECT_EQ(tabla->CantidadRegistros(), 2U);
+    EXPECT_EQ(tabla->Leer(0, 0), Valor("ANA"));
+    EXPECT_EQ(tabla->Leer(0, 1), Valor(12.5));
+    EXPECT_EQ(tabla->Leer(0, 2), Valor(Fecha{2002, 12, 31}));
+    EXPECT_EQ(tabla->Leer(1, 0), Valor("LUIS"));
+    EXPECT_TRUE(tabla->Leer(1, 1).EsNulo());
+    EXPECT_TRUE(tabla->Leer(1, 2).EsNulo());
+}
+
+TEST(ArchivoDbf, ValoresBasuraEnNumeroOFechaSeLeenComoNulo) {
+    CarpetaTemporal carpeta;
+    std::string bytes = TablaValida(carpeta);
+    const std::size_t registro = 32 * 4 + 1;  // header of three fields
+    bytes.replace(registro + 1 + 10, 10, "  12abc.4x");
+    bytes.replace(registro + 1 + 20, 8, "20021399");
+    EscribirArchivo(carpeta.Ruta() / "BASURA.DBF", bytes);
+    std::string error;
+    auto tabla = ArchivoDbf::Abrir(carpeta.Ruta() / "BASURA.DBF", error);
+    ASSERT_TRUE(tabla) << error;
+    EXPECT_TRUE(tabla->Leer(0, 1).EsNulo());
+    EXPECT_TRUE(tabla->Leer(0, 2).EsNulo());
+    EXPECT_EQ(tabla->Leer(0, 0), Valor("ANA"));
+}
+
+struct CasoDanado {
+    std::string nombre;
+    std::string (*danar)(std::string);
+    std::string detalle;
+};
+
+class ArchivoDanado : public ::testing::TestWithParam<CasoDanado> {};
+
+TEST_P(ArchivoDanado, SeRechazaConDescripcionSinCambiarElArchivo) {
+    CarpetaTemporal carpeta;
+    const std::string danado = GetParam().danar(TablaValida(carpeta));
+    const auto ruta = carpeta.Ruta() / "DANADO.DBF";
+    EscribirArchivo(ruta, danado);
+    std::string error;
+    EXPECT_FALSE(ArchivoDbf::Abrir(ruta, error));
+    EXPECT_NE(error.find("DANADO.DBF"), std::string::npos) << error;
+    EXPECT_NE(error.find(T(GetParam().detalle)), std::string::npos) << error;
+    EXPECT_EQ(LeerArchivo(ruta), danado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArchivoDanado,
+    ::testing::Values(
+        CasoDanado{"Vacio", [](std::string) { return std::string(); }, "vacío"},
+        CasoDanado{"NoEsDbf", [](std::string) { return std::string("Esto es un texto cualquiera, no una tabla.\r\n"); },
+                   "no es una tabla dBase"},
+        CasoDanado{"PrometeMasRegistros",
+                   [](std::string b) {
+                       b[4] = 50;
+                       return b;
+                   },
+                   "anuncia 50 registros"},
+        CasoDanado{"CamposSinFin",
+                   [](std::string b) {
+                       b[32 * 4] = 'X';
+                       return b;
+                   },
+                   "marca de fin"},
+        CasoDanado{"LargoDeRegistroFalso",
+                   [](std::string b) {
+                       b[10] = 99;
+                       return b;
+                   },
+                   "largo de registro"},
+        CasoDanado{"EncabezadoCortado", [](std::string b) { return b.substr(0, 40); }, "encabezado"}),
+    [](const ::testing::TestParamInfo<CasoDanado>& caso) { return caso.param.nombre; });
+
+TEST(ArchivoDbf, TextoDeCodigoDosSeConvierteAWindows1252) {
+    CarpetaTemporal carpeta;
+    TablaValida(carpeta);
+    std::string bytes = LeerArchivo(carpeta.Ruta() / "VALIDA.DBF");
+    bytes[29] = 0x02;                           // DOS code page 850
+    const std::size_t registro = 32 * 4 + 1;
+    bytes.replace(registro + 1, 4, "NU\xA5O");  // Ñ in code page 850
+    EscribirArchivo(carpeta.Ruta() / "DOS.DBF", bytes);
+    std::string error;
+    auto tabla = ArchivoDbf::Abrir(carpeta.Ruta() / "DOS.DBF", error);
+    ASSERT_TRUE(tabla) << error;
+    EXPECT_EQ(tabla->Leer(0, 0), Valor(T("NUÑO")));
+}
+
+TEST(EscritorDbf, RechazaValoresQueNoCabenSinAgregarlos) {
+    CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "CHICA.DBF";
+    std::string error;
+    ASSERT_TRUE(EscritorDbf::Crear(ruta, {{"COD", 'C', 3, 0, 0}, {"NUM", 'N', 4, 0, 0}}, error));
+    auto escritor = EscritorDbf::Abrir(ruta, error);
+    ASSERT_TRUE(escritor);
+    EXPECT_FALSE(escritor->Agregar({Valor("ABCD"), Valor(1.0)}, error));
+    EXPECT_NE(error.find("COD"), std::string::npos);
+    EXPECT_FALSE(escritor->Agregar({Valor("ABC"), Valor(12345.0)}, error));
+    EXPECT_NE(error.find("NUM"), std::string::npos);
+    EXPECT_TRUE(escritor->Agregar({Valor("ABC"), Valor(-123.0)}, error)) << error;
+    ASSERT_TRUE(escritor->Cerrar(error));
+    auto tabla = ArchivoDbf::Abrir(ruta, error);
+    ASSERT_TRUE(tabla);
+    EXPECT_EQ(tabla->CantidadRegistros(), 1U);
+    EXPECT_EQ(tabla->Leer(0, 1), Valor(-123.0));
+}
+
+}  // namespace
+}  // namespace teso
