@@ -1,0 +1,195 @@
+// The table door on real dBase files: opening, counting, marked records, indexes and key
+// search, adding records, and the capture of engine errors.
+#include "common/Texto.h"
+#include "data/Apertura.h"
+#include "support/CarpetaTemporal.h"
+#include "support/DialogosGuionados.h"
+#include "support/TablaPrueba.h"
+
+#include <gtest/gtest.h>
+
+namespace teso {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::DialogosGuionados;
+using prueba::Fila;
+
+const std::vector<CampoDbf> kCampos = {{"CODIGO", 'C', 6, 0, 0}, {"NUMERO", 'N', 5, 0, 0}};
+
+std::vector<Fila> Filas(int cantidad) {
+    std::vector<Fila> filas;
+    for (int i = 1; i <= cantidad; ++i) filas.push_back({{"CODIGO", Valor("C" + std::to_string(i))}, {"NUMERO", Valor(i)}});
+    return filas;
+}
+
+class AperturaTest : public ::testing::Test {
+protected:
+    CarpetaTemporal carpeta;
+    DialogosGuionados dialogos;
+    Apertura base{dialogos};
+
+    void Crear(const std::string& nombre, int cantidad, const std::vector<int>& borrados = {}) {
+        prueba::CrearTabla(carpeta.Ruta() / nombre, kCampos, Filas(cantidad), borrados);
+    }
+    int Visitados() {
+        int visitados = 0;
+        for (; !base.reg()->AlFinal(); base.reg()->MoverSiguiente()) ++visitados;
+        return visitados;
+    }
+};
+
+TEST_F(AperturaTest, TablaVaciaYTablaInexistenteParaTablaOk) {
+    Crear("VACIA.DBF", 0);
+    base.BaseDBF(carpeta.Texto() + "/");
+    ASSERT_TRUE(base.Apertura_Ok());
+    base.TablaDBF("VACIA");
+    EXPECT_FALSE(base.Tabla_Ok());
+    EXPECT_EQ(base.Leyenda_Error, "   No hay Datos en dicha Tabla");
+    EXPECT_EQ(base.CantidadRegistros(), 0);
+
+    base.TablaDBF("NOESTA");
+    EXPECT_FALSE(base.Tabla_Ok());
+    EXPECT_NE(base.Leyenda_Error.find("NOESTA"), std::string::npos);
+    EXPECT_EQ(base.reg(), nullptr);
+    EXPECT_EQ(base.CantidadRegistros(), 0);
+    EXPECT_TRUE(dialogos.llamadas.empty());
+}
+
+TEST_F(AperturaTest, CantidadDeUnRegistroQuedaEnEseRegistro) {
+    Crear("UNO.DBF", 1);
+    base.BaseDBF(carpeta.Texto());
+    base.TablaDBF("UNO");
+    EXPECT_TRUE(base.Tabla_Ok());
+    EXPECT_EQ(base.CantidadRegistros(), 1);
+    EXPECT_EQ(base.reg()->Campo("CODIGO"), Valor("C1"));
+}
+
+TEST_F(AperturaTest, RegistrosMarcadosCuentanPeroNoSeVisitan) {
+    Crear("DIEZ.DBF", 10, {3, 7});
+    Crear("MARCADOS.DBF", 3, {0, 1, 2});
+    base.BaseDBF(carpeta.Texto());
+    base.TablaDBF("DIEZ");
+    EXPECT_EQ(base.CantidadRegistros(), 10);
+    EXPECT_EQ(Visitados(), 8);
+
+    base.TablaDBF("MARCADOS");
+    EXPECT_TRUE(base.reg()->AlFinal());
+    EXPECT_EQ(base.CantidadRegistros(), 0);
+    EXPECT_FALSE(base.Tabla_Ok());
+}
+
+TEST_F(AperturaTest, NombresDeTablaSinImportarExtensionNiMayusculas) {
+    prueba::CrearTabla(carpeta.Ruta() / "salario.dbf", kCampos, Filas(2));
+    base.BaseDBF(carpeta.Texto() + "/");
+    for (const std::string nombre : {"SALARIO", "SALARIO.DBF", "salario", "Salario.Dbf"}) {
+        base.TablaDBF(nombre);
+        ASSERT_TRUE(base.Apertura_Ok()) << nombre;
+        EXPECT_EQ(base.CantidadRegistros(), 2) << nombre;
+    }
+}
+
+TEST_F(AperturaTest, IndiceTrasTablaFallidaFallaYSeMuestraElUltimoPaso) {
+    base.BaseDBF(carpeta.Texto());
+    base.TablaDBF("NOESTA");
+    const int errorTabla = base.NroError();
+    base.Indice("AFI");
+    EXPECT_NE(base.NroError(), 0);
+    EXPECT_NE(base.NroError(), errorTabla);
+    EXPECT_FALSE(base.Apertura_Ok());
+    ASSERT_EQ(dialogos.llamadas.size(), 1U);
+    EXPECT_EQ(dialogos.llamadas[0].titulo, " Error de Apertura");
+    EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Critico);
+    EXPECT_NE(dialogos.llamadas[0].texto.find("AFI"), std::string::npos);
+}
+
+TEST_F(AperturaTest, CrearIndiceExistenteFallaCapturadoYSeSigue) {
+    Crear("TRANS.DBF", 3);
+    base.BaseDBF(carpeta.Texto());
+    base.Ejecutar("CREATE INDEX IDX ON [TRANS.DBF]([NUMERO]);");
+    EXPECT_EQ(base.NroError(), 0) << base.DescError();
+    base.Ejecutar("CREATE INDEX IDX ON [TRANS.DBF]([NUMERO]);");
+    EXPECT_NE(base.NroError(), 0);
+    EXPECT_NE(base.DescError().find("IDX"), std::string::npos);
+    base.TablaDBF("TRANS");
+    EXPECT_TRUE(base.Apertura_Ok());
+    EXPECT_TRUE(std::filesystem::exists(carpeta.Ruta() / "TRANS.MDX"));
+}
+
+TEST_F(AperturaTest, IndiceOrdenaYBuscaPorClaveConMarcador) {
+    prueba::CrearTabla(carpeta.Ruta() / "SAL.DBF",
+                       {{"TIPODOC", 'N', 2, 0, 0}, {"NRODOC", 'N', 9, 0, 0}, {"CODCEMP", 'C', 8, 0, 0}},
+                       {{{"TIPODOC", Valor(2)}, {"NRODOC", Valor(500)}, {"CODCEMP", Valor("B")}},
+                        {{"TIPODOC", Valor(1)}, {"NRODOC", Valor(900)}, {"CODCEMP", Valor("a")}},
+                        {{"TIPODOC", Valor(2)}, {"NRODOC", Valor(500)}, {"CODCEMP", Valor("A")}},
+                        {{"TIPODOC", Valor(1)}, {"NRODOC", Valor(30)}, {"CODCEMP", Valor("Z")}}});
+    base.BaseDBF(carpeta.Texto());
+    base.Ejecutar("CREATE INDEX INDSALA ON [SAL.DBF] ([TIPODOC],[NRODOC],[CODCEMP])");
+    base.TablaDBF("SAL.DBF");
+    base.Indice("INDSALA");
+    ASSERT_TRUE(base.Apertura_Ok());
+    std::vector<double> documentos;
+    for (; !base.reg()->AlFinal(); base.reg()->MoverSiguiente()) documentos.push_back(base.reg()->Campo("NRODOC").Numero());
+    EXPECT_EQ(documentos, (std::vector<double>{30, 900, 500, 500}));
+
+    auto* r = base.reg();
+    r->MoverPrimero();
+    r->MoverSiguiente();
+    const auto marca = r->Marca();
+    EXPECT_TRUE(r->Buscar({Valor(2), Valor(500)}));
+    EXPECT_EQ(r->Campo("CODCEMP"), Valor("A"));
+    EXPECT_FALSE(r->Buscar({Valor(2), Valor(501)}));
+    r->IrA(marca);
+    EXPECT_EQ(r->Campo("NRODOC"), Valor(900));
+}
+
+TEST_F(AperturaTest, CamposConTipoYTamano) {
+    prueba::CrearTablaEntrada(carpeta.Ruta(), "AFILIADO", {});
+    base.BaseDBF(carpeta.Texto());
+    base.TablaDBF("AFILIADO");
+    const auto& campos = base.reg()->Campos();
+    ASSERT_EQ(campos.size(), 15U);
+    EXPECT_EQ(campos[0].nombre, "CODEMP");
+    EXPECT_EQ(campos[0].tipo, 10);
+    EXPECT_EQ(campos[0].tamano, 6);
+    EXPECT_EQ(campos[1].tipo, 7);
+    EXPECT_EQ(campos[1].tamano, 8);
+    EXPECT_EQ(campos[8].tipo, 8);
+    EXPECT_EQ(campos[8].tamano, 8);
+}
+
+TEST_F(AperturaTest, AgregarRegistrosYLeerlos) {
+    Crear("NUEVA.DBF", 0);
+    base.BaseDBF(carpeta.Texto());
+    base.TablaDBF("NUEVA");
+    auto* r = base.reg();
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(r->AgregarNuevo());
+        ASSERT_TRUE(r->Asignar("CODIGO", Valor("N" + std::to_string(i))));
+        ASSERT_TRUE(r->Asignar("NUMERO", Valor(i * 10)));
+        std::string error;
+        ASSERT_TRUE(r->Grabar(error)) << error;
+    }
+    base.TablaDBF("NUEVA");
+    EXPECT_EQ(base.CantidadRegistros(), 3);
+    EXPECT_EQ(base.reg()->Campo("CODIGO"), Valor("N1"));
+    EXPECT_EQ(prueba::LeerTabla(carpeta.Ruta() / "NUEVA.DBF").back().at("NUMERO"), Valor(30));
+}
+
+TEST_F(AperturaTest, CarpetasInexistenteYConComilla) {
+    base.BaseDBF(carpeta.Texto() + "/no_existe/");
+    EXPECT_NE(base.NroError(), 0);
+    EXPECT_NE(base.DescError().find("no_existe"), std::string::npos);
+    base.TablaDBF("X");
+    EXPECT_NE(base.NroError(), 0);
+
+    const auto rara = carpeta.Sub("d'Angelo");
+    prueba::CrearTabla(rara / "T.DBF", kCampos, Filas(2));
+    base.BaseDBF(rara.string() + "/");
+    EXPECT_EQ(base.NroError(), 0);
+    base.TablaDBF("T");
+    EXPECT_EQ(base.CantidadRegistros(), 2);
+}
+
+}  // namespace
+}  // namespace teso
