@@ -149,6 +149,8 @@ struct CasoFalla {
     std::function<bool(ArchivoZip&, const fs::path& carpeta)> escribir;
 };
 
+void PrintTo(const CasoFalla& caso, std::ostream* os) { *os << caso.nombre; }
+
 class ArchivoZipFalla : public ArchivoZipPrueba,
                         public ::testing::WithParamInterface<CasoFalla> {};
 

@@ -1,0 +1,125 @@
+#include "transfer/AdicionarZip.h"
+
+#include "common/LineaCodificada.h"
+#include "common/Texto.h"
+#include "declaration/ArchivoZip.h"
+#include "declaration/ClaveArchivo.h"
+#include "transfer/ContenidoZip.h"
+#include "transfer/VersionArchivo.h"
+
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <system_error>
+#include <vector>
+
+namespace teso {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A file of the folder whose name equals `nombre` regardless of letter case: a folder
+/// copied from another system may hold "p60004_3895_122002_oa.zip".
+std::optional<fs::path> Buscar(const fs::path& carpeta, std::string_view nombre) {
+    std::error_code ec;
+    const fs::path exacto = carpeta / std::string(nombre);
+    if (fs::is_regular_file(exacto, ec)) return exacto;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        if (texto::IgualesSinMayusculas(it->path().filename().string(), nombre) &&
+            it->is_regular_file(ec))
+            return it->path();
+    }
+    return std::nullopt;
+}
+
+/// Writes a small file through a temporary file in the same folder and a rename, so a
+/// failed write never leaves half a file. False when any step fails.
+bool GrabarEntero(const fs::path& destino, const std::string& bytes) {
+    std::random_device azar;
+    auto temporal = destino;
+    temporal += ".tmp" + std::to_string(azar());
+    {
+        std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
+        salida << bytes;
+        salida.close();
+        if (!salida) {
+            std::error_code ec;
+            fs::remove(temporal, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporal, destino, ec);
+    if (!ec) return true;
+    fs::remove(temporal, ec);
+    return false;
+}
+
+}  // namespace
+
+AdicionarZip::AdicionarZip(std::filesystem::path carpetaPrograma, Dialogos& dialogos)
+    : programa_(std::move(carpetaPrograma)), dialogos_(dialogos) {}
+
+std::string AdicionarZip::NombreArchivoZip(std::string_view nombreReporte) {
+    return std::string(texto::Medio(nombreReporte, 1, 7)) +
+           std::string(texto::Medio(nombreReporte, 10, 7)) + "20" +
+           std::string(texto::Medio(nombreReporte, 17, 5)) + ".ZIP";
+}
+
+bool AdicionarZip::Fallar(const std::string& mensaje) {
+    dialogos_.mensaje(mensaje, " ERROR", Icono::Critico);
+    return false;
+}
+
+bool AdicionarZip::Adicionar(std::string_view nombreReporte) {
+    try {
+        const std::string nombreZip = NombreArchivoZip(nombreReporte);
+        const auto rutaZip = Buscar(programa_ / "ENVIOS", nombreZip);
+        if (!rutaZip) return Fallar("NO SE HA ENCONTRADO " + nombreZip);
+
+        const fs::path carpetaReportes = programa_ / "REPORTES_OK";
+        const auto rutaReporte = Buscar(carpetaReportes, nombreReporte);
+        if (!rutaReporte) return Fallar("NO SE HA ENCONTRADO " + std::string(nombreReporte));
+
+        std::vector<fs::path> archivos{*rutaReporte};
+        std::vector<std::string> companions;
+        for (const char digito : {'1', '2'}) {
+            const std::string companion = std::string(nombreReporte) + digito;
+            companions.push_back(companion);
+            if (auto existente = Buscar(carpetaReportes, companion)) {
+                archivos.push_back(*existente);
+                continue;
+            }
+            const fs::path nuevo = carpetaReportes / companion;
+            if (!GrabarEntero(nuevo, CodificarLinea("0") + "\r\n"))
+                return Fallar("NO SE PUDO GRABAR " + companion);
+            archivos.push_back(nuevo);
+        }
+
+        ArchivoZip zip(*rutaZip);
+        const std::string clave = ClaveArchivo(texto::Medio(nombreZip, 8, 4));
+        if (!zip.Agregar(archivos, clave))
+            return Fallar("NO SE PUDO INCORPORAR LA INFORMACION AL ARCHIVO :\r'" + nombreZip +
+                          "'\r\r" + zip.Error());
+
+        dialogos_.mensaje(T("Se incorporará esta información al Archivo :") + "\r'" + nombreZip +
+                              "'",
+                          " ATENCION", Icono::Ninguno);
+
+        if (!ZipContenidoOk(*rutaZip, nombreReporte, companions[0], companions[1], dialogos_))
+            return false;
+
+        std::string error;
+        if (!ArchivoVersionOk(*rutaZip) && !GrabarVersion(*rutaZip, error))
+            return Fallar("NO SE PUDO MARCAR LA VERSION DEL ARCHIVO :\r'" + nombreZip + "'\r\r" +
+                          error);
+
+        dialogos_.mensaje("HECHO", "", Icono::Ninguno);
+        return true;
+    } catch (const std::exception&) {
+        return Fallar("NO SE PUDO INCORPORAR LA INFORMACION AL ARCHIVO ZIP");
+    }
+}
+
+}  // namespace teso
