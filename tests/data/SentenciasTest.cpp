@@ -1,0 +1,240 @@
+// The statements the verification and the declaration issue, run on small real tables: the
+// rows they give are the contract the checks and the final tables rely on.
+#include "common/Texto.h"
+#include "data/Apertura.h"
+#include "data/DisenoTablas.h"
+#include "data/EscritorDbf.h"
+#include "data/TokenizadorSql.h"
+#include "support/CarpetaTemporal.h"
+#include "support/DialogosGuionados.h"
+#include "support/TablaPrueba.h"
+
+#include <gtest/gtest.h>
+
+namespace teso {
+namespace {
+
+using prueba::Fila;
+
+Fila Agente(double tipo, double numero, const std::string& cuil) {
+    return {{"CODEMP", Valor("P60004")}, {"TIPODOC", Valor(tipo)}, {"NRODOC", Valor(numero)},
+            {"CUIL", Valor(cuil)}, {"APENOM", Valor("AGENTE " + cuil)}};
+}
+
+Fila Cargo(double tipo, double numero, double cargo, double arovt, const std::string& decretos = "1234/98DC0567/02") {
+    return {{"CODEMP", Valor("P60004")}, {"TIPODOC", Valor(tipo)}, {"NRODOC", Valor(numero)},
+            {"NCARGO", Valor(cargo)}, {"AROVT", Valor(arovt)}, {"AROTS", Valor(0.0)},
+            {"FINGEMP", Valor(Fecha{1990, 3, 1})}, {"FECBAJA", Valor(Fecha{2002, 12, 31})},
+            {"CARGO", Valor(decretos)}, {"ENCPREV", Valor("01")}};
+}
+
+Fila Salario(double tipo, double numero, double cargo, const std::string& regimen, const std::string& concepto,
+             double importe) {
+    return {{"CODEMP", Valor("P60004")}, {"TIPODOC", Valor(tipo)}, {"NRODOC", Valor(numero)},
+            {"NCARGO", Valor(cargo)}, {"ENCPREV", Valor(regimen)}, {"TIPCONC", Valor(concepto)},
+            {"IMPORTE", Valor(importe)}, {"CODCEMP", Valor("A1B2C3D4")}, {"PERLIQ", Valor("2002/12")}};
+}
+
+class SentenciasTest : public ::testing::Test {
+protected:
+    prueba::CarpetaTemporal raiz;
+    std::filesystem::path datos = raiz.Sub("da'tos");  // a quote in the path must not matter
+    std::filesystem::path programa = raiz.Sub("programa");
+    prueba::DialogosGuionados dialogos;
+    Apertura base{dialogos};
+    std::string D = datos.string() + "/";
+
+    void SetUp() override {
+        prueba::CrearTablaEntrada(datos, "DATOSEMP", {{{"CODEMP", Valor("P60004")}, {"NOMEMP", Valor("ENTE")}}});
+        prueba::CrearTablaEntrada(datos, "AFILIADO",
+                                  {Agente(1, 3000, "20000030009"), Agente(2, 77, "27000000779"),
+                                   Agente(1, 3000, "20000030009"), Agente(1, 1500, "20000015000")});
+        prueba::CrearTablaEntrada(datos, "REVISTA",
+                                  {Cargo(1, 3000, 1, 5), Cargo(1, 3000, 2, 7), Cargo(2, 77, 1, 3),
+                                   Cargo(9, 9999, 1, 0), Cargo(1, 1500, 1, 2)});
+        prueba::CrearTablaEntrada(datos, "SALARIO",
+                                  {Salario(1, 3000, 1, "01", "RSA", 100), Salario(1, 3000, 1, "01", "rsa", 50),
+                                   Salario(1, 3000, 1, "01", "LIQ", 0), Salario(1, 3000, 1, "01", "XXX", 7),
+                                   Salario(1, 3000, 1, "2", "RSA", 1), Salario(2, 77, 1, "01", "LIQ", 0)});
+        for (const auto& modelo : DisenoTablas::Modelos()) {
+            std::string error;
+            ASSERT_TRUE(EscritorDbf::Crear(programa / modelo.archivo, modelo.campos, error)) << error;
+        }
+        std::filesystem::create_directories(programa / "ENVIOS");
+    }
+
+    void Ejecutar(const std::string& sentencia) {
+        base.Ejecutar(sentencia);
+        ASSERT_EQ(base.NroError(), 0) << base.DescError() << "\n" << sentencia;
+    }
+
+    std::vector<Fila> Tabla(const std::filesystem::path& ruta) { return prueba::LeerTabla(ruta); }
+    std::string In(const std::filesystem::path& carpeta) { return " IN " + LiteralSql(carpeta.string()) + " 'DBASE IV;' "; }
+};
+
+TEST_F(SentenciasTest, TablasDeTransferenciaAgrupanEnOrden) {
+    base.BaseDBF(programa.string());
+    Ejecutar("CREATE TABLE [AFITRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, CANTIDAD DOUBLE);");
+    Ejecutar("INSERT INTO [AFITRANS.DBF] SELECT TIPODOC, NRODOC,COUNT(*) AS CANTIDAD FROM [AFILIADO.DBF] IN " +
+             LiteralSql(D) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC;");
+    EXPECT_EQ(base.Registros_Afectados(), 3);
+    const auto afi = Tabla(programa / "AFITRANS.DBF");
+    ASSERT_EQ(afi.size(), 3U);
+    EXPECT_EQ(afi[0].at("NRODOC"), Valor(1500));
+    EXPECT_EQ(afi[1].at("NRODOC"), Valor(3000));
+    EXPECT_EQ(afi[1].at("CANTIDAD"), Valor(2));
+    EXPECT_EQ(afi[2].at("TIPODOC"), Valor(2));
+
+    Ejecutar("CREATE TABLE [REVTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, CANTIDAD DOUBLE);");
+    Ejecutar("INSERT INTO [REVTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO,COUNT(*) AS CANTIDAD FROM [REVISTA.DBF] IN '" +
+             D.substr(0, D.find('\'')) + "''" + D.substr(D.find('\'') + 1) +
+             "' 'DBASE IV;' GROUP BY TIPODOC, NRODOC, NCARGO;");
+    EXPECT_EQ(Tabla(programa / "REVTRANS.DBF").size(), 5U);
+
+    Ejecutar("CREATE TABLE [SALTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE);");
+    Ejecutar("INSERT INTO [SALTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO FROM [SALARIO.DBF]" + In(datos) +
+             "GROUP BY TIPODOC, NRODOC, NCARGO;");
+    const auto sal = Tabla(programa / "SALTRANS.DBF");
+    ASSERT_EQ(sal.size(), 2U);
+    EXPECT_EQ(sal[0].at("NRODOC"), Valor(3000));
+
+    Ejecutar("CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
+             "ECPREV DOUBLE, TRSA DOUBLE, CLIQ DOUBLE, CANTREG DOUBLE);");
+    Ejecutar("INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, "
+             "SUM(IMPORTE*ABS(CINT(TIPCONC='RSA'))) AS TRSA, SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ, "
+             "COUNT(*) AS CANTREG FROM [SALARIO.DBF]" + In(datos) +
+             "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);");
+    const auto app = Tabla(programa / "APPTRANS.DBF");
+    ASSERT_EQ(app.size(), 3U);
+    // Regime "01" and "2" of the same post are two groups; "rsa" counts as RSA.
+    EXPECT_EQ(app[0].at("ECPREV"), Valor(1));
+    EXPECT_EQ(app[0].at("CANTREG"), Valor(4));
+    EXPECT_EQ(app[0].at("CLIQ"), Valor(1));
+    EXPECT_EQ(app[0].at("TRSA"), Valor(150));
+    EXPECT_EQ(app[1].at("ECPREV"), Valor(2));
+    EXPECT_EQ(app[1].at("TRSA"), Valor(1));
+    EXPECT_EQ(app[2].at("TIPODOC"), Valor(2));
+
+    Ejecutar("CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC], [NRODOC]);");
+    Ejecutar("CREATE INDEX REV ON [REVTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);");
+    Ejecutar("CREATE INDEX SAL ON [SALTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);");
+    base.TablaDBF("AFITRANS");
+    base.Indice("AFI");
+    ASSERT_TRUE(base.Apertura_Ok());
+    EXPECT_TRUE(base.reg()->Buscar({Valor(2), Valor(77)}));
+    EXPECT_FALSE(base.reg()->Buscar({Valor(9), Valor(9999)}));
+}
+
+TEST_F(SentenciasTest, CintDeUnaComparacionEsMenosUno) {
+    base.BaseDBF(datos.string());
+    base.ConsultaDBF("SELECT CINT(TIPCONC='LIQ') AS V, CINT(2.5) AS R FROM [SALARIO.DBF] WHERE NRODOC = 77");
+    ASSERT_TRUE(base.Apertura_Ok());
+    EXPECT_EQ(base.reg()->Campo("V"), Valor(-1));
+    EXPECT_EQ(base.reg()->Campo("R"), Valor(2));
+}
+
+TEST_F(SentenciasTest, AntiguedadesPorAgenteEnPrevioin) {
+    std::filesystem::copy_file(programa / "REVMODEL.DBF", programa / "PREVIOIN.DBF");
+    base.BaseDBF(programa.string());
+    Ejecutar("INSERT INTO [PREVIOIN.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS FROM [REVISTA.DBF] IN " +
+             LiteralSql(D) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC, AROVT, AROTS;");
+    const auto previo = Tabla(programa / "PREVIOIN.DBF");
+    ASSERT_EQ(previo.size(), 5U);
+    EXPECT_EQ(previo[1].at("NRODOC"), Valor(3000));
+    EXPECT_EQ(previo[1].at("XAROVT"), Valor(5));
+    EXPECT_EQ(previo[2].at("XAROVT"), Valor(7));
+}
+
+TEST_F(SentenciasTest, IndiceDeSalarioYUnionOrdenadaPorCuil) {
+    base.BaseDBF(D);
+    Ejecutar("CREATE INDEX INDSALA ON [SALARIO.DBF] ([TIPODOC],[NRODOC],[CODCEMP])");
+    base.TablaDBF("SALARIO.DBF");
+    base.Indice("INDSALA");
+    ASSERT_TRUE(base.Apertura_Ok());
+    EXPECT_EQ(base.CantidadRegistros(), 6);
+
+    base.ConsultaDBF("SELECT AFILIADO.CUIL, AFILIADO.APENOM, REVISTA.FINGEMP, REVISTA.FECBAJA, REVISTA.CARGO, "
+                     "REVISTA.ENCPREV FROM AFILIADO INNER JOIN REVISTA ON AFILIADO.TIPODOC=REVISTA.TIPODOC AND "
+                     "AFILIADO.NRODOC=REVISTA.NRODOC ORDER BY AFILIADO.CUIL");
+    ASSERT_TRUE(base.Apertura_Ok());
+    std::vector<std::string> cuils;
+    for (auto* r = base.reg(); !r->AlFinal(); r->MoverSiguiente()) cuils.push_back(r->Campo("CUIL").Texto());
+    // The agent twice in AFILIADO doubles its posts; the post of agent 9/9999 has no agent.
+    EXPECT_EQ(cuils, (std::vector<std::string>{"20000015000", "20000030009", "20000030009", "20000030009",
+                                               "20000030009", "27000000779"}));
+    base.reg()->MoverPrimero();
+    EXPECT_EQ(base.reg()->Campo("FINGEMP"), Valor(Fecha{1990, 3, 1}));
+    EXPECT_EQ(base.reg()->Campos()[2].tipo, 8);
+}
+
+TEST_F(SentenciasTest, TablasFinalesEnOtraCarpetaConUnionIzquierda) {
+    const auto envios = programa / "ENVIOS";
+    for (const std::string tabla : {"DEMFINAL", "AFIFINAL", "REVFINAL", "SALFINAL"})
+        std::filesystem::copy_file(programa / (tabla + ".DBF"), envios / (tabla + ".DBF"));
+    std::filesystem::copy_file(programa / "REVMODEL.DBF", datos / "RVPREVIO.DBF");
+    base.BaseDBF(D);
+    Ejecutar("INSERT INTO [RVPREVIO.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS FROM [REVISTA.DBF] "
+             "GROUP BY TIPODOC, NRODOC, AROVT, AROTS;");
+    const std::string destino = " IN " + LiteralSql(programa.string() + "/ENVIOS") + " 'DBASE IV;' ";
+
+    Ejecutar("INSERT INTO [DEMFINAL.DBF]" + destino + "SELECT * FROM [DATOSEMP.DBF];");
+    EXPECT_EQ(base.Registros_Afectados(), 1);
+    Ejecutar("INSERT INTO [AFIFINAL.DBF]" + destino +
+             "SELECT AFILIADO.CODEMP, AFILIADO.TIPODOC, AFILIADO.NRODOC, AFILIADO.CUIL, AFILIADO.APENOM, "
+             "AFILIADO.DOMICILIO, AFILIADO.LOCALIDAD, AFILIADO.CODPOSTAL, AFILIADO.FECNAC, AFILIADO.NACIONA, "
+             "AFILIADO.SEXO, AFILIADO.ESTCIVIL, AFILIADO.ESTUAFI, AFILIADO.PROFE, AFILIADO.CANTHIJOS, "
+             "RVPREVIO.XAROVT, RVPREVIO.XAROTS FROM AFILIADO LEFT JOIN RVPREVIO ON AFILIADO.TIPODOC=RVPREVIO.TIPODOC AND "
+             "AFILIADO.NRODOC=RVPREVIO.NRODOC");
+    EXPECT_EQ(base.Registros_Afectados(), 6);  // 3000 twice, each with two seniorities
+    Ejecutar("INSERT INTO [REVFINAL.DBF]" + destino +
+             "SELECT REVISTA.CODEMP, AFILIADO.CUIL, REVISTA.NCARGO, REVISTA.NROLEG, REVISTA.FINGEMP, REVISTA.FECBAJA, "
+             "REVISTA.REGEST, REVISTA.ENCPREV, REVISTA.MODREV, REVISTA.AGRUP, REVISTA.CATRE, REVISTA.CATFU, "
+             "REVISTA.CARGO, REVISTA.FECPOS, REVISTA.REGH, REVISTA.FORPAGO FROM REVISTA LEFT JOIN AFILIADO ON "
+             "REVISTA.TIPODOC=AFILIADO.TIPODOC AND REVISTA.NRODOC=AFILIADO.NRODOC");
+    Ejecutar("INSERT INTO [SALFINAL.DBF]" + destino +
+             "SELECT SALARIO.CODEMP, AFILIADO.CUIL, SALARIO.NCARGO, SALARIO.PERLIQ, SALARIO.NUMLIQ, SALARIO.TIPOLIQ, "
+             "SALARIO.TIPDJUR, SALARIO.CODCOVT, SALARIO.CODCEMP, SALARIO.TIPCONC, SALARIO.DESCRI, SALARIO.IMPORTE "
+             "FROM SALARIO LEFT JOIN AFILIADO ON SALARIO.TIPODOC=AFILIADO.TIPODOC AND SALARIO.NRODOC=AFILIADO.NRODOC");
+
+    const auto dem = Tabla(envios / "DEMFINAL.DBF");
+    ASSERT_EQ(dem.size(), 1U);
+    EXPECT_EQ(dem[0].at("NOMEMP"), Valor("ENTE"));
+    const auto rev = Tabla(envios / "REVFINAL.DBF");
+    ASSERT_EQ(rev.size(), 7U);  // the agent twice in AFILIADO doubles its two posts
+    int sinCuil = 0;
+    for (const auto& fila : rev) sinCuil += fila.at("CUIL").EsNulo() ? 1 : 0;
+    EXPECT_EQ(sinCuil, 1);
+    const auto sal = Tabla(envios / "SALFINAL.DBF");
+    ASSERT_EQ(sal.size(), 11U);
+    EXPECT_EQ(sal.back().at("CUIL"), Valor("27000000779"));
+    EXPECT_EQ(sal.front().at("IMPORTE"), Valor(100));
+}
+
+TEST_F(SentenciasTest, SelectAsteriscoConCampoDeMasFallaNombrandoElCampo) {
+    const auto envios = programa / "ENVIOS";
+    std::filesystem::copy_file(programa / "DEMFINAL.DBF", envios / "DEMFINAL.DBF");
+    auto campos = DisenoTablas::CamposDbf(DisenoTablas::Datosemp());
+    campos.push_back({"TELEFONO", 'C', 10, 0, 0});
+    std::filesystem::remove(datos / "DATOSEMP.DBF");
+    prueba::CrearTabla(datos / "DATOSEMP.DBF", campos, {{{"CODEMP", Valor("P60004")}, {"TELEFONO", Valor("123")}}});
+    base.BaseDBF(D);
+    base.Ejecutar("INSERT INTO [DEMFINAL.DBF] IN " + LiteralSql(envios.string()) +
+                  " 'DBASE IV;' SELECT * FROM [DATOSEMP.DBF];");
+    EXPECT_NE(base.NroError(), 0);
+    EXPECT_NE(base.DescError().find("TELEFONO"), std::string::npos) << base.DescError();
+    EXPECT_TRUE(Tabla(envios / "DEMFINAL.DBF").empty());
+}
+
+TEST_F(SentenciasTest, ErroresDelMotorEnCastellanoNombranLaTabla) {
+    base.BaseDBF(D);
+    base.Ejecutar("INSERT INTO [NOESTA.DBF] SELECT * FROM [DATOSEMP.DBF];");
+    EXPECT_NE(base.DescError().find("NOESTA"), std::string::npos);
+    base.ConsultaDBF("SELECT NOEXISTE FROM [DATOSEMP.DBF]");
+    EXPECT_NE(base.DescError().find("NOEXISTE"), std::string::npos);
+    base.Ejecutar("CREATE TABLE [DATOSEMP.DBF] (A DOUBLE);");
+    EXPECT_NE(base.DescError().find("DATOSEMP"), std::string::npos);
+    EXPECT_NE(base.DescError().find("existe"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace teso
