@@ -1,6 +1,84 @@
-#include <cstdio>
+// tesodj: the command-line front end over the core, for unattended and batch use.
+#include "cli/ComandosTesodj.h"
 
-int main() {
-    std::fprintf(stderr, "tesodj: sin subcomandos todavía\n");
-    return 3;
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::filesystem::path CarpetaDelEjecutable() {
+    std::error_code ec;
+    const auto ejecutable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : ejecutable.parent_path();
+}
+
+struct Argumentos {
+    std::vector<std::string> posicionales;
+    std::map<std::string, std::string> opciones;
+    bool ayuda = false;
+    std::string error;
+};
+
+Argumentos Leer(int argc, char** argv) {
+    Argumentos a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            a.ayuda = true;
+        } else if (arg == "--programa" || arg == "--ddjj" || arg == "--mes") {
+            if (i + 1 >= argc) {
+                a.error = "falta el valor de " + arg;
+                return a;
+            }
+            a.opciones[arg] = argv[++i];
+        } else if (arg.rfind("--", 0) == 0) {
+            a.error = "opción desconocida: " + arg;
+            return a;
+        } else {
+            a.posicionales.push_back(arg);
+        }
+    }
+    return a;
+}
+
+int Ejecutar(int argc, char** argv) {
+    using namespace teso::cli;
+    const Argumentos a = Leer(argc, argv);
+    if (a.ayuda || (a.error.empty() && a.posicionales.empty())) {
+        std::fputs(Ayuda().c_str(), a.ayuda ? stdout : stderr);
+        return a.ayuda ? kSalidaOk : kSalidaFalla;
+    }
+    if (!a.error.empty()) {
+        std::fprintf(stderr, "tesodj: %s (ver tesodj --help)\n", a.error.c_str());
+        return kSalidaFalla;
+    }
+    const auto programa = a.opciones.count("--programa") ? std::filesystem::path(a.opciones.at("--programa"))
+                                                         : CarpetaDelEjecutable();
+    const std::string& comando = a.posicionales.front();
+    const std::vector<std::string> resto(a.posicionales.begin() + 1, a.posicionales.end());
+    if (comando == "empleador") return ComandoEmpleador(programa, resto);
+    if (comando == "verificar" && resto.size() == 1)
+        return ComandoVerificar(programa, resto[0], a.opciones.count("--ddjj") ? a.opciones.at("--ddjj") : "",
+                                a.opciones.count("--mes") ? a.opciones.at("--mes") : "");
+    if (comando == "adicionar-zip" && resto.size() == 1) return ComandoAdicionarZip(programa, resto[0]);
+    if (comando == "mostrar" && resto.size() == 1) return ComandoMostrar(programa, resto[0]);
+    std::fprintf(stderr, "tesodj: orden o argumentos no válidos: %s (ver tesodj --help)\n", comando.c_str());
+    return kSalidaFalla;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Ejecutar(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tesodj: falla inesperada: %s\n", e.what());
+    } catch (...) {
+        std::fputs("tesodj: falla inesperada\n", stderr);
+    }
+    return teso::cli::kSalidaFalla;
 }

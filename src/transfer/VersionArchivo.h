@@ -1,14 +1,12 @@
 #pragma once
 
+#include "common/Version.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace teso {
-
-/// The version tag of this system: it heads every declaration report, is scrambled into
-/// the version trailer of a sending archive and names the server's version file.
-inline constexpr std::string_view kEtiquetaVersion = "TESO DDJJ v 141";
 
 /// Opening marker of the version trailer line (12 characters).
 inline constexpr std::string_view kMarcaInicioVersion = "[[VERSION]]:";

@@ -1,0 +1,184 @@
+#include "cli/ComandosTesodj.h"
+
+#include "cli/DialogosConsola.h"
+#include "cli/PantallaConsola.h"
+#include "common/CarpetaPrograma.h"
+#include "common/LineaCodificada.h"
+#include "common/Patrones.h"
+#include "common/Texto.h"
+#include "declaration/Empleador.h"
+#include "declaration/FaltanDatos.h"
+#include "declaration/GeneraDecJurada.h"
+#include "transfer/AdicionarZip.h"
+#include "verify/VerifZorvel.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace teso::cli {
+
+namespace {
+
+bool PrepararPrograma(const CarpetaPrograma& programa, Dialogos& dialogos) {
+    std::string error;
+    if (programa.CrearCarpetasTrabajo(error)) return true;
+    dialogos.mensaje(error, " ERROR", Icono::Critico);
+    return false;
+}
+
+/// Arguments arrive in the terminal's UTF-8; the core works in Windows-1252.
+std::string Entrada(const std::string& utf8) { return texto::DesdeUtf8(utf8); }
+
+}  // namespace
+
+std::string Ayuda() {
+    return "tesodj: verificación y generación de la Declaración Jurada sin pantalla.\n"
+           "\n"
+           "Uso:\n"
+           "  tesodj empleador CODIGO NOMBRE DOMICILIO LOCALIDAD CODPOSTAL CUIT [--programa DIR]\n"
+           "      Valida los datos del empleador y los graba en EMPLEADOR.TXT.\n"
+           "  tesodj verificar CARPETA --ddjj N --mes M [--programa DIR]\n"
+           "      Verifica las cuatro tablas de CARPETA y, sin errores, genera la declaración,\n"
+           "      las tablas finales y el archivo comprimido para enviar.\n"
+           "  tesodj adicionar-zip REPORTE.DJ [--programa DIR]\n"
+           "      Incorpora el reporte y sus dos archivos compañeros al archivo para enviar.\n"
+           "  tesodj mostrar REPORTE.DJ [--programa DIR]\n"
+           "      Muestra las líneas decodificadas de un reporte de declaración.\n"
+           "  tesodj --help\n"
+           "\n"
+           "--programa DIR  carpeta del programa (por omisión, la del ejecutable).\n"
+           "\n"
+           "Los mensajes van a la salida de errores; los archivos generados, uno por línea,\n"
+           "a la salida estándar.\n"
+           "Estado de salida: 0 éxito, 1 errores hallados, 2 rechazado antes de procesar,\n"
+           "3 cualquier otra falla.\n";
+}
+
+int ComandoEmpleador(const std::filesystem::path& raiz, const std::vector<std::string>& argumentos) {
+    DialogosConsola dialogos;
+    if (argumentos.size() != 6) {
+        std::fputs("tesodj empleador: se esperan seis datos (ver tesodj --help)\n", stderr);
+        return kSalidaFalla;
+    }
+    const CarpetaPrograma programa(raiz);
+    if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
+    Empleador::Campos campos;
+    for (std::size_t i = 0; i < campos.size(); ++i) campos[i] = Entrada(argumentos[i]);
+    // The form upper-cases every key typed.
+    for (auto& campo : campos) campo = texto::Mayusculas(campo);
+    if (Empleador::DatosErroneos(campos, dialogos)) return kSalidaErrores;
+    std::string error;
+    if (!Empleador::Grabar(programa, campos, error)) {
+        dialogos.mensaje(error, " ERROR", Icono::Critico);
+        return kSalidaFalla;
+    }
+    dialogos.mensaje("EMPLEADOR OK", " OK", Icono::Ninguno);
+    std::printf("%s\n", programa.Empleador().c_str());
+    return kSalidaOk;
+}
+
+int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpeta, const std::string& ddjj,
+                     const std::string& mes) {
+    DialogosConsola dialogos;
+    const CarpetaPrograma programa(raiz);
+    if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
+
+    PantallaConsola pantalla;
+    const auto empleador = Empleador::Leer(programa);
+    if (!empleador) {
+        dialogos.mensaje("NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS",
+                         " INGRESAR", Icono::Ninguno);
+        return kSalidaRechazada;
+    }
+    pantalla.codigoEmpleador = (*empleador)[0];
+    pantalla.nombreEmpleador = (*empleador)[1];
+    pantalla.cuit = Empleador::CuitConGuiones((*empleador)[5]);
+
+    std::error_code ec;
+    const auto datos = std::filesystem::absolute(carpeta, ec);
+    if (ec || !std::filesystem::is_directory(datos, ec)) {
+        dialogos.mensaje("NO SE PUEDE ACCEDER A LA CARPETA", " ERROR", Icono::Critico);
+        return kSalidaRechazada;
+    }
+    pantalla.directorio = datos.lexically_normal().string();
+    if (pantalla.directorio.back() != '/') pantalla.directorio += '/';
+    pantalla.numeros[0] = Entrada(ddjj);
+    pantalla.numeros[1] = Entrada(mes);
+
+    {
+        VerifZorvel deteccion(dialogos);
+        deteccion.Carpeta(pantalla.directorio);
+        deteccion.CompletarSA();
+        if (!deteccion.Datos_Ok()) return kSalidaRechazada;
+        pantalla.numeros[2] = deteccion.dato(2);
+        pantalla.numeros[3] = deteccion.dato(3);
+        pantalla.numeros[4] = deteccion.dato(6);
+    }
+    const auto tablas = ArchivosQueCoinciden(datos.string(), "DATOSEMP.DBF;AFILIADO.DBF;REVISTA.DBF;SALARIO.DBF");
+    const auto faltan = FaltanDatos({pantalla.directorio, static_cast<int>(tablas.size()), pantalla.numeros[0],
+                                     pantalla.numeros[1]},
+                                    dialogos);
+    if (faltan.falta) {
+        if (faltan.marcaDDJJ) dialogos.mensaje(T("Nº Dec. Jurada: <- Ingrese Dato Válido (--ddjj)"), " ERROR", Icono::Critico);
+        if (faltan.marcaDelMes)
+            dialogos.mensaje(T("Nº Dec. Jurada del mes: <- Ingrese Dato Válido (--mes)"), " ERROR", Icono::Critico);
+        return kSalidaRechazada;
+    }
+
+    GeneraDecJurada corrida(programa, dialogos);
+    corrida.FormularioControles(pantalla);
+    if (!corrida.CodigoEmpOK()) return kSalidaRechazada;
+    corrida.Verif_y_GenDDJJ();
+    for (const auto& archivo : corrida.ArchivosGenerados()) std::printf("%s\n", archivo.c_str());
+    switch (corrida.Resultado()) {
+        case ResultadoCorrida::Limpia: return corrida.ArchivosGenerados().size() == 6 ? kSalidaOk : kSalidaFalla;
+        case ResultadoCorrida::ConErrores: return kSalidaErrores;
+        case ResultadoCorrida::Fallida: break;
+    }
+    return kSalidaFalla;
+}
+
+int ComandoAdicionarZip(const std::filesystem::path& raiz, const std::string& reporte) {
+    DialogosConsola dialogos;
+    const CarpetaPrograma programa(raiz);
+    if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
+    AdicionarZip adicionar(raiz, dialogos);
+    const std::string nombre = std::filesystem::path(Entrada(reporte)).filename().string();
+    if (!adicionar.Adicionar(nombre)) return kSalidaErrores;
+    std::printf("%s\n", (programa.Envios() / AdicionarZip::NombreArchivoZip(nombre)).c_str());
+    return kSalidaOk;
+}
+
+int ComandoMostrar(const std::filesystem::path& raiz, const std::string& reporte) {
+    DialogosConsola dialogos;
+    const CarpetaPrograma programa(raiz);
+    std::filesystem::path ruta = reporte;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ruta, ec)) ruta = programa.ReportesOk() / reporte;
+    std::ifstream entrada(ruta, std::ios::binary);
+    if (!entrada) {
+        dialogos.mensaje("NO SE HA ENCONTRADO " + reporte, " ERROR", Icono::Critico);
+        return kSalidaErrores;
+    }
+    std::string linea;
+    long numero = 0;
+    while (std::getline(entrada, linea)) {
+        ++numero;
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        const auto plana = DecodificarLinea(linea);
+        if (!plana) {
+            dialogos.mensaje("EL REPORTE " + ruta.filename().string() + T(" ESTÁ DAÑADO: LA LÍNEA ") +
+                                 std::to_string(numero) + " NO SE PUEDE DECODIFICAR",
+                             " ERROR", Icono::Critico);
+            return kSalidaErrores;
+        }
+        std::printf("%s\n", texto::AUtf8(*plana).c_str());
+    }
+    if (numero == 0) {
+        dialogos.mensaje("EL REPORTE " + ruta.filename().string() + T(" ESTÁ VACÍO"), " ERROR", Icono::Critico);
+        return kSalidaErrores;
+    }
+    return kSalidaOk;
+}
+
+}  // namespace teso::cli

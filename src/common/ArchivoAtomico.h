@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace teso {
+
+/// A file written beside its final name and renamed over it only when complete: a failed or
+/// abandoned write leaves the earlier file (if any) untouched.
+class ArchivoAtomico {
+public:
+    /// Starts writing the file that will be `ruta`; check `Abierto`.
+    explicit ArchivoAtomico(std::filesystem::path ruta);
+    ~ArchivoAtomico();
+    ArchivoAtomico(const ArchivoAtomico&) = delete;
+    ArchivoAtomico& operator=(const ArchivoAtomico&) = delete;
+
+    [[nodiscard]] bool Abierto() const { return archivo_ != nullptr; }
+    /// Appends bytes; a failure is remembered and makes `Confirmar` fail.
+    void Escribir(std::string_view bytes);
+    /// Closes the file and gives it its name. False (the earlier file kept, nothing new left)
+    /// when anything could not be written.
+    bool Confirmar();
+    /// Drops what was written.
+    void Descartar();
+
+private:
+    std::filesystem::path ruta_;
+    std::filesystem::path temporal_;
+    std::FILE* archivo_ = nullptr;
+    bool ok_ = false;
+};
+
+}  // namespace teso

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace teso {
+
+/// The program folder and the fixed sub-paths beneath it. The core never asks the operating
+/// system where it lives: the front end gives the folder.
+class CarpetaPrograma {
+public:
+    explicit CarpetaPrograma(std::filesystem::path raiz) : raiz_(std::move(raiz)) {}
+
+    [[nodiscard]] const std::filesystem::path& Raiz() const { return raiz_; }
+    [[nodiscard]] std::filesystem::path ReportesOk() const { return raiz_ / "REPORTES_OK"; }
+    [[nodiscard]] std::filesystem::path Envios() const { return raiz_ / "ENVIOS"; }
+    [[nodiscard]] std::filesystem::path ReportesErr() const { return raiz_ / "REPORTES_ERR"; }
+    [[nodiscard]] std::filesystem::path TablasTransfer() const { return raiz_ / "TABLAS_TRANSFER"; }
+    [[nodiscard]] std::filesystem::path Recibos() const { return raiz_ / "RECIBOS"; }
+    [[nodiscard]] std::filesystem::path Empleador() const { return raiz_ / "EMPLEADOR.TXT"; }
+
+    /// Creates, in their order, the five working folders that are missing. False with `error`
+    /// naming the first folder that could not be created.
+    bool CrearCarpetasTrabajo(std::string& error) const;
+
+private:
+    std::filesystem::path raiz_;
+};
+
+}  // namespace teso

@@ -1,0 +1,115 @@
+#include "declaration/ArmadoDeclaracion.h"
+
+#include "common/ArchivoAtomico.h"
+#include "common/AvanzarBarra.h"
+#include "common/Dialogos.h"
+#include "common/Formato.h"
+#include "common/LineaCodificada.h"
+#include "common/Numeros.h"
+#include "common/Pantalla.h"
+#include "common/Texto.h"
+#include "data/Apertura.h"
+#include "declaration/CodigoBarras.h"
+#include "declaration/DecJur.h"
+#include "declaration/DecJurPersonas.h"
+#include "declaration/NombresCorrida.h"
+
+namespace teso {
+
+namespace {
+
+constexpr int kAnchoBarraInicial = 15;
+
+std::string DesdeTercero(const std::string& texto) { return texto::Mayusculas(texto::Medio(texto, 3)); }
+
+}  // namespace
+
+std::string ArmadoDeclaracion::DigitosBarras(const Pantalla& p, const std::string& numeroVerificacion) {
+    return "10" + numeroVerificacion + CodigoEmpBarras(p.CodigoEmpleador()) + "2" + "1" +
+           formato::Numero(numeros::Val(p.Numero(2)), "00") + p.Numero(3) +
+           formato::Numero(numeros::Val(p.Numero(4)), "00");
+}
+
+std::array<std::string, 12> ArmadoDeclaracion::Titulo(const Pantalla& p, const std::string& numeroVerificacion) {
+    return {p.CodigoEmpleador(),
+            p.NombreEmpleador(),
+            formato::NumeroTexto(numeros::Val(p.Numero(0))),
+            formato::NumeroTexto(numeros::Val(p.Numero(1))),
+            formato::Numero(numeros::Val(p.Numero(2)), "00") + "/" + p.Numero(3),
+            DesdeTercero(p.TipoDeclaracion()),
+            DesdeTercero(p.TipoLiquidacion()),
+            formato::FechaCorta(FechaHora::Ahora().fecha),
+            numeroVerificacion,
+            p.Numero(4),
+            CodigoBarras(DigitosBarras(p, numeroVerificacion)),
+            p.Cuit()};
+}
+
+ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
+    Resultado resultado;
+    pantalla_.Leyenda("ARMANDO CONSULTA. ESPERE ...");
+    baseDatos_.Ejecutar("CREATE INDEX INDSALA ON [SALARIO.DBF] ([TIPODOC],[NRODOC],[CODCEMP])");
+    baseDatos_.TablaDBF("SALARIO.DBF");
+    baseDatos_.Indice("INDSALA");
+    if (!baseDatos_.Apertura_Ok()) {
+        resultado.fallaMotor = true;
+    } else if (const long n = baseDatos_.CantidadRegistros(); n > 0) {
+        resultado.registros = n;
+        Registros& r = *baseDatos_.reg();
+        DecJur decJur;
+        pantalla_.Leyenda("ARMANDO DECLARACIONES JURADAS. ESPERE ...");
+        for (long i = 1; i <= n && !r.AlFinal(); ++i) {
+            AvanzarBarra(i, n, pantalla_);
+            const std::string modalidad = texto::Mayusculas(r.Campo("MODREV").ComoTexto());
+            const std::string concepto = texto::Mayusculas(r.Campo("TIPCONC").ComoTexto());
+            const int regimen = static_cast<int>(numeros::Val(r.Campo("ENCPREV").ComoTexto()));
+            const bool rca = concepto == "RCA";
+            const bool dps = concepto == "DPS";
+            const Valor tdoc = r.Campo("TIPODOC");
+            const Valor ndoc = r.Campo("NRODOC");
+            const double importe = r.Campo("IMPORTE").Numero();
+            decJur.Rellenar_Grillas_NE8(texto::Contiene("PTRHGJI", modalidad) && regimen != 8, rca, dps, tdoc, ndoc,
+                                        regimen, importe);
+            decJur.Rellenar_Grillas_NE8(modalidad == "C", rca, dps, tdoc, ndoc, regimen + 12, importe);
+            decJur.Rellenar_Grillas_E8(regimen == 8, rca, dps, tdoc, ndoc, importe);
+            r.MoverSiguiente();
+        }
+        r.MoverPrimero();
+        pantalla_.Leyenda("ARMANDO DETALLE DE CONCEPTOS. ESPERE ...");
+        pantalla_.PonerAnchoBarra(kAnchoBarraInicial);
+        for (long i = 1; i <= n && !r.AlFinal(); ++i) {
+            AvanzarBarra(i, n, pantalla_);
+            const std::string concepto = texto::Mayusculas(r.Campo("TIPCONC").ComoTexto());
+            decJur.RellenarDetalle(concepto == "RCA", concepto == "RSA", concepto == "AFA",
+                                   concepto == "DPS" || concepto == "DAS", concepto == "DES",
+                                   r.Campo("CODCEMP").ComoTexto(), r.Campo("DESCRI").ComoTexto(),
+                                   r.Campo("IMPORTE").Numero(), r.Campo("TIPODOC"), r.Campo("NRODOC"));
+            r.MoverSiguiente();
+        }
+        resultado.numeroVerificacion = NombresCorrida::GenerarNumeroVerificacion();
+        resultado.nombreReporte = NombresCorrida::ReporteDeclaracion(pantalla_, resultado.numeroVerificacion);
+        decJur.titulo(Titulo(pantalla_, resultado.numeroVerificacion));
+        std::vector<std::string> lineas = decJur.GrabarDJT();
+
+        DecJurPersonas personas;
+        personas.BaseD(baseDatos_);
+        bool fallo = false;
+        for (auto& linea : personas.GrabarPersonas(fallo)) lineas.push_back(std::move(linea));
+
+        ArchivoAtomico archivo(programa_.ReportesOk() / resultado.nombreReporte);
+        for (const auto& linea : lineas) archivo.Escribir(CodificarLinea(linea) + "\r\n");
+        if (fallo || !archivo.Confirmar()) {
+            if (!fallo)
+                dialogos_.mensaje("NO SE PUDO GRABAR EL REPORTE '" + resultado.nombreReporte + "' EN " +
+                                      programa_.ReportesOk().string(),
+                                  " ERROR", Icono::Critico);
+            resultado.fallaMotor = true;
+        }
+    }
+    baseDatos_.CerrarTabla();
+    pantalla_.Leyenda("");
+    pantalla_.PonerAnchoBarra(kAnchoBarraInicial);
+    return resultado;
+}
+
+}  // namespace teso

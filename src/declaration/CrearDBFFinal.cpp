@@ -1,0 +1,112 @@
+#include "declaration/CrearDBFFinal.h"
+
+#include "common/AvanzarBarra.h"
+#include "common/Dialogos.h"
+#include "common/Formato.h"
+#include "common/Pantalla.h"
+#include "common/Patrones.h"
+#include "common/Texto.h"
+#include "data/ArchivoDbf.h"
+#include "data/RutaTabla.h"
+#include "data/TokenizadorSql.h"
+
+#include <algorithm>
+
+namespace teso {
+
+namespace {
+
+struct TablaFinal {
+    const char* leyenda;
+    const char* insercion;  ///< the statement after its IN clause
+};
+
+const std::array<TablaFinal, 3> kAgentesCargosSalarios{{
+    {"CREANDO AFILIADO DEFINITIVO. ESPERE ...",
+     "SELECT AFILIADO.CODEMP, AFILIADO.TIPODOC, AFILIADO.NRODOC, AFILIADO.CUIL, AFILIADO.APENOM, "
+     "AFILIADO.DOMICILIO, AFILIADO.LOCALIDAD, AFILIADO.CODPOSTAL, AFILIADO.FECNAC, AFILIADO.NACIONA, "
+     "AFILIADO.SEXO, AFILIADO.ESTCIVIL, AFILIADO.ESTUAFI, AFILIADO.PROFE, AFILIADO.CANTHIJOS, "
+     "RVPREVIO.XAROVT, RVPREVIO.XAROTS FROM AFILIADO LEFT JOIN RVPREVIO ON AFILIADO.TIPODOC=RVPREVIO.TIPODOC AND "
+     "AFILIADO.NRODOC=RVPREVIO.NRODOC"},
+    {"CREANDO REVISTA DEFINITIVO. ESPERE ...",
+     "SELECT REVISTA.CODEMP, AFILIADO.CUIL, REVISTA.NCARGO, REVISTA.NROLEG, REVISTA.FINGEMP, REVISTA.FECBAJA, "
+     "REVISTA.REGEST, REVISTA.ENCPREV, REVISTA.MODREV, REVISTA.AGRUP, REVISTA.CATRE, REVISTA.CATFU, "
+     "REVISTA.CARGO, REVISTA.FECPOS, REVISTA.REGH, REVISTA.FORPAGO FROM REVISTA LEFT JOIN AFILIADO ON "
+     "REVISTA.TIPODOC=AFILIADO.TIPODOC AND REVISTA.NRODOC=AFILIADO.NRODOC"},
+    {"CREANDO SALARIO DEFINITIVO. ESPERE ...",
+     "SELECT SALARIO.CODEMP, AFILIADO.CUIL, SALARIO.NCARGO, SALARIO.PERLIQ, SALARIO.NUMLIQ, SALARIO.TIPOLIQ, "
+     "SALARIO.TIPDJUR, SALARIO.CODCOVT, SALARIO.CODCEMP, SALARIO.TIPCONC, SALARIO.DESCRI, SALARIO.IMPORTE "
+     "FROM SALARIO LEFT JOIN AFILIADO ON SALARIO.TIPODOC=AFILIADO.TIPODOC AND SALARIO.NRODOC=AFILIADO.NRODOC"},
+}};
+
+constexpr std::array<const char*, 4> kNombresFinales = {"DEMFINAL", "AFIFINAL", "REVFINAL", "SALFINAL"};
+
+}  // namespace
+
+CrearDBFFinal::CrearDBFFinal(const CarpetaPrograma& programa, Dialogos& dialogos)
+    : programa_(programa), dialogos_(dialogos), base_(dialogos) {
+    for (const auto& nombre : ArchivosQueCoinciden(programa_.Raiz().string(), "???FINAL.DBF")) {
+        std::error_code ec;
+        std::filesystem::copy_file(programa_.Raiz() / nombre, programa_.Envios() / texto::Mayusculas(nombre),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+}
+
+std::string CrearDBFFinal::SentenciaEmpleador(const std::string& destino) const {
+    // The employer's table may carry further fields: copy those of the final table only.
+    std::string campos;
+    std::string error;
+    if (auto modelo = ArchivoDbf::Abrir(programa_.Envios() / "DEMFINAL.DBF", error))
+        for (const auto& campo : modelo->Campos()) campos += (campos.empty() ? "" : ", ") + campo.nombre;
+    if (campos.empty()) campos = "*";
+    return "INSERT INTO [DEMFINAL.DBF] IN " + destino + "SELECT " + campos + " FROM [DATOSEMP.DBF];";
+}
+
+bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr) {
+    capturados_ = {};
+    Pantalla& pantalla = *pantalla_;
+    const auto datos = ruta_tabla::Carpeta(pantalla.Directorio());
+    const std::string destino = LiteralSql(programa_.Envios().string()) + " 'DBASE IV;' ";
+
+    // One seniority row per agent, so that the left join gives each agent exactly one final row:
+    // the agent's non-blank seniorities when its posts carry some.
+    std::error_code ec;
+    if (auto previo = ruta_tabla::Buscar(datos, "RVPREVIO")) std::filesystem::remove(*previo, ec);
+    std::filesystem::copy_file(programa_.Raiz() / "REVMODEL.DBF", datos / "RVPREVIO.DBF", ec);
+    base_.BaseDBF(pantalla.Directorio());
+    base_.Ejecutar("INSERT INTO [RVPREVIO.DBF] SELECT TIPODOC, NRODOC, MAX(XAROVT) AS XAROVT, MAX(XAROTS) AS XAROTS "
+                   "FROM [PREVIOIN.DBF] IN " + LiteralSql(programa_.Raiz().string()) +
+                   " 'DBASE IV;' GROUP BY TIPODOC, NRODOC;");
+    base_.Apertura_Ok();
+
+    for (std::size_t i = 0; i < kNombresFinales.size(); ++i) {
+        std::string sentencia;
+        if (i == 0) {
+            pantalla.Leyenda("CREANDO EMPLEADOR DEFINITIVO. ESPERE ...");
+            sentencia = SentenciaEmpleador(destino);
+        } else {
+            pantalla.Leyenda(kAgentesCargosSalarios[i - 1].leyenda);
+            sentencia = std::string("INSERT INTO [") + kNombresFinales[i] + ".DBF] IN " + destino +
+                        kAgentesCargosSalarios[i - 1].insercion;
+        }
+        AvanzarBarra(static_cast<long>(i + 1), 4, pantalla);
+        base_.Ejecutar(sentencia);
+        if (base_.Apertura_Ok()) capturados_[i] = base_.Registros_Afectados();
+    }
+    base_.CerrarBase();
+
+    const bool falla = std::find(capturados_.begin(), capturados_.end(), 0L) != capturados_.end();
+    ResumenTablas resumen;
+    resumen.titulo = falla ? "INFORMACION FINAL C/ERRORES" : "INFORMACION FINAL OK";
+    if (falla) resumen.mensaje = T("ERROR!!. Hay al menos una tabla que no capturó Registros");
+    for (std::size_t i = 0; i < capturados_.size(); ++i) {
+        const CantidadRegTablas leida = i < Clcr.size() ? Clcr[i] : CantidadRegTablas{};
+        resumen.filas.push_back({leida.NombreTabla,
+                                 formato::Numero(static_cast<double>(leida.CantidadRegistros), "##,###,##0"),
+                                 formato::Numero(static_cast<double>(capturados_[i]), "##,###,##0")});
+    }
+    dialogos_.resumenTablas(resumen);
+    return !falla;
+}
+
+}  // namespace teso

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/CarpetaPrograma.h"
+#include "data/Apertura.h"
+
+#include <array>
+#include <vector>
+
+namespace teso {
+
+class Dialogos;
+class Pantalla;
+
+/// Fills the four final tables of a run without errors (`DEMFINAL`, `AFIFINAL`, `REVFINAL`,
+/// `SALFINAL`, in `ENVIOS`) from the input tables, agents, posts and salary rows carrying the
+/// agent's CUIL, and shows how many records were read and taken over.
+class CrearDBFFinal {
+public:
+    /// Puts empty copies of the model tables in `ENVIOS`.
+    CrearDBFFinal(const CarpetaPrograma& programa, Dialogos& dialogos);
+
+    /// The main screen: data folder, progress caption and bar.
+    void Fm(Pantalla& pantalla) { pantalla_ = &pantalla; }
+
+    /// Builds the tables and shows the counts summary. `Clcr` holds the four input tables
+    /// with their record counts. True when every final table received records.
+    bool Generar(const std::vector<CantidadRegTablas>& Clcr);
+
+    /// Records taken over by each final table in the last `Generar`.
+    [[nodiscard]] const std::array<long, 4>& Capturados() const { return capturados_; }
+
+private:
+    std::string SentenciaEmpleador(const std::string& destino) const;
+
+    const CarpetaPrograma& programa_;
+    Dialogos& dialogos_;
+    Pantalla* pantalla_ = nullptr;
+    Apertura base_;
+    std::array<long, 4> capturados_{};
+};
+
+}  // namespace teso

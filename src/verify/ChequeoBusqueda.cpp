@@ -1,0 +1,46 @@
+#include "verify/ChequeoBusqueda.h"
+
+namespace teso {
+
+ChequeoBusqueda::ChequeoBusqueda(PresentacionChequeo presentacion, const CarpetaPrograma& programa,
+                                 Dialogos& dialogos, std::string tablaBusqueda, std::string indice,
+                                 std::vector<std::string> clave)
+    : ChequeoEtapa2(presentacion),
+      programa_(programa),
+      dialogos_(dialogos),
+      tablaBusqueda_(std::move(tablaBusqueda)),
+      indice_(std::move(indice)),
+      clave_(std::move(clave)) {}
+
+std::string ChequeoBusqueda::Tabla(const Pantalla& /*pantalla*/) {
+    busqueda_ = std::make_unique<Apertura>(dialogos_);
+    busqueda_->BaseDBF(programa_.Raiz().string());
+    busqueda_->TablaDBF(tablaBusqueda_);
+    busqueda_->Indice(indice_);
+    if (!busqueda_->Apertura_Ok()) {
+        MarcarFallaPreparacion();
+        busqueda_.reset();
+    }
+    return "SALTRANS.DBF";
+}
+
+void ChequeoBusqueda::ImprimirErrores(const Registros& r, ReporteErrores& libre) {
+    if (!busqueda_ || busqueda_->reg()->AlFinal()) return;
+    Registros& tabla = *busqueda_->reg();
+    const auto marca = tabla.Marca();
+    std::vector<Valor> claves;
+    claves.reserve(clave_.size());
+    for (const auto& campo : clave_) claves.push_back(r.Campo(campo));
+    if (!tabla.Buscar(claves)) {
+        Informar(libre, Linea(r));
+        tabla.IrA(marca);
+    }
+}
+
+bool ChequeoBusqueda::Resumen(ReporteErrores& libre) {
+    const bool ok = ChequeoEtapa2::Resumen(libre);
+    busqueda_.reset();
+    return ok;
+}
+
+}  // namespace teso

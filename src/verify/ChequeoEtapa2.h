@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/Registros.h"
+#include "verify/ReporteErrores.h"
+
+#include <string>
+#include <string_view>
+
+namespace teso {
+
+class Pantalla;
+
+/// How a stage-2 check presents itself: its progress caption, the title of its section, the
+/// length and style of the rule under it and its column header (empty for none).
+struct PresentacionChequeo {
+    std::string_view mensaje;
+    std::string_view titulo;
+    int largoRegla;
+    Estilo estiloRegla;
+    std::string_view encabezado;
+};
+
+/// A check between tables (stage 2). The driver asks `Tabla` for the table to walk, hands
+/// every row to `ImprimirErrores` and finally asks `Resumen`. Every line a check writes is an
+/// error of the run.
+class ChequeoEtapa2 {
+public:
+    virtual ~ChequeoEtapa2() = default;
+    ChequeoEtapa2(const ChequeoEtapa2&) = delete;
+    ChequeoEtapa2& operator=(const ChequeoEtapa2&) = delete;
+
+    /// Prepares what the check needs and returns the name of the table of the program folder
+    /// that the driver must walk (with extension).
+    virtual std::string Tabla(const Pantalla& pantalla) = 0;
+    /// The progress caption shown while the check runs.
+    [[nodiscard]] std::string MjePantalla() const;
+    /// Writes the title block.
+    void SubTitulo(ReporteErrores& libre) const;
+    /// Checks the current row (the check does not move it).
+    virtual void ImprimirErrores(const Registros& r, ReporteErrores& libre) = 0;
+    /// Writes the summary; true when the check found nothing.
+    virtual bool Resumen(ReporteErrores& libre);
+
+    /// True when the check could not prepare what it needs (its own message has been shown);
+    /// its silence then proves nothing.
+    [[nodiscard]] bool FallaPreparacion() const { return fallaPreparacion_; }
+    [[nodiscard]] int Errores() const { return errores_; }
+
+protected:
+    explicit ChequeoEtapa2(PresentacionChequeo presentacion) : presentacion_(presentacion) {}
+
+    /// Writes one finding and counts it.
+    void Informar(ReporteErrores& libre, const std::string& linea);
+    void MarcarFallaPreparacion() { fallaPreparacion_ = true; }
+
+    /// A number as text in its plain form ("" for null).
+    static std::string Simple(const Valor& valor);
+    /// A number through a digit mask, right-aligned in `ancho` characters.
+    static std::string Columna(const Valor& valor, std::string_view mascara, int ancho);
+    /// A text right-aligned in `ancho` characters (a longer text stays whole).
+    static std::string Derecha(const std::string& texto, int ancho);
+
+private:
+    PresentacionChequeo presentacion_;
+    int errores_ = 0;
+    bool fallaPreparacion_ = false;
+};
+
+}  // namespace teso

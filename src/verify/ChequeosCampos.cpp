@@ -1,0 +1,65 @@
+#include "verify/ChequeosCampos.h"
+
+#include "common/Errores_Grales.h"
+#include "common/Texto.h"
+
+namespace teso::chequeos {
+
+bool NuloOMenor(const Valor& valor, double minimo) {
+    return !valor.EsNumero() || valor.Numero() < minimo;
+}
+
+Chequeo CodigoEmpleador(const std::string& codigoEmpleador) {
+    return {T("Código de Empleador erróneo o inexistente"), [codigoEmpleador](const Registros& r) {
+                return Errores_Grales::ValorDistinto(Campo(r, "CODEMP"), Valor(codigoEmpleador));
+            }};
+}
+
+Chequeo TipoDocumento() {
+    return {"Tipo de Documento no informado o mal informado",
+            [](const Registros& r) { return Errores_Grales::TipoDocErroneo(Campo(r, "TIPODOC")); }};
+}
+
+Chequeo NumeroDocumento() {
+    return {T("Número de documento dudoso o no informado"),
+            [](const Registros& r) { return NuloOMenor(Campo(r, "NRODOC"), 1000); }};
+}
+
+Chequeo Legajo() {
+    return {T("Nº de Legajo Inexistente"),
+            [](const Registros& r) { return Errores_Grales::ValorVacio(Campo(r, "NROLEG"), true); }};
+}
+
+Chequeo Encuadre(const std::string& codigoEmpleador) {
+    return {"Encuadre Previsional no informado o mal informado", [codigoEmpleador](const Registros& r) {
+                return Errores_Grales::EncuadreErroneo(Campo(r, "ENCPREV"), Campo(r, "MODREV"),
+                                                       Valor(codigoEmpleador));
+            }};
+}
+
+Chequeo Modalidad() {
+    return Codigo("MODREV", "PTRCHGJI", "Modalidad de Revista no informada o mal informada");
+}
+
+Chequeo NumeroCargo(std::string_view leyenda) {
+    return {T(leyenda), [](const Registros& r) {
+                const Valor cargo = Campo(r, "NCARGO");
+                return !cargo.EsNumero() || cargo.Numero() <= 0;
+            }};
+}
+
+Chequeo SinControl(std::string_view campo, std::string_view leyenda) {
+    return {T(leyenda), [nombre = std::string(campo)](const Registros& r) {
+                return Errores_Grales::ValorVacio(Campo(r, nombre), false);
+            }};
+}
+
+Chequeo Codigo(std::string_view campo, std::string_view codigos, std::string_view leyenda) {
+    return {T(leyenda), [nombre = std::string(campo), codigos = T(codigos)](const Registros& r) {
+                const Valor valor = Campo(r, nombre);
+                if (valor.EsNulo()) return true;
+                return !texto::Contiene(codigos, texto::Mayusculas(valor.ComoTexto()));
+            }};
+}
+
+}  // namespace teso::chequeos

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "verify/Validador.h"
+
+#include <string>
+#include <string_view>
+
+namespace teso::chequeos {
+
+// The record checks that several input tables share, each written once. A check takes the
+// legend it prints where the tables word it differently.
+
+/// `CODEMP` blank or different from the run's employer code.
+Chequeo CodigoEmpleador(const std::string& codigoEmpleador);
+/// `TIPODOC` null or outside the document-type codes.
+Chequeo TipoDocumento();
+/// `NRODOC` null or below 1000.
+Chequeo NumeroDocumento();
+/// `NROLEG` blank.
+Chequeo Legajo();
+/// `ENCPREV` not allowed for `MODREV` and the employer.
+Chequeo Encuadre(const std::string& codigoEmpleador);
+/// `MODREV` null or outside "PTRCHGJI" (upper case).
+Chequeo Modalidad();
+/// `NCARGO` null, 0 or below.
+Chequeo NumeroCargo(std::string_view leyenda);
+/// A check that never fails (the value is tested with `ValorVacio` and the flag false).
+Chequeo SinControl(std::string_view campo, std::string_view leyenda);
+/// A coded text field: null, or its upper case not within the codes.
+Chequeo Codigo(std::string_view campo, std::string_view codigos, std::string_view leyenda);
+
+/// The value of a field of the current record.
+inline Valor Campo(const Registros& r, std::string_view nombre) { return r.Campo(nombre); }
+/// Whether a value is null or a number below `minimo`.
+bool NuloOMenor(const Valor& valor, double minimo);
+
+}  // namespace teso::chequeos

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "verify/ReporteErrores.h"
+#include "verify/Validador.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace teso {
+
+/// The six run items of stage 1: employer code, period ("2002/12"), liquidation type letter,
+/// declaration type letter, liquidation number text, CUIT digits.
+using ItemsCorrida = std::array<std::string, 6>;
+
+/// Stage 1: holds the four validators of a run, writes the report's header and the section
+/// of each table (title block, structure errors, empty table, record errors, summary) and the
+/// stage end, and counts the errors. The run driver opens the tables and loops over records.
+class Colec_VDBF {
+public:
+    void Items_a_Validar(const ItemsCorrida& items) { items_ = items; }
+    /// Writes the header; `archsal` is the report file name (employer code, "_", declaration
+    /// number and number within the month, ...).
+    void Encabezado(ReporteErrores& libre, const std::string& archsal) const;
+    /// Creates the validators in checking order and hands them their run values.
+    void CrearColeccion();
+    [[nodiscard]] const std::vector<std::unique_ptr<Validador>>& Col_Vd() const { return col_Vd_; }
+
+    void SubTitulo(const std::string& dato, ReporteErrores& libre) const;
+    /// Checks the table's fields against the validator's specifications; true when sound.
+    bool Estructura_Ok(Validador& ob, const Registros& r, ReporteErrores& libre);
+    /// Reports an empty table.
+    void No_Hay_Reg(long tr, Validador& ob, ReporteErrores& libre);
+    /// Checks the current record (number `nr` of `treg`) and moves `r` to the next one.
+    void ImprimirErrores(Validador& ob, Registros& r, long nr, long treg, ReporteErrores& libre);
+    /// Writes the table summary and resets the per-table counters.
+    void Resumen(const Validador& ob, ReporteErrores& libre);
+    /// Writes the stage end (only when errors were found) and drops the validators.
+    void Terminar(ReporteErrores& libre);
+    [[nodiscard]] bool Hay_Errores() const { return totalErrores_ > 0; }
+    [[nodiscard]] long TotalErrores() const { return totalErrores_; }
+
+private:
+    void VerificarCampo(const std::string& spec, const Registros& r, std::vector<std::string>& lineas) const;
+
+    ItemsCorrida items_;
+    std::vector<std::unique_ptr<Validador>> col_Vd_;
+    long totalErrores_ = 0;
+    long marcados_ = 0;
+    long pasados_ = 0;
+};
+
+}  // namespace teso

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/CarpetaPrograma.h"
+
+namespace teso {
+
+class Dialogos;
+class Pantalla;
+
+/// Condenses the four input tables into the stage-2 work tables of the program folder
+/// (`AFITRANS`, `REVTRANS`, `SALTRANS`, `APPTRANS`) with grouping statements, and indexes the
+/// first three.
+class CrearTablasTrans {
+public:
+    CrearTablasTrans(const CarpetaPrograma& programa, Dialogos& dialogos)
+        : programa_(programa), dialogos_(dialogos) {}
+
+    /// Builds the tables from the data folder of the screen, showing progress. Every statement
+    /// that fails shows the engine's message (" Error de Apertura"); returns false when any
+    /// did, since the checks would then see incomplete tables.
+    bool Generar(Pantalla& pantalla);
+
+private:
+    const CarpetaPrograma& programa_;
+    Dialogos& dialogos_;
+};
+
+}  // namespace teso

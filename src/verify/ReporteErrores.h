@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace teso {
+
+/// Style code of a report line: font size, bold digit, italic digit.
+enum class Estilo { Normal, Cursiva, Negrita };
+
+/// An error report being written: every line is 80 characters of text (cut or filled with
+/// spaces), a four-character style code and CR LF, 86 bytes, so the viewer can address the
+/// file by record. The report is written beside its final name and takes that name only when
+/// `Cerrar` succeeds; a report that is dropped unfinished leaves nothing behind, so a partial
+/// report is never shown as complete.
+class ReporteErrores {
+public:
+    /// Opens the report to be written at `ruta`; check `Abierto`.
+    explicit ReporteErrores(std::filesystem::path ruta);
+    ~ReporteErrores();
+    ReporteErrores(const ReporteErrores&) = delete;
+    ReporteErrores& operator=(const ReporteErrores&) = delete;
+
+    [[nodiscard]] bool Abierto() const { return archivo_ != nullptr; }
+    /// False once any write failed.
+    [[nodiscard]] bool Ok() const { return ok_; }
+
+    /// Writes one line.
+    void Linea(std::string_view texto, Estilo estilo = Estilo::Normal);
+    /// Writes a blank line (80 spaces, plain).
+    void Blanco() { Linea(""); }
+
+    /// Finishes the file and gives it its name (replacing an earlier file of that name).
+    /// False when anything could not be written; the report then does not exist.
+    bool Cerrar();
+    /// Drops the report: nothing is left on disk.
+    void Descartar();
+
+    [[nodiscard]] const std::filesystem::path& Ruta() const { return ruta_; }
+
+    /// A report line of 86 bytes.
+    static std::string FormarLinea(std::string_view texto, Estilo estilo);
+
+private:
+    std::filesystem::path ruta_;
+    std::filesystem::path temporal_;
+    std::FILE* archivo_ = nullptr;
+    bool ok_ = true;
+};
+
+}  // namespace teso

@@ -1,0 +1,95 @@
+#include "verify/ValidarSalarioDBF.h"
+
+#include "common/Numeros.h"
+#include "common/Texto.h"
+#include "data/DisenoTablas.h"
+#include "verify/ChequeosCampos.h"
+
+#include <cmath>
+
+namespace teso {
+
+namespace {
+
+/// The two concepts a record may carry.
+struct Concepto {
+    std::string_view tipo;
+    std::string_view codigo;
+    std::string_view descripcion;
+};
+constexpr Concepto kRsa{"RSA", "A1B2C3D4", "SERV ANT 2003"};
+constexpr Concepto kLiq{"LIQ", "A1B2C3D5", "LIQUIDO SERV ANT 2003"};
+
+std::string TipoConcepto(const Registros& r) {
+    return texto::Mayusculas(chequeos::Campo(r, "TIPCONC").ComoTexto());
+}
+
+/// A check on a field that must agree with the concept type; null in either is an error.
+Chequeo SegunConcepto(std::string_view campo, std::string_view leyenda,
+                      bool (*correcto)(const Concepto&, const Valor&)) {
+    return {T(leyenda), [nombre = std::string(campo), correcto](const Registros& r) {
+                const Valor valor = chequeos::Campo(r, nombre);
+                if (valor.EsNulo() || chequeos::Campo(r, "TIPCONC").EsNulo()) return true;
+                const std::string tipo = TipoConcepto(r);
+                for (const Concepto* concepto : {&kRsa, &kLiq})
+                    if (tipo == concepto->tipo && correcto(*concepto, valor)) return false;
+                return true;
+            }};
+}
+
+Chequeo IgualAlValorDeLaCorrida(std::string_view campo, const std::string& esperado, std::string_view leyenda) {
+    return {T(leyenda), [nombre = std::string(campo), esperado](const Registros& r) {
+                const Valor valor = chequeos::Campo(r, nombre);
+                return valor.EsNulo() || valor.ComoTexto() != esperado;
+            }};
+}
+
+std::vector<Chequeo> Chequeos(const ValoresSalario& v) {
+    using chequeos::Campo;
+    return {
+        chequeos::CodigoEmpleador(v.codEmp),
+        chequeos::TipoDocumento(),
+        chequeos::NumeroDocumento(),
+        chequeos::Legajo(),
+        chequeos::Encuadre(v.codEmp),
+        chequeos::Modalidad(),
+        IgualAlValorDeLaCorrida("PERLIQ", v.perLiq, "Período liquidado erróneo o no informado"),
+        {T("Nº de Liquidación erróneo o no informado"),
+         [numero = numeros::Val(v.numLiq)](const Registros& r) {
+             const Valor liquidacion = Campo(r, "NUMLIQ");
+             return !liquidacion.EsNumero() || liquidacion.Numero() != numero;
+         }},
+        IgualAlValorDeLaCorrida("TIPOLIQ", v.tipLiq, "Tipo de Liquidación errónea o no informada"),
+        IgualAlValorDeLaCorrida("TIPDJUR", v.tipDjur, "Tipo de Declaración Jurada errónea o no informada"),
+        chequeos::Codigo("TIPCONC", "'RSA''LIQ'", "Tipo de Concepto inexistente o erróneo"),
+        SegunConcepto("CODCEMP", "Código de Concepto del Empleador no válido",
+                      [](const Concepto& c, const Valor& codigo) {
+                          return texto::Mayusculas(codigo.ComoTexto()) == c.codigo;
+                      }),
+        SegunConcepto("DESCRI", "Descripción del Concepto no válida",
+                      [](const Concepto& c, const Valor& descripcion) {
+                          const std::string texto = descripcion.ComoTexto();
+                          return texto == c.descripcion && texto::Recortar(texto).size() == c.descripcion.size();
+                      }),
+        SegunConcepto("IMPORTE", "Importe del Concepto inválido",
+                      [](const Concepto& c, const Valor& importe) {
+                          if (!importe.EsNumero()) return false;
+                          return c.tipo == kRsa.tipo ? std::fabs(importe.Numero()) == 1 : importe.Numero() == 0;
+                      }),
+        chequeos::NumeroCargo("Número de cargo erróneo o no informado"),
+    };
+}
+
+}  // namespace
+
+ValidarSalarioDBF::ValidarSalarioDBF(const ValoresSalario& valores) : Validador("SALARIO", Chequeos(valores)) {}
+
+std::vector<std::string> ValidarSalarioMDBF::Estructura() const {
+    return DisenoTablas::Especificaciones(DisenoTablas::Salario(true));
+}
+
+std::vector<std::string> ValidarSalarioPDBF::Estructura() const {
+    return DisenoTablas::Especificaciones(DisenoTablas::Salario(false));
+}
+
+}  // namespace teso
