@@ -16,7 +16,7 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp, const std::string& nuCu
     using chequeos::Campo;
     return {
         chequeos::CodigoEmpleador(codEmp),
-        {"Nombre del Empleador inexistente o posee caracteres no válidos",
+        {T("Nombre del Empleador inexistente o posee caracteres no válidos"),
          [](const Registros& r) { return Errores_Grales::ValorVacio(Campo(r, "NOMEMP"), true); }},
         chequeos::SinControl("DOMICILIO", "Caracteres no válidos en Domicilio"),
         chequeos::SinControl("LOCALIDAD", "Caracteres no válidos en Localidad"),

@@ -1,0 +1,82 @@
+#include "support/CorridaPrueba.h"
+
+#include "common/Texto.h"
+#include "data/DisenoTablas.h"
+#include "data/EscritorDbf.h"
+#include "declaration/Empleador.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace teso::prueba {
+
+void PrepararCarpetaPrograma(const std::filesystem::path& programa) {
+    std::filesystem::create_directories(programa);
+    for (const auto& modelo : DisenoTablas::Modelos()) {
+        std::string error;
+        ASSERT_TRUE(EscritorDbf::Crear(programa / modelo.archivo, modelo.campos, error)) << error;
+    }
+    std::string error;
+    ASSERT_TRUE(CarpetaPrograma(programa).CrearCarpetasTrabajo(error)) << error;
+}
+
+CorridaPrueba::CorridaPrueba(const bench::OpcionesNomina& opciones)
+    : programa(raiz.Sub("programa")), datos(raiz.Sub("datos")), carpetaPrograma(programa) {
+    PrepararCarpetaPrograma(programa);
+    bench::ResumenNomina resumen;
+    std::string error;
+    EXPECT_TRUE(bench::GenerarNomina(datos, opciones, resumen, error)) << error;
+    pantalla.directorio = datos.string() + "/";
+    pantalla.codigoEmpleador = opciones.codigoEmpleador;
+    pantalla.nombreEmpleador = opciones.nombreEmpleador;
+    pantalla.cuit = Empleador::CuitConGuiones(resumen.cuit);
+    pantalla.numeros = {"1", "1", "12", "2002", std::to_string(opciones.numeroLiquidacion)};
+}
+
+std::optional<ResultadoCorrida> CorridaPrueba::Ejecutar() {
+    GeneraDecJurada corrida(carpetaPrograma, dialogos);
+    corrida.FormularioControles(pantalla);
+    const bool aceptada = corrida.CodigoEmpOK();
+    if (aceptada) corrida.Verif_y_GenDDJJ();
+    nombreReporteErr = corrida.NombreReporteErr();
+    nombreReporteDJ = corrida.NombreReporteDJ();
+    nombreArchivoZip = corrida.NombreArchivoZip();
+    if (!aceptada) return std::nullopt;
+    return corrida.Resultado();
+}
+
+std::filesystem::path CorridaPrueba::RutaReporte() const {
+    return carpetaPrograma.ReportesErr() / (nombreReporteErr.empty() ? "ninguno" : nombreReporteErr);
+}
+
+std::string CorridaPrueba::Reporte() const {
+    std::string bytes = LeerArchivo(RutaReporte());
+    // Line 6 holds the date and time of the run.
+    constexpr std::size_t kLinea = 86;
+    constexpr std::size_t kEtiqueta = 35;
+    if (bytes.size() >= 6 * kLinea) bytes.replace(5 * kLinea + kEtiqueta, 80 - kEtiqueta, std::string(80 - kEtiqueta, '#'));
+    return bytes;
+}
+
+void CompararConEsperado(const std::string& obtenido, const std::string& archivoEsperado) {
+    const std::filesystem::path ruta = std::filesystem::path(TESO_TESTS_DIR) / archivoEsperado;
+    const char* actualizar = std::getenv("TESO_ACTUALIZAR_ESPERADOS");
+    if (actualizar != nullptr && std::string(actualizar) == "1") {
+        std::filesystem::create_directories(ruta.parent_path());
+        EscribirArchivo(ruta, obtenido);
+        return;
+    }
+    const std::string esperado = LeerArchivo(ruta);
+    ASSERT_FALSE(esperado.empty()) << "falta el archivo esperado " << ruta;
+    if (obtenido == esperado) return;
+    // Show the first line that differs, in UTF-8.
+    std::size_t inicio = 0;
+    while (inicio < obtenido.size() && inicio < esperado.size() && obtenido[inicio] == esperado[inicio]) ++inicio;
+    const std::size_t linea = inicio / 86;
+    ADD_FAILURE() << archivoEsperado << ": difiere en la línea " << linea + 1 << "\n  obtenido: "
+                  << texto::AUtf8(obtenido.substr(linea * 86, 84)) << "\n  esperado: "
+                  << texto::AUtf8(esperado.substr(linea * 86, 84));
+}
+
+}  // namespace teso::prueba
