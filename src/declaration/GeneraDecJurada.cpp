@@ -96,6 +96,9 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
     nombreReporteErr_ = NombresCorrida::ReporteErrores(pantalla);
     reporte_ = std::make_unique<ReporteErrores>(programa_.ReportesErr() / nombreReporteErr_);
     if (!reporte_->Abierto()) {
+        dialogos_.mensaje("NO SE PUEDE CREAR EL REPORTE DE ERRORES '" + nombreReporteErr_ + "' EN " +
+                              programa_.ReportesErr().string(),
+                          " ERROR", Icono::Critico);
         fallaMotor_ = true;
         procesoOk_ = false;
         return;

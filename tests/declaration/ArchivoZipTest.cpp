@@ -1,6 +1,6 @@
 #include "declaration/ArchivoZip.h"
 
-#include "declaration/PruebasZip.h"
+#include "support/PruebasZip.h"
 #include "support/CarpetaTemporal.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "common/Texto.h"
 #include "declaration/ArchivoZip.h"
 #include "declaration/ClaveArchivo.h"
-#include "declaration/PruebasZip.h"
+#include "support/PruebasZip.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
 #include "transfer/VersionArchivo.h"

@@ -1,7 +1,7 @@
 #include "transfer/ContenidoZip.h"
 
 #include "declaration/ArchivoZip.h"
-#include "declaration/PruebasZip.h"
+#include "support/PruebasZip.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
 

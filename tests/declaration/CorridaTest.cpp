@@ -1,0 +1,225 @@
+// Whole runs of the driver: a clean run ends with the declaration, the final tables and the
+// archive; refusals stop before any report; failures leave nothing that looks complete.
+#include "common/Patrones.h"
+#include "common/Texto.h"
+#include "data/DisenoTablas.h"
+#include "declaration/ClaveArchivo.h"
+#include "support/CorridaPrueba.h"
+#include "support/PruebasZip.h"
+#include "support/TablaPrueba.h"
+
+#include <gtest/gtest.h>
+
+namespace teso {
+namespace {
+
+using prueba::CorridaPrueba;
+
+std::vector<std::string> Lineas(const std::string& texto) {
+    std::vector<std::string> lineas(1);
+    for (const char c : texto) {
+        if (c == '\r') lineas.emplace_back();
+        else lineas.back().push_back(c);
+    }
+    return lineas;
+}
+
+class CorridaLimpia : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CorridaLimpia, TerminaConDeclaracionTablasFinalesYArchivo) {
+    bench::OpcionesNomina opciones;
+    opciones.agentes = 5;
+    opciones.varianteM = GetParam();
+    opciones.codigoEmpleador = GetParam() ? "M01234" : "P60004";
+    CorridaPrueba corrida(opciones);
+    ASSERT_EQ(corrida.Ejecutar(), ResultadoCorrida::Limpia) << texto::AUtf8(corrida.dialogos.Mensajes().back());
+
+    const auto& programa = corrida.carpetaPrograma;
+    EXPECT_TRUE(std::filesystem::is_empty(programa.ReportesErr()));
+    EXPECT_TRUE(CoincidePatron(corrida.nombreReporteDJ, "??????_NV????_????_??.DJ")) << corrida.nombreReporteDJ;
+    EXPECT_TRUE(std::filesystem::exists(programa.ReportesOk() / corrida.nombreReporteDJ));
+    EXPECT_TRUE(CoincidePatron(corrida.nombreArchivoZip, "??????_????_??????_??.ZIP")) << corrida.nombreArchivoZip;
+    EXPECT_EQ(corrida.nombreArchivoZip.substr(7, 4), corrida.nombreReporteDJ.substr(9, 4));
+
+    // The archive holds the four final tables, encrypted with the run's password.
+    const auto zip = programa.Envios() / corrida.nombreArchivoZip;
+    const std::string clave = ClaveArchivo(corrida.nombreArchivoZip.substr(7, 4));
+    EXPECT_EQ(prueba::SieteZipNombres(zip, clave),
+              (std::vector<std::string>{"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"}));
+    EXPECT_TRUE(prueba::SieteZipPrueba(zip, clave));
+    EXPECT_FALSE(prueba::SieteZipPrueba(zip, clave + "X"));
+
+    ASSERT_EQ(corrida.dialogos.resumenes.size(), 1U);
+    const ResumenTablas& resumen = corrida.dialogos.resumenes[0];
+    EXPECT_EQ(resumen.titulo, "INFORMACION FINAL OK");
+    EXPECT_EQ(resumen.mensaje, "");
+    ASSERT_EQ(resumen.filas.size(), 4U);
+    EXPECT_EQ(resumen.filas[1].tabla, "AFILIADO");
+    EXPECT_EQ(resumen.filas[1].leidos, "5");
+    EXPECT_EQ(resumen.filas[1].capturados, "5");
+    EXPECT_EQ(resumen.filas[3].leidos, "30");
+    EXPECT_EQ(resumen.filas[3].capturados, "30");
+
+    const auto& ultimo = corrida.dialogos.llamadas.at(corrida.dialogos.llamadas.size() - 2);
+    EXPECT_EQ(ultimo.titulo, " OK");
+    const auto lineas = Lineas(ultimo.texto);
+    ASSERT_EQ(lineas.size(), 17U);
+    EXPECT_EQ(lineas[0], "PROCESO TERMINADO");
+    EXPECT_EQ(lineas[6], corrida.nombreReporteDJ);
+    EXPECT_EQ(lineas[10], corrida.nombreArchivoZip);
+    EXPECT_EQ(lineas[15], "este Reporte a : " + corrida.nombreArchivoZip);
+    EXPECT_EQ(corrida.dialogos.declaraciones, std::vector<std::string>{corrida.nombreReporteDJ});
+    EXPECT_EQ(corrida.pantalla.vistas, std::vector<int>{0});
+    EXPECT_EQ(corrida.pantalla.anchoBarra, 15);
+    EXPECT_EQ(corrida.pantalla.leyenda, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variantes, CorridaLimpia, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& v) { return v.param ? "M" : "P"; });
+
+TEST(Corrida, CamposEnOtroOrdenYCamposDeMasSeAceptan) {
+    bench::OpcionesNomina opciones;
+    opciones.agentes = 3;
+    CorridaPrueba corrida(opciones);
+    auto filas = prueba::LeerTabla(corrida.datos / "AFILIADO.DBF");
+    auto campos = DisenoTablas::CamposDbf(DisenoTablas::Afiliado());
+    std::reverse(campos.begin(), campos.end());
+    for (auto& campo : campos)
+        if (campo.tipo == 'N') campo.ancho = 10;  // N(10,0) and N(12,2) both report a number
+    campos.push_back({"OBSERVA", 'C', 30, 0, 0});
+    campos.push_back({"SUELDO", 'N', 12, 2, 0});
+    std::filesystem::remove(corrida.datos / "AFILIADO.DBF");
+    prueba::CrearTabla(corrida.datos / "afiliado.dbf", campos, filas);
+    EXPECT_EQ(corrida.Ejecutar(), ResultadoCorrida::Limpia);
+}
+
+struct CasoRechazo {
+    std::string nombre;
+    std::vector<std::string> fallas;
+    std::function<void(const std::filesystem::path&)> preparar;
+    std::string mensaje;
+};
+
+class Rechazos : public ::testing::TestWithParam<CasoRechazo> {};
+
+TEST_P(Rechazos, SeRechazaAntesDeCrearReporte) {
+    bench::OpcionesNomina opciones;
+    opciones.agentes = 3;
+    opciones.fallas = GetParam().fallas;
+    CorridaPrueba corrida(opciones);
+    if (GetParam().preparar) GetParam().preparar(corrida.datos);
+    EXPECT_FALSE(corrida.Ejecutar().has_value());
+    ASSERT_EQ(corrida.dialogos.llamadas.size(), 1U);
+    EXPECT_EQ(corrida.dialogos.llamadas[0].texto, T(GetParam().mensaje));
+    EXPECT_EQ(corrida.dialogos.llamadas[0].titulo, " ERROR");
+    EXPECT_EQ(corrida.dialogos.llamadas[0].icono, Icono::Critico);
+    EXPECT_TRUE(std::filesystem::is_empty(corrida.carpetaPrograma.ReportesErr()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Rechazos,
+    ::testing::Values(
+        CasoRechazo{"DatosempDoble", {"datosemp-doble"}, nullptr,
+                    "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r(Puede tener registros no borrados "
+                    "físicamente. Ver punto 8 Manual de Usuario)"},
+        CasoRechazo{"DatosempConRegistroBorrado",
+                    {},
+                    [](const std::filesystem::path& d) {
+                        auto filas = prueba::LeerTabla(d / "DATOSEMP.DBF");
+                        filas.push_back(filas.front());
+                        std::filesystem::remove(d / "DATOSEMP.DBF");
+                        prueba::CrearTablaEntrada(d, "DATOSEMP", filas, false, {1});
+                    },
+                    "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r(Puede tener registros no borrados "
+                    "físicamente. Ver punto 8 Manual de Usuario)"},
+        CasoRechazo{"EmpleadorDistinto", {"empleador-distinto"}, nullptr,
+                    "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO"},
+        CasoRechazo{"DatosempVacia",
+                    {},
+                    [](const std::filesystem::path& d) {
+                        std::filesystem::remove(d / "DATOSEMP.DBF");
+                        prueba::CrearTablaEntrada(d, "DATOSEMP", {});
+                    },
+                    "NO EXISTE DATOSEMP o TABLA VACIA"},
+        CasoRechazo{"DatosempSinCodemp",
+                    {},
+                    [](const std::filesystem::path& d) {
+                        std::filesystem::remove(d / "DATOSEMP.DBF");
+                        prueba::CrearTabla(d / "DATOSEMP.DBF", {{"NOMEMP", 'C', 40, 0, 0}}, {{{"NOMEMP", Valor("X")}}});
+                    },
+                    "LA TABLA 'DATOSEMP' NO TIENE EL CAMPO CODEMP"}),
+    [](const ::testing::TestParamInfo<CasoRechazo>& caso) { return caso.param.nombre; });
+
+struct CasoFalla {
+    std::string nombre;
+    std::function<void(CorridaPrueba&)> preparar;
+    std::string mensaje;  ///< a message the run must have shown (substring)
+};
+
+class Fallas : public ::testing::TestWithParam<CasoFalla> {};
+
+TEST_P(Fallas, NoQuedaNingunReporteQueParezcaCompleto) {
+    bench::OpcionesNomina opciones;
+    opciones.agentes = 3;
+    CorridaPrueba corrida(opciones);
+    GetParam().preparar(corrida);
+    EXPECT_EQ(corrida.Ejecutar(), ResultadoCorrida::Fallida);
+    const auto mensajes = corrida.dialogos.Mensajes();
+    bool visto = false;
+    for (const auto& mensaje : mensajes) visto = visto || mensaje.find(T(GetParam().mensaje)) != std::string::npos;
+    EXPECT_TRUE(visto) << "falta el mensaje: " << GetParam().mensaje;
+    std::error_code ec;
+    for (const auto& carpeta : {corrida.carpetaPrograma.ReportesErr(), corrida.carpetaPrograma.ReportesOk()})
+        if (std::filesystem::is_directory(carpeta, ec)) {
+            EXPECT_TRUE(std::filesystem::is_empty(carpeta)) << carpeta;
+        }
+    EXPECT_TRUE(corrida.dialogos.visores.empty());
+    EXPECT_TRUE(corrida.dialogos.declaraciones.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Fallas,
+    ::testing::Values(
+        CasoFalla{"TablaDanada",
+                  [](CorridaPrueba& c) {
+                      std::string bytes = prueba::LeerArchivo(c.datos / "REVISTA.DBF");
+                      bytes[4] = static_cast<char>(0x7F);  // promises more records than it holds
+                      prueba::EscribirArchivo(c.datos / "REVISTA.DBF", bytes);
+                  },
+                  "REVISTA.DBF"},
+        CasoFalla{"CarpetaDeReportesInutilizable",
+                  [](CorridaPrueba& c) {
+                      std::filesystem::remove(c.carpetaPrograma.ReportesErr());
+                      prueba::EscribirArchivo(c.carpetaPrograma.ReportesErr(), "no es una carpeta");
+                  },
+                  "NO SE PUEDE CREAR EL REPORTE DE ERRORES"},
+        CasoFalla{"SinTablasModelo",
+                  [](CorridaPrueba& c) { std::filesystem::remove(c.programa / "REVMODEL.DBF"); },
+                  "PREVIOIN"},
+        CasoFalla{"TablaFinalQueNoCaptura",
+                  [](CorridaPrueba& c) {
+                      // A final table without the CUIL field cannot take the posts.
+                      std::filesystem::remove(c.programa / "REVFINAL.DBF");
+                      prueba::CrearTabla(c.programa / "REVFINAL.DBF", {{"CODEMP", 'C', 6, 0, 0}}, {});
+                  },
+                  "CUIL"}),
+    [](const ::testing::TestParamInfo<CasoFalla>& caso) { return caso.param.nombre; });
+
+TEST(Corrida, TablaFinalQueNoCapturaMuestraElResumenConError) {
+    bench::OpcionesNomina opciones;
+    opciones.agentes = 2;
+    CorridaPrueba corrida(opciones);
+    std::filesystem::remove(corrida.programa / "SALFINAL.DBF");
+    prueba::CrearTabla(corrida.programa / "SALFINAL.DBF", {{"CODEMP", 'C', 6, 0, 0}}, {});
+    EXPECT_EQ(corrida.Ejecutar(), ResultadoCorrida::Fallida);
+    ASSERT_EQ(corrida.dialogos.resumenes.size(), 1U);
+    EXPECT_EQ(corrida.dialogos.resumenes[0].titulo, "INFORMACION FINAL C/ERRORES");
+    EXPECT_EQ(corrida.dialogos.resumenes[0].mensaje, T("ERROR!!. Hay al menos una tabla que no capturó Registros"));
+    EXPECT_EQ(corrida.dialogos.resumenes[0].filas[3].capturados, "0");
+    EXPECT_TRUE(std::filesystem::is_empty(corrida.carpetaPrograma.ReportesOk()));
+    for (const auto& nombre : prueba::NombresEn(corrida.carpetaPrograma.Envios()))
+        EXPECT_EQ(nombre.find(".ZIP"), std::string::npos) << nombre;
+}
+
+}  // namespace
+}  // namespace teso
