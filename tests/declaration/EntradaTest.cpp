@@ -1,0 +1,152 @@
+// What the main screen checks before a run and the names a run gives its files; the
+// employer file.
+#include "common/Texto.h"
+#include "declaration/Empleador.h"
+#include "declaration/FaltanDatos.h"
+#include "declaration/NombresCorrida.h"
+#include "support/CarpetaTemporal.h"
+#include "support/DialogosGuionados.h"
+#include "support/FakePantalla.h"
+
+#include <gtest/gtest.h>
+
+namespace teso {
+namespace {
+
+using prueba::DialogosGuionados;
+
+struct CasoEntrada {
+    std::string nombre;
+    EntradaVerificacion entrada;
+    ResultadoFaltanDatos esperado;
+    std::string mensaje;
+};
+
+class Entrada : public ::testing::TestWithParam<CasoEntrada> {};
+
+TEST_P(Entrada, FaltanDatos) {
+    DialogosGuionados dialogos;
+    const auto r = FaltanDatos(GetParam().entrada, dialogos);
+    EXPECT_EQ(r.falta, GetParam().esperado.falta);
+    EXPECT_EQ(r.marcaDDJJ, GetParam().esperado.marcaDDJJ);
+    EXPECT_EQ(r.marcaDelMes, GetParam().esperado.marcaDelMes);
+    EXPECT_EQ(r.foco, GetParam().esperado.foco);
+    if (GetParam().mensaje.empty()) {
+        EXPECT_TRUE(dialogos.llamadas.empty());
+    } else {
+        ASSERT_EQ(dialogos.llamadas.size(), 1U);
+        EXPECT_EQ(dialogos.llamadas[0].texto, GetParam().mensaje);
+        EXPECT_EQ(dialogos.llamadas[0].titulo, " ERROR");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Entrada,
+    ::testing::Values(CasoEntrada{"SinCarpeta", {"  ", 4, "1", "1"}, {true, false, false, -1}, "NO HA SELECCIONADO CARPETA"},
+                      CasoEntrada{"TresTablas", {"/d/", 3, "1", "1"}, {true, false, false, -1},
+                                  "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"},
+                      CasoEntrada{"Completo", {"/d/", 4, "5", "1"}, {false, false, false, -1}, ""},
+                      CasoEntrada{"FaltanAmbos", {"/d/", 4, "", "0"}, {true, true, true, 0}, ""},
+                      CasoEntrada{"FaltaElPrimero", {"/d/", 4, "00", "2"}, {true, true, false, 0}, ""},
+                      CasoEntrada{"FaltaElDelMes", {"/d/", 4, "5", ""}, {true, false, true, 1}, ""}),
+    [](const ::testing::TestParamInfo<CasoEntrada>& caso) { return caso.param.nombre; });
+
+TEST(NombresCorrida, NombresDeLosArchivosDeUnaCorrida) {
+    prueba::FakePantalla p;
+    p.codigoEmpleador = "M01234";
+    p.numeros = {"12", "1", "12", "2002", "1"};
+    EXPECT_EQ(NombresCorrida::ReporteErrores(p), "M01234_001201_1202_OA.ERR");
+    EXPECT_EQ(NombresCorrida::ReporteDeclaracion(p, "7865"), "M01234_NV7865_1202_OA.DJ");
+    EXPECT_EQ(NombresCorrida::ArchivoEnvio(p, "7865"), "M01234_7865_122002_OA.ZIP");
+    p.numeros = {"1", "1", "3", "1995", "1"};
+    EXPECT_EQ(NombresCorrida::ReporteErrores(p), "M01234_000101_0395_OA.ERR");
+    EXPECT_EQ(NombresCorrida::ReporteDeclaracion(p, "7865"), "M01234_NV7865_03-05_OA.DJ");
+}
+
+TEST(NombresCorrida, NumeroDeVerificacion) {
+    EXPECT_EQ(NombresCorrida::NumeroVerificacion(0.1695), "7865");  // v = 5678
+    EXPECT_EQ(NombresCorrida::NumeroVerificacion(0.0), "0005");     // v = 5000
+    EXPECT_EQ(NombresCorrida::NumeroVerificacion(0.99999), "9998"); // v = 8999
+    for (int i = 0; i < 200; ++i) {
+        const std::string codigo = NombresCorrida::GenerarNumeroVerificacion();
+        ASSERT_EQ(codigo.size(), 4U);
+        EXPECT_NE(std::string("5678").find(codigo.back()), std::string::npos) << codigo;
+    }
+}
+
+struct CasoEmpleador {
+    std::string nombre;
+    Empleador::Campos campos;
+    std::optional<int> error;
+    std::string mensaje;
+};
+
+const Empleador::Campos kValido = {"P60004", "MUNICIPALIDAD", "CALLE 1", "CIUDAD", "6300", "30500600043"};
+
+Empleador::Campos Con(std::size_t i, const std::string& valor, Empleador::Campos base = kValido) {
+    base[i] = valor;
+    return base;
+}
+
+class Validacion : public ::testing::TestWithParam<CasoEmpleador> {};
+
+TEST_P(Validacion, DatosErroneosMuestraSoloElPrimero) {
+    DialogosGuionados dialogos;
+    EXPECT_EQ(Empleador::DatosErroneos(GetParam().campos, dialogos), GetParam().error);
+    if (GetParam().error) {
+        ASSERT_EQ(dialogos.llamadas.size(), 1U);
+        EXPECT_EQ(dialogos.llamadas[0].texto, T(GetParam().mensaje));
+        EXPECT_EQ(dialogos.llamadas[0].titulo, " ERROR");
+    } else {
+        EXPECT_TRUE(dialogos.llamadas.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Validacion,
+    ::testing::Values(CasoEmpleador{"Valido", kValido, std::nullopt, ""},
+                      CasoEmpleador{"CodigoConDigito", Con(0, "160004"), 0, "CODIGO DE EMPLEADOR ERRONEO"},
+                      CasoEmpleador{"CodigoConGuion", Con(0, "-60004"), 0, "CODIGO DE EMPLEADOR ERRONEO"},
+                      CasoEmpleador{"CodigoCorto", Con(0, "P6000"), 0, "CODIGO DE EMPLEADOR ERRONEO"},
+                      CasoEmpleador{"NombreVacioYCuitMalo", Con(1, "  ", Con(5, "30500600042")), 1,
+                                    "DEBE INGRESAR NOMBRE DE EMPLEADOR"},
+                      CasoEmpleador{"SinDomicilio", Con(2, ""), 2, "DEBE INGRESAR DOMICILIO"},
+                      CasoEmpleador{"SinLocalidad", Con(3, ""), 3, "DEBE INGRESAR LOCALIDAD"},
+                      CasoEmpleador{"SinCodigoPostal", Con(4, ""), 4, "DEBE INGRESAR CODIGO POSTAL"},
+                      CasoEmpleador{"CuitPersonal", Con(5, "20000010007"), 5, "Nº DE CUIT INCORRECTO"},
+                      CasoEmpleador{"CuitDigitoMalo", Con(5, "30500600042"), 5, "Nº DE CUIT INCORRECTO"},
+                      CasoEmpleador{"PuntoYComaEnDomicilio", Con(2, "CALLE 1; PISO 2"), 2,
+                                    "EL DATO DOMICILIO NO PUEDE CONTENER EL CARACTER ';'"}),
+    [](const ::testing::TestParamInfo<CasoEmpleador>& caso) { return caso.param.nombre; });
+
+TEST(Empleador, GrabarYLeerComoAlIniciar) {
+    prueba::CarpetaTemporal programa;
+    const CarpetaPrograma carpeta(programa.Ruta());
+    EXPECT_FALSE(Empleador::Leer(carpeta));
+    std::string error;
+    ASSERT_TRUE(Empleador::Grabar(carpeta, kValido, error)) << error;
+    EXPECT_EQ(prueba::LeerArchivo(carpeta.Empleador()), "P60004;MUNICIPALIDAD;CALLE 1;CIUDAD;6300;30500600043\r\n");
+    EXPECT_EQ(Empleador::Leer(carpeta), kValido);
+    EXPECT_EQ(Empleador::CuitConGuiones(kValido[5]), "30-50060004-3");
+
+    prueba::EscribirArchivo(carpeta.Empleador(), "P60004;NOMBRE;DOM;LOC;6300\r\n");
+    const auto cinco = Empleador::Leer(carpeta);
+    ASSERT_TRUE(cinco);
+    EXPECT_EQ((*cinco)[4], "6300");
+    EXPECT_EQ((*cinco)[5], "");
+}
+
+TEST(Empleador, UnaGrabacionFallidaDejaElArchivoAnterior) {
+    prueba::CarpetaTemporal programa;
+    const CarpetaPrograma carpeta(programa.Ruta());
+    prueba::EscribirArchivo(carpeta.Empleador(), "ANTERIOR\r\n");
+    // The temporary file cannot be made: its name is taken by a folder.
+    std::filesystem::create_directory(carpeta.Empleador().string() + ".tmp");
+    std::string error;
+    EXPECT_FALSE(Empleador::Grabar(carpeta, kValido, error));
+    EXPECT_NE(error.find("EMPLEADOR.TXT"), std::string::npos);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta.Empleador()), "ANTERIOR\r\n");
+}
+
+}  // namespace
+}  // namespace teso
