@@ -34,6 +34,21 @@ CorridaPrueba::CorridaPrueba(const bench::OpcionesNomina& opciones)
     pantalla.numeros = {"1", "1", "12", "2002", std::to_string(opciones.numeroLiquidacion)};
 }
 
+CorridaPrueba::CorridaPrueba(const std::filesystem::path& nomina, const std::string& lineaEmpleador)
+    : programa(raiz.Sub("programa")), datos(raiz.Sub("datos")), carpetaPrograma(programa) {
+    PrepararCarpetaPrograma(programa);
+    for (const auto& archivo : std::filesystem::directory_iterator(nomina))
+        std::filesystem::copy_file(archivo.path(), datos / archivo.path().filename());
+    EscribirArchivo(carpetaPrograma.Empleador(), lineaEmpleador);
+    const auto empleador = Empleador::Leer(carpetaPrograma);
+    EXPECT_TRUE(empleador.has_value());
+    pantalla.directorio = datos.string() + "/";
+    pantalla.codigoEmpleador = (*empleador)[0];
+    pantalla.nombreEmpleador = (*empleador)[1];
+    pantalla.cuit = Empleador::CuitConGuiones((*empleador)[5]);
+    pantalla.numeros = {"1", "1", "12", "2002", "1"};
+}
+
 std::optional<ResultadoCorrida> CorridaPrueba::Ejecutar() {
     GeneraDecJurada corrida(carpetaPrograma, dialogos);
     corrida.FormularioControles(pantalla);

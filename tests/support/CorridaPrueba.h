@@ -18,6 +18,8 @@ namespace teso::prueba {
 class CorridaPrueba {
 public:
     explicit CorridaPrueba(const bench::OpcionesNomina& opciones);
+    /// A run on a copy of the tables of `nomina`, for the employer of an employer file line.
+    CorridaPrueba(const std::filesystem::path& nomina, const std::string& lineaEmpleador);
 
     /// Runs the employer test and, when it passes, the run. nullopt when the run was refused.
     std::optional<ResultadoCorrida> Ejecutar();
