@@ -1,0 +1,189 @@
+// The command-line program as a user runs it: exit status, messages on standard error,
+// the files a run leaves on standard output.
+#include "GeneradorNomina.h"
+#include "declaration/ClaveArchivo.h"
+#include "support/CarpetaTemporal.h"
+#include "support/CorridaPrueba.h"
+#include "support/PruebasZip.h"
+
+#include <gtest/gtest.h>
+
+namespace teso {
+namespace {
+
+using prueba::Citar;
+
+struct Resultado {
+    int codigo = -1;
+    std::string salida;   ///< standard output
+    std::string errores;  ///< standard error
+};
+
+class Tesodj : public ::testing::Test {
+protected:
+    prueba::CarpetaTemporal raiz;
+    std::filesystem::path programa = raiz.Sub("programa");
+    std::filesystem::path datos = raiz.Sub("datos");
+
+    void SetUp() override { prueba::PrepararCarpetaPrograma(programa); }
+
+    Resultado Correr(const std::string& argumentos) {
+        const auto errores = raiz.Ruta() / "errores.txt";
+        const std::string comando = Citar(std::string(TESO_PROGRAMA_DIR) + "/tesodj") + " " + argumentos +
+                                    " --programa " + Citar(programa.string()) + " 2>" + Citar(errores.string()) +
+                                    " </dev/null";
+        const auto salida = prueba::Capturar(comando);
+        return {salida.codigo, salida.texto, prueba::LeerArchivo(errores)};
+    }
+
+    void RegistrarEmpleador() {
+        const auto r = Correr("empleador P60004 'MUNICIPALIDAD DE EJEMPLO' 'AV. SAN MARTIN 1250' 'VILLA EJEMPLO' 6300 " +
+                              bench::CuitPorDefecto("P60004"));
+        ASSERT_EQ(r.codigo, 0) << r.errores;
+    }
+
+    void Generar(const std::vector<std::string>& fallas = {}) {
+        bench::OpcionesNomina opciones;
+        opciones.agentes = 4;
+        opciones.fallas = fallas;
+        std::string error;
+        ASSERT_TRUE(bench::GenerarNomina(datos, opciones, error)) << error;
+    }
+
+    std::string Verificar() { return "verificar " + Citar(datos.string()) + " --ddjj 3 --mes 1"; }
+};
+
+std::vector<std::string> Renglones(const std::string& texto) {
+    std::vector<std::string> renglones;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        const auto fin = texto.find('\n', inicio);
+        renglones.push_back(texto.substr(inicio, fin - inicio));
+        if (fin == std::string::npos) break;
+        inicio = fin + 1;
+    }
+    return renglones;
+}
+
+TEST_F(Tesodj, AyudaEnCastellano) {
+    const auto r = Correr("--help");
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_NE(r.salida.find("tesodj verificar CARPETA --ddjj N --mes M"), std::string::npos);
+    EXPECT_NE(r.salida.find("Estado de salida"), std::string::npos);
+    EXPECT_EQ(Correr("inventado").codigo, 3);
+}
+
+TEST_F(Tesodj, EmpleadorValidaYGraba) {
+    auto r = Correr("empleador p60004 NOMBRE DOMICILIO LOCALIDAD 6300 20000010007");
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_NE(r.errores.find("[ERROR] Nº DE CUIT INCORRECTO"), std::string::npos) << r.errores;
+    EXPECT_FALSE(std::filesystem::exists(programa / "EMPLEADOR.TXT"));
+    r = Correr("empleador p60004 'NOMBRE; OTRO' DOMICILIO LOCALIDAD 6300 30500600043");
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_NE(r.errores.find("';'"), std::string::npos);
+    r = Correr("empleador p60004 'Núñez e hijos' DOMICILIO LOCALIDAD 6300 30500600043");
+    EXPECT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_EQ(prueba::LeerArchivo(programa / "EMPLEADOR.TXT"),
+              "P60004;N\xDA\xD1""EZ E HIJOS;DOMICILIO;LOCALIDAD;6300;30500600043\r\n");
+    EXPECT_NE(r.errores.find("[OK] EMPLEADOR OK"), std::string::npos);
+}
+
+TEST_F(Tesodj, DeLaNominaAlArchivoParaEnviar) {
+    RegistrarEmpleador();
+    Generar();
+    auto r = Correr(Verificar());
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const auto archivos = Renglones(r.salida);
+    ASSERT_EQ(archivos.size(), 6U) << r.salida;
+    for (const auto& archivo : archivos) EXPECT_TRUE(std::filesystem::exists(archivo)) << archivo;
+    EXPECT_NE(r.errores.find("[INFORMACION FINAL OK]"), std::string::npos);
+    EXPECT_NE(r.errores.find("PROCESO TERMINADO"), std::string::npos);
+    for (const std::string creada : {"REPORTES_OK", "ENVIOS", "REPORTES_ERR", "TABLAS_TRANSFER", "RECIBOS"})
+        EXPECT_TRUE(std::filesystem::is_directory(programa / creada)) << creada;
+
+    const std::string reporte = std::filesystem::path(archivos[0]).filename().string();
+    r = Correr("adicionar-zip " + reporte);
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_NE(r.errores.find("HECHO"), std::string::npos);
+    const std::filesystem::path zip = archivos[5];
+    const std::string clave = ClaveArchivo(zip.filename().string().substr(7, 4));
+    EXPECT_EQ(prueba::SieteZipNombres(zip, clave).size(), 7U);
+    EXPECT_TRUE(prueba::SieteZipPrueba(zip, clave));
+
+    r = Correr("mostrar " + reporte);
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const auto lineas = Renglones(r.salida);
+    ASSERT_GT(lineas.size(), 40U);
+    EXPECT_EQ(lineas[1], "FIN TITULOTESO DDJJ v 141");
+    EXPECT_EQ(lineas[0].substr(0, 30), "P60004;MUNICIPALIDAD DE EJEMPL");
+}
+
+TEST_F(Tesodj, ErroresHalladosDejanElReporte) {
+    RegistrarEmpleador();
+    Generar({"cargo-sin-revista"});
+    const auto r = Correr(Verificar());
+    EXPECT_EQ(r.codigo, 1) << r.errores;
+    const auto archivos = Renglones(r.salida);
+    ASSERT_EQ(archivos.size(), 1U);
+    EXPECT_EQ(std::filesystem::path(archivos[0]).filename(), "P60004_000301_1202_OA.ERR");
+    EXPECT_EQ(std::filesystem::file_size(archivos[0]) % 86, 0U);
+    EXPECT_NE(r.errores.find("SE HAN HALLADO ERRORES."), std::string::npos);
+}
+
+struct CasoRechazo {
+    std::string nombre;
+    std::vector<std::string> fallas;
+    bool conEmpleador = true;
+    std::string argumentos;  ///< empty: the usual verification
+    std::string mensaje;
+    int codigo = 2;
+};
+
+class RechazosTesodj : public Tesodj, public ::testing::WithParamInterface<CasoRechazo> {};
+
+TEST_P(RechazosTesodj, TerminaConSuMensajeYSuEstado) {
+    if (GetParam().conEmpleador) RegistrarEmpleador();
+    Generar(GetParam().fallas);
+    if (GetParam().nombre == "SinSalario") std::filesystem::remove(datos / "SALARIO.DBF");
+    if (GetParam().nombre == "SalarioNoEsTabla") prueba::EscribirArchivo(datos / "SALARIO.DBF", "no soy una tabla");
+    if (GetParam().nombre == "AfiliadoTruncado") {
+        const std::string bytes = prueba::LeerArchivo(datos / "AFILIADO.DBF");
+        prueba::EscribirArchivo(datos / "AFILIADO.DBF", bytes.substr(0, bytes.size() - 100));
+    }
+    if (GetParam().nombre == "ProgramaInutilizable") {
+        std::filesystem::remove_all(programa / "REPORTES_ERR");
+        prueba::EscribirArchivo(programa / "REPORTES_ERR", "");
+    }
+    std::string argumentos = GetParam().argumentos.empty() ? Verificar() : GetParam().argumentos;
+    if (const auto marca = argumentos.find("DATOS"); marca != std::string::npos)
+        argumentos.replace(marca, 5, Citar(datos.string()));
+    const auto r = Correr(argumentos);
+    EXPECT_EQ(r.codigo, GetParam().codigo) << r.errores;
+    EXPECT_NE(r.errores.find(GetParam().mensaje), std::string::npos) << r.errores;
+    EXPECT_EQ(r.salida, "");
+    EXPECT_TRUE(prueba::NombresEn(programa / "REPORTES_OK").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RechazosTesodj,
+    ::testing::Values(
+        CasoRechazo{"SinEmpleador", {}, false, "", "[INGRESAR] NO HAY DATOS DEL EMPLEADOR."},
+        CasoRechazo{"SinSalario", {}, true, "", "SALARIO : Apertura Fallida"},
+        CasoRechazo{"SalarioNoEsTabla", {}, true, "", "no es una tabla dBase"},
+        CasoRechazo{"PrimerRegistroErroneo", {"primer-registro-erroneo"}, true, "",
+                    "El registro 1 de Salario contiene datos erróneos\n(PERIODO LIQUIDADO"},
+        CasoRechazo{"DatosempDoble", {"datosemp-doble"}, true, "", "DEBE CONTENER UN SOLO REGISTRO."},
+        CasoRechazo{"EmpleadorDistinto", {"empleador-distinto"}, true, "",
+                    "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO"},
+        CasoRechazo{"SinNumeros", {}, true, "verificar DATOS --ddjj 0", "Ingrese Dato Válido (--ddjj)"},
+        CasoRechazo{"CarpetaInexistente", {}, true, "verificar /no/existe --ddjj 1 --mes 1",
+                    "NO SE PUEDE ACCEDER A LA CARPETA"},
+        CasoRechazo{"AfiliadoTruncado", {}, true, "", "LA VERIFICACION NO PUDO COMPLETARSE.", 3},
+        CasoRechazo{"ProgramaInutilizable", {}, true, "", "No se pudo crear la carpeta", 3},
+        CasoRechazo{"AdicionarSinArchivo", {}, true, "adicionar-zip P60004_NV1234_1202_OA.DJ",
+                    "NO SE HA ENCONTRADO P60004_1234_122002_OA.ZIP", 1},
+        CasoRechazo{"MostrarReporteDanado", {}, true, "mostrar DATOS/AFILIADO.DBF", "NO SE PUEDE DECODIFICAR", 1}),
+    [](const ::testing::TestParamInfo<CasoRechazo>& caso) { return caso.param.nombre; });
+
+}  // namespace
+}  // namespace teso
