@@ -238,8 +238,9 @@ bool GeneraDecJurada::FinalizarSinErrores(const std::vector<CantidadRegTablas>& 
 }
 
 bool GeneraDecJurada::Compactar(const std::string& archivo, const std::string& numeroVerificacion) {
+    // An archive of the same name is replaced only once the new one is complete: a failure
+    // leaves it as it was.
     std::error_code ec;
-    std::filesystem::remove(programa_.Envios() / archivo, ec);
     std::vector<std::filesystem::path> finales;
     for (const char* tabla : kTablasFinales) {
         const auto ruta = programa_.Envios() / tabla;
