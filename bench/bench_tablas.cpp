@@ -25,7 +25,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -161,8 +160,9 @@ int main(int argc, char** argv) {
 
     Medir(filas, "a) leer los bytes de SALARIO.DBF", [&] {
         std::ifstream archivo(salario, std::ios::binary);
-        const std::string contenido((std::istreambuf_iterator<char>(archivo)), std::istreambuf_iterator<char>());
-        control += static_cast<double>(contenido.size());
+        std::string contenido(static_cast<std::size_t>(bytes), '\0');
+        archivo.read(contenido.data(), static_cast<std::streamsize>(contenido.size()));
+        control += static_cast<double>(archivo.gcount()) + static_cast<double>(contenido.back());
         return 0L;
     });
     Medir(filas, "a2) ArchivoDbf: Leer cada campo", [&] {
