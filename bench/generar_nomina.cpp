@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
               << " registros\n";
     for (const auto& falla : resumen.fallas) {
         std::cout << "  falla " << falla.nombre;
-        if (falla.nroDoc != 0) std::cout << ": agente " << falla.tipoDoc << " " << falla.nroDoc;
-        if (falla.cargo != 0) std::cout << ", cargo " << falla.cargo;
+        if (falla.nroDoc != 0) std::cout << ": TIPODOC " << falla.tipoDoc << " NRODOC " << falla.nroDoc;
+        if (falla.cargo != 0) std::cout << " NCARGO " << falla.cargo;
         std::cout << "\n";
     }
     return 0;
