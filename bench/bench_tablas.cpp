@@ -11,6 +11,8 @@
 // and the peak memory of the process after each step.
 #include "GeneradorNomina.h"
 
+#include "cli/DialogosConsola.h"
+
 #include "common/Dialogos.h"
 #include "common/Texto.h"
 #include "data/Apertura.h"
@@ -31,24 +33,6 @@
 namespace {
 
 using Reloj = std::chrono::steady_clock;
-
-/// Messages of the table layer go to standard error; questions are answered yes.
-class DialogosConsola : public teso::Dialogos {
-public:
-    void mensaje(const std::string& texto, const std::string& titulo, teso::Icono) override {
-        std::cerr << teso::texto::AUtf8(titulo) << ": " << teso::texto::AUtf8(texto) << "\n";
-    }
-    bool preguntar(const std::string& texto, const std::string& titulo, teso::Icono, teso::Botones) override {
-        mensaje(texto, titulo, teso::Icono::Pregunta);
-        return true;
-    }
-    std::optional<std::string> pedirTexto(const std::string&, const std::string&, const std::string& inicial) override {
-        return inicial;
-    }
-    void resumenTablas(const teso::ResumenTablas&) override {}
-    void verReporte(const teso::PedidoVisor&) override {}
-    void verDeclaracion(const std::string&) override {}
-};
 
 /// A temporary folder removed with its contents at the end.
 class Temporal {
@@ -142,7 +126,7 @@ int main(int argc, char** argv) {
     std::vector<Fila> filas;
     double control = 0;
     bool bien = true;
-    DialogosConsola dialogos;
+    teso::DialogosConsola dialogos;
 
     std::cerr << "bench_tablas: " << opciones.agentes << " agentes x " << opciones.cargosPorAgente
               << " cargos x 3 filas\n";

@@ -158,6 +158,8 @@ std::string NumeroTexto(double valor) {
     if (std::isnan(valor)) return "NaN";
     if (std::isinf(valor)) return valor < 0 ? "-Inf" : "Inf";
     if (valor == 0.0) return "0";
+    // Whole numbers below 10^15 (document numbers, counts) are written as they are.
+    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor)) return std::to_string(static_cast<long long>(valor));
     std::string digitos;
     int exponente = 0;
     Significativos(std::fabs(valor), digitos, exponente);

@@ -355,7 +355,7 @@ ResultadoMotor BaseDbf::ColumnasPorNombre(SentenciaSql& sentencia) {
             return {kErrCampoNoExiste, T("El campo '") + nombre + T("' no existe en la tabla de destino '") +
                                            sentencia.destino.nombre + "'."};
         if (!columnas.empty()) columnas += ", ";
-        columnas += "\"" + texto::Mayusculas(nombre) + "\"";
+        columnas.append("\"").append(texto::Mayusculas(nombre)).append("\"");
     }
     sentencia.sql = "INSERT INTO " + sentencia.destino.esquema + ".\"" + sentencia.destino.nombre + "\" (" +
                     columnas + ") " + sentencia.seleccion;

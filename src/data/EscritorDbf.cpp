@@ -5,6 +5,7 @@
 #include "data/ArchivoDbf.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -68,9 +69,10 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
             }
             std::array<char, 400> buffer{};
             const int decimales = campo.decimales < campo.ancho ? campo.decimales : 0;
-            std::snprintf(buffer.data(), buffer.size(), "%*.*f", campo.ancho, decimales, *numero);
-            texto = buffer.data();
-            if (texto.size() > ancho) {
+            const auto [fin, codigo] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *numero,
+                                                     std::chars_format::fixed, decimales);
+            texto.assign(buffer.data(), codigo == std::errc() ? fin : buffer.data());
+            if (texto.empty() || texto.size() > ancho) {
                 error = NoCabe(campo, formato::NumeroTexto(*numero));
                 return false;
             }
@@ -108,8 +110,9 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
             }
             break;
     }
-    destino.append(texto);
-    destino.append(ancho - texto.size(), ' ');
+    // Numbers stand right-aligned in their field, texts and dates left-aligned.
+    if (campo.tipo == 'N' || campo.tipo == 'F') destino.append(ancho - texto.size(), ' ').append(texto);
+    else destino.append(texto).append(ancho - texto.size(), ' ');
     return true;
 }
 

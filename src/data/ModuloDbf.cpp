@@ -56,9 +56,8 @@ void LeerCrudo(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t ca
                 v.tipo = ValorCrudo::Tipo::Nulo;
                 return;
             }
-            std::array<char, 16> iso{};
-            std::snprintf(iso.data(), iso.size(), "%04d-%02d-%02d", fecha->anio, fecha->mes, fecha->dia);
-            v.propio = iso.data();
+            // "YYYYMMDD" as "YYYY-MM-DD", the form the engine compares and sorts.
+            v.propio.assign(crudo.substr(0, 4)).append("-").append(crudo.substr(4, 2)).append("-").append(crudo.substr(6, 2));
             v.texto = v.propio;
             v.tipo = ValorCrudo::Tipo::Texto;
             return;
@@ -321,7 +320,10 @@ int Columna(sqlite3_vtab_cursor* base, sqlite3_context* contexto, int columna) {
         case ValorCrudo::Tipo::Nulo: sqlite3_result_null(contexto); break;
         case ValorCrudo::Tipo::Numero: sqlite3_result_double(contexto, v.numero); break;
         case ValorCrudo::Tipo::Texto:
-            sqlite3_result_text(contexto, v.texto.data(), static_cast<int>(v.texto.size()), SQLITE_TRANSIENT);
+            // Text read straight from the mapped file stays valid while the statement runs; a
+            // converted text is local and must be copied.
+            sqlite3_result_text(contexto, v.texto.data(), static_cast<int>(v.texto.size()),
+                                v.propio.empty() ? SQLITE_STATIC : SQLITE_TRANSIENT);
             break;
     }
     return SQLITE_OK;

@@ -53,8 +53,10 @@ std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::pat
     std::unique_ptr<RegistrosTabla> registros(new RegistrosTabla());
     registros->ruta_ = ruta;
     registros->archivo_ = std::move(archivo);
-    for (const auto& campo : registros->archivo_->Campos())
+    for (const auto& campo : registros->archivo_->Campos()) {
+        registros->indicePorNombre_.emplace(texto::Mayusculas(campo.nombre), static_cast<int>(registros->info_.size()));
         registros->info_.push_back(InfoDeCampo(campo));
+    }
     registros->CargarOrdenFisico();
     return registros;
 }
@@ -139,13 +141,17 @@ long RegistrosTabla::CuentaRegistros() const {
     return static_cast<long>(archivo_->CantidadRegistros()) + agregados;
 }
 
+int RegistrosTabla::IndiceDe(std::string_view nombre) const {
+    if (const auto it = indicePorNombre_.find(nombre); it != indicePorNombre_.end()) return it->second;
+    if (const auto it = indicePorNombre_.find(texto::Mayusculas(nombre)); it != indicePorNombre_.end()) return it->second;
+    return -1;
+}
+
 Valor RegistrosTabla::Campo(std::string_view nombre) const {
     if (AlFinal()) return {};
-    const auto& campos = archivo_->Campos();
-    for (std::size_t i = 0; i < campos.size(); ++i)
-        if (texto::IgualesSinMayusculas(campos[i].nombre, nombre))
-            return archivo_->Leer(orden_[posicion_], i);
-    return {};
+    const int indice = IndiceDe(nombre);
+    if (indice < 0) return {};
+    return archivo_->Leer(orden_[posicion_], static_cast<std::size_t>(indice));
 }
 
 int RegistrosTabla::CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const {
@@ -177,14 +183,10 @@ bool RegistrosTabla::AgregarNuevo() {
 
 bool RegistrosTabla::Asignar(std::string_view nombre, const Valor& valor) {
     if (!agregando_) return false;
-    const auto& campos = archivo_->Campos();
-    for (std::size_t i = 0; i < campos.size(); ++i) {
-        if (texto::IgualesSinMayusculas(campos[i].nombre, nombre)) {
-            nuevo_[i] = valor;
-            return true;
-        }
-    }
-    return false;
+    const int indice = IndiceDe(nombre);
+    if (indice < 0) return false;
+    nuevo_[static_cast<std::size_t>(indice)] = valor;
+    return true;
 }
 
 bool RegistrosTabla::Grabar(std::string& error) {

@@ -5,6 +5,8 @@
 #include "data/Registros.h"
 
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace teso {
@@ -43,11 +45,20 @@ private:
     bool Sincronizar(std::string& error);
     void CargarOrdenFisico();
     [[nodiscard]] int CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const;
+    /// Index of a field by name, letter case ignored; -1 when there is none.
+    [[nodiscard]] int IndiceDe(std::string_view nombre) const;
+
+    /// Hash of names that also takes string views, so a lookup copies nothing.
+    struct HashNombre {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
 
     std::filesystem::path ruta_;
     std::unique_ptr<ArchivoDbf> archivo_;
     std::unique_ptr<EscritorDbf> escritor_;
     std::vector<InfoCampo> info_;
+    std::unordered_map<std::string, int, HashNombre, std::equal_to<>> indicePorNombre_;  ///< upper case
     std::vector<std::uint32_t> orden_;    ///< records without deletion mark, in visiting order
     std::size_t posicion_ = 0;            ///< index into orden_
     std::vector<int> claveIndice_;        ///< fields of the selected index

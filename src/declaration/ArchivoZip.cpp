@@ -159,7 +159,10 @@ bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clav
         fuente.release();
     }
 
-    if (zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256,
+    // The fastest deflate level: final tables of a large payroll are tens of megabytes of
+    // mostly blanks, which compress well at any level, and the clerk waits for it.
+    if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 1) < 0 ||
+        zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256,
                                 clave.c_str()) < 0) {
         error = Motivo(zip) + ": " + nombre;
         return false;

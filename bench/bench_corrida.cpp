@@ -1,0 +1,172 @@
+// bench_corrida: a whole clean run of verification and declaration on generated payrolls
+// (10,000 and 100,000 agents by default, about two posts each and three salary rows per post),
+// against a plain read of the same four tables. Each size runs in a child process of its own,
+// so that its peak memory is its own. Prints, per size: the plain read, the verification
+// (both stages), the declaration report, the final tables, the archive, the whole run, the
+// ratio of the verification to a plain walk of the same tables, and the peak memory.
+#include "GeneradorNomina.h"
+
+#include "cli/DialogosConsola.h"
+#include "cli/PantallaConsola.h"
+#include "common/CarpetaPrograma.h"
+#include "data/Apertura.h"
+#include "data/DisenoTablas.h"
+#include "data/EscritorDbf.h"
+#include "declaration/Empleador.h"
+#include "declaration/GeneraDecJurada.h"
+#include "verify/VerifZorvel.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+/// The main screen of the run, noting when each phase starts (by its progress caption).
+class PantallaMedida : public teso::PantallaConsola {
+public:
+    std::map<std::string, Reloj::time_point> inicios;
+    void Leyenda(const std::string& texto) override {
+        if (!texto.empty() && !inicios.count(texto)) inicios[texto] = Reloj::now();
+    }
+};
+
+/// The dialogs of the run, noting when the counts summary (the end of the final tables) shows.
+class DialogosMedidos : public teso::DialogosConsola {
+public:
+    using teso::DialogosConsola::DialogosConsola;
+    Reloj::time_point resumen;
+    void resumenTablas(const teso::ResumenTablas& r) override {
+        resumen = Reloj::now();
+        teso::DialogosConsola::resumenTablas(r);
+    }
+};
+
+double Segundos(Reloj::time_point desde, Reloj::time_point hasta) {
+    return std::chrono::duration<double>(hasta - desde).count();
+}
+
+double LecturaPlana(const std::filesystem::path& datos) {
+    const auto inicio = Reloj::now();
+    std::size_t total = 0;
+    for (const char* tabla : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"}) {
+        std::ifstream entrada(datos / tabla, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+        total += bytes.size();
+    }
+    const double segundos = Segundos(inicio, Reloj::now());
+    return total > 0 ? segundos : -1;
+}
+
+/// The four tables walked as table-type record sets, every field of every record read by name:
+/// the least a verification must do.
+double Recorrido(const std::filesystem::path& datos, teso::Dialogos& dialogos) {
+    const auto inicio = Reloj::now();
+    teso::Apertura base(dialogos);
+    base.BaseDBF(datos.string());
+    double suma = 0;
+    for (const char* tabla : {"DATOSEMP", "AFILIADO", "REVISTA", "SALARIO"}) {
+        base.TablaDBF(tabla);
+        if (!base.Apertura_Ok()) return -1;
+        std::vector<std::string> nombres;
+        for (const auto& campo : base.reg()->Campos()) nombres.push_back(campo.nombre);
+        for (auto* r = base.reg(); !r->AlFinal(); r->MoverSiguiente())
+            for (const auto& nombre : nombres) suma += r->Campo(nombre).EsNulo() ? 0 : 1;
+    }
+    return suma > 0 ? Segundos(inicio, Reloj::now()) : -1;
+}
+
+int Medir(long agentes) {
+    const auto raiz = std::filesystem::temp_directory_path() / ("bench_corrida_" + std::to_string(::getpid()));
+    const auto datos = raiz / "datos";
+    const teso::CarpetaPrograma programa(raiz / "programa");
+    std::filesystem::create_directories(datos);
+    std::filesystem::create_directories(programa.Raiz());
+    std::string error;
+    for (const auto& modelo : teso::DisenoTablas::Modelos())
+        if (!teso::EscritorDbf::Crear(programa.Raiz() / modelo.archivo, modelo.campos, error)) return 1;
+    if (!programa.CrearCarpetasTrabajo(error)) return 1;
+    teso::bench::OpcionesNomina opciones;
+    opciones.agentes = agentes;
+    teso::bench::ResumenNomina resumen;
+    if (!teso::bench::GenerarNomina(datos, opciones, resumen, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+
+    const double plana = LecturaPlana(datos);
+    std::FILE* silencio = std::fopen("/dev/null", "w");
+    teso::DialogosConsola dialogosRecorrido(silencio);
+    const double recorrido = Recorrido(datos, dialogosRecorrido);
+    std::fclose(silencio);
+    PantallaMedida pantalla;
+    pantalla.directorio = datos.string() + "/";
+    pantalla.codigoEmpleador = opciones.codigoEmpleador;
+    pantalla.nombreEmpleador = opciones.nombreEmpleador;
+    pantalla.cuit = teso::Empleador::CuitConGuiones(resumen.cuit);
+    pantalla.numeros = {"1", "1", "12", "2002", "1"};
+    std::FILE* nulo = std::fopen("/dev/null", "w");
+    DialogosMedidos dialogos(nulo);
+
+    const auto inicio = Reloj::now();
+    teso::VerifZorvel deteccion(dialogos);
+    deteccion.Carpeta(pantalla.directorio);
+    deteccion.CompletarSA();
+    teso::GeneraDecJurada corrida(programa, dialogos);
+    corrida.FormularioControles(pantalla);
+    const bool aceptada = deteccion.Datos_Ok() && corrida.CodigoEmpOK();
+    if (aceptada) corrida.Verif_y_GenDDJJ();
+    const auto fin = Reloj::now();
+    std::fclose(nulo);
+    if (!aceptada || corrida.Resultado() != teso::ResultadoCorrida::Limpia) {
+        std::fprintf(stderr, "la corrida de %ld agentes no terminó limpia\n", agentes);
+        return 1;
+    }
+    const auto declaracion = pantalla.inicios.at("ARMANDO CONSULTA. ESPERE ...");
+    const auto finales = pantalla.inicios.at("CREANDO EMPLEADOR DEFINITIVO. ESPERE ...");
+    rusage uso{};
+    ::getrusage(RUSAGE_SELF, &uso);
+    const double verificacion = Segundos(inicio, declaracion);
+    std::printf("| %7ld | %9ld | %6.2f | %6.2f | %7.2f | %6.2f | %6.2f | %6.2f | %6.2f | %5.1f | %6ld |\n", agentes,
+                resumen.registrosSalario, plana, recorrido, verificacion, Segundos(declaracion, finales),
+                Segundos(finales, dialogos.resumen), Segundos(dialogos.resumen, fin), Segundos(inicio, fin),
+                verificacion / recorrido, uso.ru_maxrss / 1024);
+    std::error_code ec;
+    std::filesystem::remove_all(raiz, ec);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<long> tamanos;
+    for (int i = 1; i < argc; ++i) tamanos.push_back(std::atol(argv[i]));
+    if (tamanos.empty()) tamanos = {10000, 100000};
+    std::printf("| agentes | filas SALARIO | bytes | recorrido | verificación | declaración | tablas finales | zip | total | verif./recorrido | MB pico |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::fflush(stdout);
+    int estado = 0;
+    for (const long agentes : tamanos) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            const int codigo = Medir(agentes);
+            std::fflush(stdout);
+            std::_Exit(codigo);
+        }
+        int salida = 0;
+        ::waitpid(hijo, &salida, 0);
+        if (!WIFEXITED(salida) || WEXITSTATUS(salida) != 0) estado = 1;
+    }
+    return estado;
+}
