@@ -43,6 +43,7 @@ int CompararValores(const Valor& a, const Valor& b) {
         const Fecha fb = b.FechaValor();
         return fa < fb ? -1 : (fb < fa ? 1 : 0);
     }
+    if (a.EsTexto() && b.EsTexto()) return CompararTextos(a.Texto(), b.Texto());
     return CompararTextos(a.ComoTexto(), b.ComoTexto());
 }
 
@@ -84,16 +85,16 @@ bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, s
     }
     claveIndice_ = clave;
     CargarOrdenFisico();
-    // Keys are read once; sorting compares the cached values only.
-    std::vector<std::vector<Valor>> claves(archivo_->CantidadRegistros());
-    for (const std::uint32_t registro : orden_) {
-        auto& fila = claves[registro];
-        fila.reserve(clave.size());
-        for (const int campo : clave) fila.push_back(archivo_->Leer(registro, static_cast<std::size_t>(campo)));
-    }
+    // Keys are read once, into one flat array by record number; sorting and key searches
+    // compare the cached values only.
+    const std::size_t k = clave.size();
+    claves_.assign(static_cast<std::size_t>(archivo_->CantidadRegistros()) * k, Valor());
+    for (const std::uint32_t registro : orden_)
+        for (std::size_t j = 0; j < k; ++j)
+            claves_[registro * k + j] = archivo_->Leer(registro, static_cast<std::size_t>(clave[j]));
     std::stable_sort(orden_.begin(), orden_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        for (std::size_t k = 0; k < clave.size(); ++k) {
-            const int c = CompararValores(claves[a][k], claves[b][k]);
+        for (std::size_t j = 0; j < k; ++j) {
+            const int c = CompararValores(claves_[a * k + j], claves_[b * k + j]);
             if (c != 0) return c < 0;
         }
         return false;
@@ -155,9 +156,13 @@ Valor RegistrosTabla::Campo(std::string_view nombre) const {
 }
 
 int RegistrosTabla::CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const {
-    for (std::size_t k = 0; k < claves.size() && k < claveIndice_.size(); ++k) {
-        const int c = CompararValores(
-            archivo_->Leer(registro, static_cast<std::size_t>(claveIndice_[k])), claves[k]);
+    const std::size_t k = claveIndice_.size();
+    for (std::size_t j = 0; j < claves.size() && j < k; ++j) {
+        // Records added after the index was selected have no cached key.
+        const std::size_t posicion = registro * k + j;
+        const int c = posicion < claves_.size()
+                          ? CompararValores(claves_[posicion], claves[j])
+                          : CompararValores(archivo_->Leer(registro, static_cast<std::size_t>(claveIndice_[j])), claves[j]);
         if (c != 0) return c;
     }
     return 0;

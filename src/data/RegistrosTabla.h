@@ -62,6 +62,7 @@ private:
     std::vector<std::uint32_t> orden_;    ///< records without deletion mark, in visiting order
     std::size_t posicion_ = 0;            ///< index into orden_
     std::vector<int> claveIndice_;        ///< fields of the selected index
+    std::vector<Valor> claves_;           ///< their values, record by record
     std::vector<Valor> nuevo_;            ///< the record being added
     bool agregando_ = false;
 };
