@@ -44,10 +44,11 @@ std::optional<Fecha> Fecha::DesdeDbf(std::string_view ochoDigitos) {
     return fecha;
 }
 
-FechaHora FechaHora::Ahora() {
-    const std::time_t ahora = std::time(nullptr);
+FechaHora FechaHora::Ahora() { return Local(std::time(nullptr)); }
+
+FechaHora FechaHora::Local(std::time_t instante) {
     std::tm partes{};
-    localtime_r(&ahora, &partes);
+    if (localtime_r(&instante, &partes) == nullptr) return {};
     FechaHora momento;
     momento.fecha = Fecha{partes.tm_year + 1900, partes.tm_mon + 1, partes.tm_mday};
     momento.hora = partes.tm_hour;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <ctime>
 #include <optional>
 #include <string_view>
 
@@ -33,6 +34,10 @@ struct FechaHora {
 
     /// The local date and time of the workstation's clock.
     static FechaHora Ahora();
+
+    /// A moment of the system clock as local date and time; a zero moment when it cannot be
+    /// converted.
+    static FechaHora Local(std::time_t momento);
 };
 
 }  // namespace teso

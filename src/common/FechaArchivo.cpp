@@ -9,14 +9,8 @@ namespace teso {
 std::optional<FechaHora> FechaArchivo(const std::string& ruta) {
     struct stat datos {};
     if (::stat(ruta.c_str(), &datos) != 0) return std::nullopt;
-    const std::time_t modificado = datos.st_mtime;
-    std::tm partes{};
-    if (localtime_r(&modificado, &partes) == nullptr) return std::nullopt;
-    FechaHora momento;
-    momento.fecha = Fecha{partes.tm_year + 1900, partes.tm_mon + 1, partes.tm_mday};
-    momento.hora = partes.tm_hour;
-    momento.minuto = partes.tm_min;
-    momento.segundo = partes.tm_sec;
+    const FechaHora momento = FechaHora::Local(datos.st_mtime);
+    if (momento.fecha.anio == 0) return std::nullopt;
     return momento;
 }
 

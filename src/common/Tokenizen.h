@@ -6,7 +6,7 @@
 
 namespace teso {
 
-/// The splitter of delimited texts (employer line, field specifications, TXT layouts).
+/// The splitter of delimited texts (employer line, field definitions, TXT layouts).
 /// Pieces accumulate across calls: element 1 to TotalCortes() hold them in order; element 0
 /// is never filled.
 class Tokenizen {

@@ -35,7 +35,7 @@ public:
     /// (upper case, exact).
     static bool EsVarianteM(std::string_view codigoEmpleador);
 
-    /// The field specification texts "NAME;type;size;description" (Windows-1252), in order.
+    /// The field definition texts "NAME;type;size;description" (Windows-1252), in order.
     static std::vector<std::string> Especificaciones(std::span<const CampoDiseno> campos);
 
     /// The dBase fields of a table built from a layout.

@@ -54,6 +54,12 @@ Chequeo SinControl(std::string_view campo, std::string_view leyenda) {
             }};
 }
 
+std::vector<Chequeo> DireccionSinControl() {
+    return {SinControl("DOMICILIO", "Caracteres no válidos en Domicilio"),
+            SinControl("LOCALIDAD", "Caracteres no válidos en Localidad"),
+            SinControl("CODPOSTAL", "Caracteres no válidos en Código Postal")};
+}
+
 Chequeo Codigo(std::string_view campo, std::string_view codigos, std::string_view leyenda) {
     return {T(leyenda), [nombre = std::string(campo), codigos = T(codigos)](const Registros& r) {
                 const Valor valor = Campo(r, nombre);

@@ -26,6 +26,8 @@ Chequeo Modalidad();
 Chequeo NumeroCargo(std::string_view leyenda);
 /// A check that never fails (the value is tested with `ValorVacio` and the flag false).
 Chequeo SinControl(std::string_view campo, std::string_view leyenda);
+/// The address, locality and postal code checks, which never fail.
+std::vector<Chequeo> DireccionSinControl();
 /// A coded text field: null, or its upper case not within the codes.
 Chequeo Codigo(std::string_view campo, std::string_view codigos, std::string_view leyenda);
 

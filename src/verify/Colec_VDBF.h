@@ -28,7 +28,7 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<Validador>>& Col_Vd() const { return col_Vd_; }
 
     void SubTitulo(const std::string& dato, ReporteErrores& libre) const;
-    /// Checks the table's fields against the validator's specifications; true when sound.
+    /// Checks the table's fields against the validator's definitions; true when sound.
     bool Estructura_Ok(Validador& ob, const Registros& r, ReporteErrores& libre);
     /// Reports an empty table.
     void No_Hay_Reg(long tr, Validador& ob, ReporteErrores& libre);

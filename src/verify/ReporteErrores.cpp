@@ -15,15 +15,6 @@ const char* Codigo(Estilo estilo) {
 }
 }  // namespace
 
-ReporteErrores::ReporteErrores(std::filesystem::path ruta) : ruta_(std::move(ruta)) {
-    temporal_ = ruta_;
-    temporal_ += ".parcial";
-    archivo_ = std::fopen(temporal_.c_str(), "wb");
-    ok_ = archivo_ != nullptr;
-}
-
-ReporteErrores::~ReporteErrores() { Descartar(); }
-
 std::string ReporteErrores::FormarLinea(std::string_view texto, Estilo estilo) {
     std::string linea(texto.substr(0, kAnchoTexto));
     linea.append(kAnchoTexto - linea.size(), ' ');
@@ -32,30 +23,6 @@ std::string ReporteErrores::FormarLinea(std::string_view texto, Estilo estilo) {
     return linea;
 }
 
-void ReporteErrores::Linea(std::string_view texto, Estilo estilo) {
-    if (archivo_ == nullptr) return;
-    const std::string linea = FormarLinea(texto, estilo);
-    if (std::fwrite(linea.data(), 1, linea.size(), archivo_) != linea.size()) ok_ = false;
-}
-
-bool ReporteErrores::Cerrar() {
-    if (archivo_ == nullptr) return false;
-    const bool cerrado = std::fclose(archivo_) == 0;
-    archivo_ = nullptr;
-    std::error_code ec;
-    if (ok_ && cerrado) std::filesystem::rename(temporal_, ruta_, ec);
-    ok_ = ok_ && cerrado && !ec;
-    if (!ok_) std::filesystem::remove(temporal_, ec);
-    return ok_;
-}
-
-void ReporteErrores::Descartar() {
-    if (archivo_ != nullptr) {
-        std::fclose(archivo_);
-        archivo_ = nullptr;
-        std::error_code ec;
-        std::filesystem::remove(temporal_, ec);
-    }
-}
+void ReporteErrores::Linea(std::string_view texto, Estilo estilo) { archivo_.Escribir(FormarLinea(texto, estilo)); }
 
 }  // namespace teso

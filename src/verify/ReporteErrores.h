@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdio>
+#include "common/ArchivoAtomico.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,14 +19,9 @@ enum class Estilo { Normal, Cursiva, Negrita };
 class ReporteErrores {
 public:
     /// Opens the report to be written at `ruta`; check `Abierto`.
-    explicit ReporteErrores(std::filesystem::path ruta);
-    ~ReporteErrores();
-    ReporteErrores(const ReporteErrores&) = delete;
-    ReporteErrores& operator=(const ReporteErrores&) = delete;
+    explicit ReporteErrores(std::filesystem::path ruta) : ruta_(ruta), archivo_(std::move(ruta)) {}
 
-    [[nodiscard]] bool Abierto() const { return archivo_ != nullptr; }
-    /// False once any write failed.
-    [[nodiscard]] bool Ok() const { return ok_; }
+    [[nodiscard]] bool Abierto() const { return archivo_.Abierto(); }
 
     /// Writes one line.
     void Linea(std::string_view texto, Estilo estilo = Estilo::Normal);
@@ -34,9 +30,9 @@ public:
 
     /// Finishes the file and gives it its name (replacing an earlier file of that name).
     /// False when anything could not be written; the report then does not exist.
-    bool Cerrar();
+    bool Cerrar() { return archivo_.Confirmar(); }
     /// Drops the report: nothing is left on disk.
-    void Descartar();
+    void Descartar() { archivo_.Descartar(); }
 
     [[nodiscard]] const std::filesystem::path& Ruta() const { return ruta_; }
 
@@ -45,9 +41,7 @@ public:
 
 private:
     std::filesystem::path ruta_;
-    std::filesystem::path temporal_;
-    std::FILE* archivo_ = nullptr;
-    bool ok_ = true;
+    ArchivoAtomico archivo_;
 };
 
 }  // namespace teso

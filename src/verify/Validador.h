@@ -15,7 +15,7 @@ struct Chequeo {
     std::function<bool(const Registros&)> error;
 };
 
-/// The stage-1 validator of one input table: its name, its field specifications and its record
+/// The stage-1 validator of one input table: its name, its field definitions and its record
 /// checks, declared as data by each table's class; the framework runs them. A validator holds
 /// nothing but its run values (inside its checks) and its error count.
 class Validador {
@@ -26,7 +26,7 @@ public:
 
     /// The table name: "DATOSEMP", "AFILIADO", "REVISTA" or "SALARIO".
     [[nodiscard]] const std::string& Tabla() const { return tabla_; }
-    /// The table's field specifications ("NAME;type;size;description"), in order.
+    /// The table's field definitions ("NAME;type;size;description"), in order.
     [[nodiscard]] virtual std::vector<std::string> Estructura() const = 0;
     /// Number of record checks.
     [[nodiscard]] int Items() const { return static_cast<int>(chequeos_.size()); }

@@ -25,7 +25,7 @@ bool NombreErroneo(const Valor& nombre) {
 
 std::vector<Chequeo> Chequeos(const std::string& codEmp, const std::string& perLiq) {
     using chequeos::Campo;
-    return {
+    std::vector<Chequeo> lista = {
         chequeos::CodigoEmpleador(codEmp),
         chequeos::TipoDocumento(),
         chequeos::NumeroDocumento(),
@@ -35,9 +35,9 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp, const std::string& perL
          }},
         {T("Nombre del Agente inexistente o posee caracteres no válidos"),
          [](const Registros& r) { return NombreErroneo(Campo(r, "APENOM")); }},
-        chequeos::SinControl("DOMICILIO", "Caracteres no válidos en Domicilio"),
-        chequeos::SinControl("LOCALIDAD", "Caracteres no válidos en Localidad"),
-        chequeos::SinControl("CODPOSTAL", "Caracteres no válidos en Código Postal"),
+    };
+    for (auto& chequeo : chequeos::DireccionSinControl()) lista.push_back(std::move(chequeo));
+    const std::vector<Chequeo> resto = {
         {T("Fecha de Nacimiento errónea o dudosa"),
          [perLiq](const Registros& r) {
              const Valor nacimiento = Campo(r, "FECNAC");
@@ -55,6 +55,8 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp, const std::string& perL
          }},
         chequeos::SinControl("PROFE", "Caracteres no válidos en Profesión"),
     };
+    lista.insert(lista.end(), resto.begin(), resto.end());
+    return lista;
 }
 
 }  // namespace

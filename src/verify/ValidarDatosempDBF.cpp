@@ -14,21 +14,21 @@ const std::vector<std::string> kPrefijosCuit = {"30", "33", "34", "35", "36", "3
 
 std::vector<Chequeo> Chequeos(const std::string& codEmp, const std::string& nuCuit) {
     using chequeos::Campo;
-    return {
+    std::vector<Chequeo> lista = {
         chequeos::CodigoEmpleador(codEmp),
         {T("Nombre del Empleador inexistente o posee caracteres no válidos"),
          [](const Registros& r) { return Errores_Grales::ValorVacio(Campo(r, "NOMEMP"), true); }},
-        chequeos::SinControl("DOMICILIO", "Caracteres no válidos en Domicilio"),
-        chequeos::SinControl("LOCALIDAD", "Caracteres no válidos en Localidad"),
-        chequeos::SinControl("CODPOSTAL", "Caracteres no válidos en Código Postal"),
+    };
+    for (auto& chequeo : chequeos::DireccionSinControl()) lista.push_back(std::move(chequeo));
+    lista.push_back(
         {T("Nº de C.U.I.T. erróneo o inexistente"),
          [nuCuit](const Registros& r) {
              const Valor cuit = Campo(r, "NCUIT");
              const double documento = numeros::Val(texto::Medio(cuit.ComoTexto(), 3, 8));
              return !Errores_Grales::CuitCuilValido(cuit, Valor(documento), kPrefijosCuit, 1) ||
                     Errores_Grales::ValorDistinto(cuit, Valor(nuCuit));
-         }},
-    };
+         }});
+    return lista;
 }
 
 }  // namespace
