@@ -44,6 +44,20 @@ std::string ClavePersona(const Valor& tdoc, const Valor& ndoc) { return tdoc.Com
 
 DecJur::DecJur() = default;
 
+std::optional<std::array<std::string, 12>> DecJur::LeerTitulo(std::string_view linea) {
+    std::vector<std::string> campos;
+    std::size_t inicio = 0;
+    for (std::size_t fin; (fin = linea.find(';', inicio)) != std::string_view::npos; inicio = fin + 1)
+        campos.emplace_back(linea.substr(inicio, fin - inicio));
+    campos.emplace_back(linea.substr(inicio));
+    if (campos.size() < 12) return std::nullopt;
+    std::array<std::string, 12> titulo;
+    for (std::size_t i = 0; i < 10; ++i) titulo[i] = campos[i];
+    for (std::size_t i = 10; i + 1 < campos.size(); ++i) titulo[10] += (i > 10 ? ";" : "") + campos[i];
+    titulo[11] = campos.back();
+    return titulo;
+}
+
 double DecJur::Alicuota(int indice) {
     if (indice < 0 || indice >= static_cast<int>(kAlicuotas.size())) return 0;
     return kAlicuotas[static_cast<std::size_t>(indice)];

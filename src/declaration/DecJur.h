@@ -45,6 +45,11 @@ public:
     [[nodiscard]] long CantAgentes() const { return cantAgentes_; }
     [[nodiscard]] long CantAgentesDPS() const { return cantAgentesDPS_; }
 
+    /// The 12 values of a title line. The bar-code text (value 11) may itself hold ";" (the
+    /// digit pair 26 is drawn by character 59), so it is taken as everything between the
+    /// tenth separator and the last one. nullopt when the line has fewer than 12 fields.
+    static std::optional<std::array<std::string, 12>> LeerTitulo(std::string_view linea);
+
     /// Employer contribution rate by regime index (0 to 24).
     static double Alicuota(int indice);
 

@@ -173,6 +173,16 @@ TEST(DecJur, LineasDelReporte) {
     EXPECT_EQ(l[fin - 1], "FIN DEC_ANALITICA");
 }
 
+TEST(DecJur, TituloConPuntoYComaEnElCodigoDeBarras) {
+    // The digit pair 26 is drawn by ";" in the bar-code text.
+    const auto titulo = DecJur::LeerTitulo("P60004;ENTE;1;1;12/2002;ORIGINAL;ADICIONAL;31/12/2002;3895;1;{+;P} ;30-50060004-3");
+    ASSERT_TRUE(titulo.has_value());
+    EXPECT_EQ((*titulo)[9], "1");
+    EXPECT_EQ((*titulo)[10], "{+;P} ");
+    EXPECT_EQ((*titulo)[11], "30-50060004-3");
+    EXPECT_FALSE(DecJur::LeerTitulo("P60004;ENTE;1").has_value());
+}
+
 TEST(DecJur, TotalGeneralCeroYSinRegimenOcho) {
     DecJur dj;
     Cargar(dj, {{1, 10, "P", 1, "LIQ", 0}});

@@ -1,7 +1,7 @@
 // The declaration report of the sample payroll and the final tables a clean run fills.
 #include "common/LineaCodificada.h"
 #include "common/Texto.h"
-#include "common/Tokenizen.h"
+#include "declaration/DecJur.h"
 #include "data/DisenoTablas.h"
 #include "support/CorridaPrueba.h"
 #include "support/TablaPrueba.h"
@@ -31,13 +31,14 @@ std::string LineasDecodificadas(const std::filesystem::path& reporte) {
         EXPECT_TRUE(plana.has_value());
         std::string linea = plana.value_or("?");
         if (primera) {
-            Tokenizen campos;
-            campos.GenerarCortes(linea, ";");
-            EXPECT_EQ(campos.TotalCortes(), 12);
-            linea.clear();
-            for (int i = 1; i <= campos.TotalCortes(); ++i) {
-                const std::string valor = i == 8 ? "<fecha>" : i == 9 ? "<codigo>" : i == 11 ? "<barras>" : campos.Corte(i);
-                linea += (i > 1 ? ";" : "") + valor;
+            auto titulo = DecJur::LeerTitulo(linea);
+            EXPECT_TRUE(titulo.has_value());
+            if (titulo) {
+                (*titulo)[7] = "<fecha>";
+                (*titulo)[8] = "<codigo>";
+                (*titulo)[10] = "<barras>";
+                linea.clear();
+                for (std::size_t i = 0; i < titulo->size(); ++i) linea += (i > 0 ? ";" : "") + (*titulo)[i];
             }
             primera = false;
         }
