@@ -7,7 +7,7 @@
 #include "GeneradorNomina.h"
 
 #include "cli/DialogosConsola.h"
-#include "cli/PantallaConsola.h"
+#include "common/PantallaEnMemoria.h"
 #include "common/CarpetaPrograma.h"
 #include "data/Apertura.h"
 #include "data/DisenoTablas.h"
@@ -34,7 +34,7 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 
 /// The main screen of the run, noting when each phase starts (by its progress caption).
-class PantallaMedida : public teso::PantallaConsola {
+class PantallaMedida : public teso::PantallaEnMemoria {
 public:
     std::map<std::string, Reloj::time_point> inicios;
     void Leyenda(const std::string& texto) override {

@@ -1,7 +1,7 @@
 #include "cli/ComandosTesodj.h"
 
 #include "cli/DialogosConsola.h"
-#include "cli/PantallaConsola.h"
+#include "common/PantallaEnMemoria.h"
 #include "common/CarpetaPrograma.h"
 #include "common/LineaCodificada.h"
 #include "common/Patrones.h"
@@ -83,7 +83,7 @@ int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpe
     const CarpetaPrograma programa(raiz);
     if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
 
-    PantallaConsola pantalla;
+    PantallaEnMemoria pantalla;
     const auto empleador = Empleador::Leer(programa);
     if (!empleador) {
         dialogos.mensaje("NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS",

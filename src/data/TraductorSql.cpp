@@ -226,6 +226,19 @@ bool FinDeSentencia(const std::vector<TokenSql>& t, std::size_t i) {
     return i == t.size() || (i + 1 == t.size() && t[i].EsSimbolo(";"));
 }
 
+/// After an element of a parenthesized list that ends the statement: whether another element
+/// follows (the "," is passed), the list and the statement end, or the text is malformed.
+enum class FinDeElemento { Otro, Fin, Malformado };
+
+FinDeElemento SeguirLista(const std::vector<TokenSql>& t, std::size_t& i) {
+    if (i < t.size() && t[i].EsSimbolo(",")) {
+        ++i;
+        return FinDeElemento::Otro;
+    }
+    if (i < t.size() && t[i].EsSimbolo(")") && FinDeSentencia(t, i + 1)) return FinDeElemento::Fin;
+    return FinDeElemento::Malformado;
+}
+
 }  // namespace
 
 std::optional<SentenciaSql> TraductorSql::Traducir(const std::vector<TokenSql>& tokens,
@@ -262,12 +275,9 @@ std::optional<CrearTablaSql> TraductorSql::LeerCrearTabla(const std::vector<Toke
             i += 3;
         }
         crear.campos.push_back(CampoDeTipo(nombre, tipo, largo));
-        if (i < t.size() && t[i].EsSimbolo(",")) {
-            ++i;
-            continue;
-        }
-        if (i < t.size() && t[i].EsSimbolo(")") && FinDeSentencia(t, i + 1)) return crear;
-        return malformada();
+        const FinDeElemento fin = SeguirLista(t, i);
+        if (fin == FinDeElemento::Fin) return crear;
+        if (fin == FinDeElemento::Malformado) return malformada();
     }
     return malformada();
 }
@@ -297,12 +307,9 @@ std::optional<CrearIndiceSql> TraductorSql::LeerCrearIndice(const std::vector<To
         crear.campos.push_back(texto::Mayusculas(t[i].texto));
         ++i;
         if (i < t.size() && (t[i].Es("ASC") || t[i].Es("DESC"))) ++i;
-        if (i < t.size() && t[i].EsSimbolo(",")) {
-            ++i;
-            continue;
-        }
-        if (i < t.size() && t[i].EsSimbolo(")") && FinDeSentencia(t, i + 1)) return crear;
-        return malformada();
+        const FinDeElemento fin = SeguirLista(t, i);
+        if (fin == FinDeElemento::Fin) return crear;
+        if (fin == FinDeElemento::Malformado) return malformada();
     }
     return malformada();
 }

@@ -200,7 +200,8 @@ bool ArchivoZip::PonerComentario(std::string_view comentario) {
     return Escribir(false, {}, {}, std::string(comentario));
 }
 
-std::optional<std::vector<std::string>> ArchivoZip::Entradas() {
+template <typename Lectura>
+auto ArchivoZip::Leer(Lectura lectura) -> std::optional<decltype(lectura(std::declval<zip_t*>()))> {
     try {
         std::string motivo;
         const ZipAbierto zip = AbrirLectura(ruta_, motivo);
@@ -208,38 +209,34 @@ std::optional<std::vector<std::string>> ArchivoZip::Entradas() {
             FallarCon(motivo + ": " + ruta_.filename().string());
             return std::nullopt;
         }
-        std::vector<std::string> nombres;
-        const zip_int64_t cantidad = zip_get_num_entries(zip.get(), 0);
-        for (zip_int64_t i = 0; i < cantidad; ++i) {
-            const char* nombre = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i),
-                                              ZIP_FL_ENC_RAW);
-            nombres.emplace_back(nombre != nullptr ? nombre : "");
-        }
+        auto resultado = lectura(zip.get());
         error_.clear();
-        return nombres;
+        return resultado;
     } catch (const std::exception&) {
         FallarCon(Motivo(ZIP_ER_MEMORY));
         return std::nullopt;
     }
 }
 
-std::optional<std::string> ArchivoZip::Comentario() {
-    try {
-        std::string motivo;
-        const ZipAbierto zip = AbrirLectura(ruta_, motivo);
-        if (!zip) {
-            FallarCon(motivo + ": " + ruta_.filename().string());
-            return std::nullopt;
+std::optional<std::vector<std::string>> ArchivoZip::Entradas() {
+    return Leer([](zip_t* zip) {
+        std::vector<std::string> nombres;
+        const zip_int64_t cantidad = zip_get_num_entries(zip, 0);
+        for (zip_int64_t i = 0; i < cantidad; ++i) {
+            const char* nombre = zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+            nombres.emplace_back(nombre != nullptr ? nombre : "");
         }
+        return nombres;
+    });
+}
+
+std::optional<std::string> ArchivoZip::Comentario() {
+    return Leer([](zip_t* zip) {
         int largo = 0;
-        const char* comentario = zip_get_archive_comment(zip.get(), &largo, ZIP_FL_ENC_RAW);
-        error_.clear();
+        const char* comentario = zip_get_archive_comment(zip, &largo, ZIP_FL_ENC_RAW);
         if (comentario == nullptr || largo <= 0) return std::string();
         return std::string(comentario, static_cast<std::size_t>(largo));
-    } catch (const std::exception&) {
-        FallarCon(Motivo(ZIP_ER_MEMORY));
-        return std::nullopt;
-    }
+    });
 }
 
 bool ArchivoZip::Escribir(bool desdeCero, const std::vector<std::filesystem::path>& archivos,

@@ -4,7 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+struct zip;
+using zip_t = struct zip;
 
 namespace teso {
 
@@ -59,6 +63,10 @@ private:
     bool Escribir(bool desdeCero, const std::vector<std::filesystem::path>& archivos,
                   std::string_view clave, const std::optional<std::string>& comentario);
     bool FallarCon(std::string error);
+    /// Opens the archive for reading and hands it to `lectura`; nullopt (and `Error`) when
+    /// it cannot be read.
+    template <typename Lectura>
+    auto Leer(Lectura lectura) -> std::optional<decltype(lectura(std::declval<zip_t*>()))>;
 
     std::filesystem::path ruta_;
     std::string error_;

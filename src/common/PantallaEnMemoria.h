@@ -7,15 +7,19 @@
 
 namespace teso {
 
-/// The main screen of an unattended run: its values are set from the command line; progress
-/// is not drawn.
-class PantallaConsola : public Pantalla {
+/// A main screen held as plain values, for front ends without widgets: the command-line
+/// program fills it from its options; the tests read back what a run did to it.
+class PantallaEnMemoria : public Pantalla {
 public:
     std::string directorio;
     std::string codigoEmpleador;
     std::string nombreEmpleador;
     std::string cuit;
     std::array<std::string, 5> numeros{"", "", "12", "2002", ""};
+    std::string tipoDeclaracion = "O-Original";
+    std::string tipoLiquidacion = "A-Adicional";
+    std::string leyenda;
+    int anchoBarra = 15;
 
     [[nodiscard]] std::string Directorio() const override { return directorio; }
     [[nodiscard]] std::string CodigoEmpleador() const override { return codigoEmpleador; }
@@ -23,15 +27,12 @@ public:
     [[nodiscard]] std::string Cuit() const override { return cuit; }
     [[nodiscard]] std::string Numero(int indice) const override { return numeros.at(static_cast<std::size_t>(indice)); }
     void PonerNumero(int indice, const std::string& texto) override { numeros.at(static_cast<std::size_t>(indice)) = texto; }
-    [[nodiscard]] std::string TipoDeclaracion() const override { return "O-Original"; }
-    [[nodiscard]] std::string TipoLiquidacion() const override { return "A-Adicional"; }
-    void Leyenda(const std::string& /*texto*/) override {}
-    [[nodiscard]] int AnchoBarra() const override { return ancho_; }
-    void PonerAnchoBarra(int ancho) override { ancho_ = ancho; }
+    [[nodiscard]] std::string TipoDeclaracion() const override { return tipoDeclaracion; }
+    [[nodiscard]] std::string TipoLiquidacion() const override { return tipoLiquidacion; }
+    void Leyenda(const std::string& texto) override { leyenda = texto; }
+    [[nodiscard]] int AnchoBarra() const override { return anchoBarra; }
+    void PonerAnchoBarra(int ancho) override { anchoBarra = ancho; }
     void PresionarVista(int /*indice*/) override {}
-
-private:
-    int ancho_ = 15;
 };
 
 }  // namespace teso
