@@ -1,0 +1,47 @@
+#include "app/Aplicacion.h"
+
+#include "app/AcercaDe.h"
+#include "app/DialogosQt.h"
+#include "app/ImpresoraActual.h"
+#include "app/Principal.h"
+#include "common/CarpetaPrograma.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLockFile>
+#include <QTimer>
+
+namespace teso::app {
+
+int Aplicacion::Ejecutar(int argc, char** argv) {
+    QApplication aplicacion(argc, argv);
+    const CarpetaPrograma programa(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    DialogosQt dialogos;
+
+    // One instance per program folder. The lock names its process, so the lock of a process
+    // that died is taken over instead of locking the user out.
+    QLockFile candado(QString::fromStdString((programa.Raiz() / "TESO.LCK").string()));
+    candado.setStaleLockTime(0);
+    if (!candado.tryLock(0)) {
+        dialogos.mensaje("EL PROGRAMA YA SE ESTA EJECUTANDO", " ERROR", Icono::Critico);
+        return 1;
+    }
+
+    ImpresoraActual impresora(programa.Raiz());
+    Principal principal(programa, dialogos, impresora);
+    dialogos.Padre(&principal);
+    if (!principal.Iniciar()) return 1;
+    principal.showMaximized();
+
+    // Any text on the command line starts the automatic mode once the About screen closed;
+    // a folder given there is the one used.
+    const QStringList argumentos = QCoreApplication::arguments().mid(1);
+    QTimer::singleShot(0, &principal, [&principal, &argumentos] {
+        AcercaDe acerca(&principal);
+        acerca.Ac_de(0);
+        if (!argumentos.isEmpty()) principal.ModoAutomatico(argumentos.join(' ').trimmed());
+    });
+    return QApplication::exec();
+}
+
+}  // namespace teso::app

@@ -1,0 +1,84 @@
+#include "app/DialogosQt.h"
+
+#include "app/ResumenLC.h"
+#include "app/TextoQt.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace teso::app {
+
+namespace {
+
+/// Messages of the system break lines with CR, as the original message boxes did.
+QString TextoMensaje(const std::string& texto) {
+    QString q = Q(texto);
+    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    q.replace(QChar('\r'), QChar('\n'));
+    return q;
+}
+
+QMessageBox::Icon IconoQt(Icono icono) {
+    switch (icono) {
+        case Icono::Critico: return QMessageBox::Critical;
+        case Icono::Pregunta: return QMessageBox::Question;
+        case Icono::Exclamacion: return QMessageBox::Warning;
+        case Icono::Informacion: return QMessageBox::Information;
+        case Icono::Ninguno: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void DialogosQt::mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
+    QMessageBox caja(IconoQt(icono), Q(titulo), TextoMensaje(texto), QMessageBox::NoButton, padre_);
+    caja.setDefaultButton(caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole));
+    caja.exec();
+}
+
+bool DialogosQt::preguntar(const std::string& texto, const std::string& titulo, Icono icono, Botones botones) {
+    QMessageBox caja(IconoQt(icono), Q(titulo), TextoMensaje(texto), QMessageBox::NoButton, padre_);
+    QPushButton* afirmativo = nullptr;
+    switch (botones) {
+        case Botones::Aceptar:
+            afirmativo = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+            break;
+        case Botones::AceptarCancelar:
+            afirmativo = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+            caja.setEscapeButton(caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole));
+            break;
+        case Botones::SiNo:
+            afirmativo = caja.addButton(QString::fromUtf8("Sí"), QMessageBox::YesRole);
+            caja.setEscapeButton(caja.addButton(QStringLiteral("No"), QMessageBox::NoRole));
+            break;
+    }
+    caja.setDefaultButton(afirmativo);
+    caja.exec();
+    return caja.clickedButton() == afirmativo;
+}
+
+std::optional<std::string> DialogosQt::pedirTexto(const std::string& texto, const std::string& titulo,
+                                                 const std::string& inicial) {
+    bool aceptado = false;
+    const QString respuesta =
+        QInputDialog::getText(padre_, Q(titulo), TextoMensaje(texto), QLineEdit::Normal, Q(inicial), &aceptado);
+    if (!aceptado) return std::nullopt;
+    return W(respuesta);
+}
+
+void DialogosQt::resumenTablas(const ResumenTablas& resumen) {
+    ResumenLC ventana(resumen, padre_);
+    ventana.exec();
+}
+
+void DialogosQt::verReporte(const PedidoVisor& pedido) {
+    if (abrirVisor_) abrirVisor_(pedido);
+}
+
+void DialogosQt::verDeclaracion(const std::string& nombreReporte) {
+    if (abrirVista_) abrirVista_(nombreReporte);
+}
+
+}  // namespace teso::app

@@ -1,0 +1,39 @@
+#include "app/ListaMarcable.h"
+
+#include "app/TextoQt.h"
+
+namespace teso::app {
+
+ListaMarcable::ListaMarcable(QWidget* padre) : QListWidget(padre) {
+    setSortingEnabled(true);
+    connect(this, &QListWidget::itemChanged, this, [this] { emit marcasCambiadas(); });
+}
+
+void ListaMarcable::Limpiar() { clear(); }
+
+void ListaMarcable::Agregar(const std::string& texto) {
+    auto* entrada = new QListWidgetItem(Q(texto));
+    entrada->setFlags(entrada->flags() | Qt::ItemIsUserCheckable);
+    entrada->setCheckState(Qt::Unchecked);
+    addItem(entrada);
+}
+
+int ListaMarcable::Marcados() const { return static_cast<int>(NombresMarcados().size()); }
+
+std::string ListaMarcable::Etiqueta() const { return W(property("tag").toString()); }
+
+QStringList ListaMarcable::NombresMarcados() const {
+    QStringList nombres;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->checkState() == Qt::Checked) nombres.append(item(i)->text());
+    return nombres;
+}
+
+bool ListaMarcable::Marcar(const QString& nombre, bool marcado) {
+    const auto halladas = findItems(nombre, Qt::MatchExactly);
+    if (halladas.isEmpty()) return false;
+    halladas.front()->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+    return true;
+}
+
+}  // namespace teso::app

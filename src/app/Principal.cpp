@@ -1,0 +1,136 @@
+#include "app/Principal.h"
+
+#include "app/AcercaDe.h"
+#include "app/CajaTexto.h"
+#include "app/FormEmpleador.h"
+#include "app/Info.h"
+#include "app/Inicial.h"
+#include "app/Scrolador.h"
+#include "app/Twips.h"
+#include "common/ArchivosSistema.h"
+#include "common/Dialogos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenuBar>
+#include <QStorageInfo>
+
+namespace teso::app {
+
+Principal::Principal(const CarpetaPrograma& programa, Dialogos& dialogos, ImpresoraActual& impresora)
+    : programa_(programa), dialogos_(dialogos), impresora_(impresora), area_(new QWidget(this)) {
+    setObjectName(QStringLiteral("principal"));
+    setWindowTitle(QString::fromUtf8(" Orvental - Tesoral - Declaración Jurada de Aportes y Contribuciones"));
+    area_->setObjectName(QStringLiteral("AREA"));
+    area_->setAutoFillBackground(true);
+    area_->setStyleSheet(QStringLiteral("QWidget#AREA { background: #808080; }"));
+    setCentralWidget(area_);
+
+    emple_ = menuBar()->addAction(QStringLiteral("&Empleador"));
+    emple_->setObjectName(QStringLiteral("EMPLE"));
+    acercaDe_ = menuBar()->addAction(QStringLiteral("&Acerca de"));
+    acercaDe_->setObjectName(QStringLiteral("ACERCADE"));
+    salir_ = menuBar()->addAction(QStringLiteral("&Salir"));
+    salir_->setObjectName(QStringLiteral("SALIR"));
+
+    scrolador_ = new Scrolador(area_);
+    scrolador_->hide();
+    inicial_ = new Inicial(programa_, dialogos_, area_);
+    inicial_->hide();
+
+    connect(emple_, &QAction::triggered, this, &Principal::AbrirEmpleador);
+    connect(acercaDe_, &QAction::triggered, this, [this] {
+        AcercaDe acerca(this);
+        acerca.Ac_de(1);
+    });
+    connect(salir_, &QAction::triggered, this, &QWidget::close);
+    connect(inicial_, &Inicial::salirPedido, this, &QWidget::close);
+    connect(inicial_, &Inicial::infoPedida, this, [this] {
+        Info info(programa_, this);
+        info.exec();
+    });
+    connect(inicial_, &Inicial::procesando, this, [this](bool activo) {
+        emple_->setEnabled(!activo);
+        acercaDe_->setEnabled(!activo);
+    });
+    resize(TamanoTw(12000, 10500));
+}
+
+Principal::~Principal() = default;
+
+bool Principal::Iniciar() {
+    if (!ArchivosSistema::VerificarArchivosSistema(programa_, dialogos_)) return false;
+    scrolador_->Formulario(inicial_);
+    inicial_->show();
+    inicial_->Cargar();
+    Acomodar();
+    return true;
+}
+
+void Principal::ModoAutomatico(const QString& carpeta) {
+    QString destino = carpeta;
+    if (destino.isEmpty()) destino = QDir(QStorageInfo(QDir::currentPath()).rootPath()).filePath(QStringLiteral("TESO"));
+    if (!inicial_->IrACarpeta(destino)) return;
+    inicial_->Verificar();
+}
+
+bool Principal::SecuenciaSalida() {
+    ArchivosSistema::BorrarCopiasFinales(programa_);
+    if (!dialogos_.preguntar("DESEA ABANDONAR EL SISTEMA", " SALIDA", Icono::Pregunta, Botones::SiNo)) return false;
+    inicial_->MostrarSalida();
+    return true;
+}
+
+void Principal::Ocultar(bool ocultar) {
+    inicial_->setVisible(!ocultar);
+    scrolador_->setVisible(!ocultar);
+    emple_->setEnabled(!ocultar && !inicial_->Procesando());
+    if (ocultar && empleador_) empleador_->close();
+}
+
+QAction* Principal::Accion(const QString& nombre) const {
+    for (QAction* accion : {emple_, acercaDe_, salir_})
+        if (accion->objectName() == nombre) return accion;
+    return nullptr;
+}
+
+void Principal::AbrirEmpleador() {
+    if (!empleador_) {
+        empleador_ = new FormEmpleador(programa_, dialogos_, area_);
+        connect(empleador_, &FormEmpleador::confirmado, inicial_, &Inicial::PonerEmpleador);
+        connect(empleador_, &FormEmpleador::cerrado, this, [this] {
+            salir_->setEnabled(true);
+            empleador_->deleteLater();
+            empleador_ = nullptr;
+        });
+    }
+    empleador_->Cargar();
+    empleador_->move(0, 0);
+    empleador_->show();
+    empleador_->raise();
+    empleador_->Caja(0)->setFocus();
+    salir_->setEnabled(false);
+}
+
+void Principal::closeEvent(QCloseEvent* evento) {
+    // Closing is refused first; only Yes at the question lets it through.
+    evento->ignore();
+    if (!SecuenciaSalida()) return;
+    evento->accept();
+    QApplication::exit(0);
+}
+
+void Principal::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    Acomodar();
+}
+
+void Principal::Acomodar() {
+    const int izquierda = std::max(Px(220), (area_->width() - inicial_->width()) / 2);
+    inicial_->move(izquierda, 0);
+    scrolador_->move(izquierda - Px(220), 0);
+}
+
+}  // namespace teso::app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace teso::app {
+
+/// The screens' geometry is given in 1/1440 inch (twips): 15 to a pixel at 96 dpi. Every
+/// conversion goes through these helpers so it happens exactly once.
+constexpr int Px(int twips) { return twips / 15; }
+constexpr QPoint PuntoTw(int izquierda, int arriba) { return {Px(izquierda), Px(arriba)}; }
+constexpr QSize TamanoTw(int ancho, int alto) { return {Px(ancho), Px(alto)}; }
+constexpr QRect RectTw(int izquierda, int arriba, int ancho, int alto) {
+    return {Px(izquierda), Px(arriba), Px(ancho), Px(alto)};
+}
+
+}  // namespace teso::app

@@ -1,0 +1,1 @@
+// The declaration sheets library starts with its first model file.
