@@ -1,4 +1,5 @@
 // tesodj: the command-line front end over the core, for unattended and batch use.
+#include "cli/ComandoHojas.h"
 #include "cli/ComandosTesodj.h"
 
 #include <cstdio>
@@ -29,7 +30,8 @@ Argumentos Leer(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             a.ayuda = true;
-        } else if (arg == "--programa" || arg == "--ddjj" || arg == "--mes") {
+        } else if (arg == "--programa" || arg == "--ddjj" || arg == "--mes" || arg == "--salida" || arg == "--papel" ||
+                   arg == "--hoja") {
             if (i + 1 >= argc) {
                 a.error = "falta el valor de " + arg;
                 return a;
@@ -66,6 +68,11 @@ int Ejecutar(int argc, char** argv) {
                                 a.opciones.count("--mes") ? a.opciones.at("--mes") : "");
     if (comando == "adicionar-zip" && resto.size() == 1) return ComandoAdicionarZip(programa, resto[0]);
     if (comando == "mostrar" && resto.size() == 1) return ComandoMostrar(programa, resto[0]);
+    const auto opcion = [&a](const char* nombre) { return a.opciones.count(nombre) ? a.opciones.at(nombre) : ""; };
+    if (comando == "pdf" && resto.size() == 1)
+        return ComandoPdf(programa, resto[0], opcion("--salida"), opcion("--papel"));
+    if (comando == "png" && resto.size() == 1)
+        return ComandoPng(programa, resto[0], opcion("--hoja"), opcion("--salida"));
     std::fprintf(stderr, "tesodj: orden o argumentos no válidos: %s (ver tesodj --help)\n", comando.c_str());
     return kSalidaFalla;
 }

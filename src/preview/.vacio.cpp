@@ -1,1 +1,0 @@
-// The declaration sheets library starts with its first model file.
