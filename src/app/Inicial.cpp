@@ -354,7 +354,6 @@ bool Inicial::FaltanDatos() {
 
 void Inicial::Bloquear(bool bloquear, bool conVistas) {
     procesando_ = bloquear;
-    emit procesando(bloquear);
     for (QWidget* control : std::initializer_list<QWidget*>{unidades_, carpetas_, captTxt_, verReport_, eliminar_})
         control->setEnabled(!bloquear);
     verifica_->setEnabled(!bloquear && !ModoTexto());
@@ -370,6 +369,7 @@ void Inicial::Bloquear(bool bloquear, bool conVistas) {
                                : QString::fromUtf8("Ingreso de Datos, Verificación y Generación de Declaración Jurada"));
     frame2_->setStyleSheet(bloquear ? QStringLiteral("QGroupBox#Frame2 { color: #c00000; }") : QString());
     frame2_->repaint();
+    emit procesando(bloquear);
 }
 
 void Inicial::Verificar() {
