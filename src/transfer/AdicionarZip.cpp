@@ -4,6 +4,7 @@
 #include "common/Texto.h"
 #include "declaration/ArchivoZip.h"
 #include "declaration/ClaveArchivo.h"
+#include "transfer/ArchivoEnCarpeta.h"
 #include "transfer/ContenidoZip.h"
 #include "transfer/VersionArchivo.h"
 
@@ -18,20 +19,6 @@ namespace teso {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A file of the folder whose name equals `nombre` regardless of letter case: a folder
-/// copied from another system may hold "p60004_3895_122002_oa.zip".
-std::optional<fs::path> Buscar(const fs::path& carpeta, std::string_view nombre) {
-    std::error_code ec;
-    const fs::path exacto = carpeta / std::string(nombre);
-    if (fs::is_regular_file(exacto, ec)) return exacto;
-    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        if (texto::IgualesSinMayusculas(it->path().filename().string(), nombre) &&
-            it->is_regular_file(ec))
-            return it->path();
-    }
-    return std::nullopt;
-}
 
 /// Writes a small file through a temporary file in the same folder and a rename, so a
 /// failed write never leaves half a file. False when any step fails.
@@ -75,11 +62,11 @@ bool AdicionarZip::Fallar(const std::string& mensaje) {
 bool AdicionarZip::Adicionar(std::string_view nombreReporte) {
     try {
         const std::string nombreZip = NombreArchivoZip(nombreReporte);
-        const auto rutaZip = Buscar(programa_ / "ENVIOS", nombreZip);
+        const auto rutaZip = ArchivoEnCarpeta(programa_ / "ENVIOS", nombreZip);
         if (!rutaZip) return Fallar("NO SE HA ENCONTRADO " + nombreZip);
 
         const fs::path carpetaReportes = programa_ / "REPORTES_OK";
-        const auto rutaReporte = Buscar(carpetaReportes, nombreReporte);
+        const auto rutaReporte = ArchivoEnCarpeta(carpetaReportes, nombreReporte);
         if (!rutaReporte) return Fallar("NO SE HA ENCONTRADO " + std::string(nombreReporte));
 
         std::vector<fs::path> archivos{*rutaReporte};
@@ -87,7 +74,7 @@ bool AdicionarZip::Adicionar(std::string_view nombreReporte) {
         for (const char digito : {'1', '2'}) {
             const std::string companion = std::string(nombreReporte) + digito;
             companions.push_back(companion);
-            if (auto existente = Buscar(carpetaReportes, companion)) {
+            if (auto existente = ArchivoEnCarpeta(carpetaReportes, companion)) {
                 archivos.push_back(*existente);
                 continue;
             }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/CarpetaPrograma.h"
+
+#include <filesystem>
+#include <string>
+
+namespace teso {
+
+/// How the FTP connection uses TLS (explicit, AUTH TLS on the same port).
+enum class UsoTls {
+    No,         ///< plain FTP
+    Intentar,   ///< TLS when the server offers it, plain otherwise
+    Requerido,  ///< TLS or no connection
+};
+
+/// The account of the institute's FTP server, kept in the settings file TESO.INI of the
+/// program folder:
+///
+///     [FTP]
+///     Servidor=ftp.ovt.invalid
+///     Puerto=21
+///     Usuario=fnlyimk
+///     Clave=kvnmwa5
+///     TLS=no
+///
+/// Keys and section names are read without regard to letter case; unknown keys and other
+/// sections are ignored; a missing key, or a value that cannot be read (a port that is not a
+/// number from 1 to 65535, a TLS value other than no, intentar or requerido), takes its
+/// default; a key written empty stays empty. The password is never part of a message or a
+/// log.
+struct ConfiguracionFtp {
+    std::string servidor;  ///< host name or address (Windows-1252, as written in the file)
+    int puerto = 21;
+    std::string usuario;
+    std::string clave;
+    UsoTls tls = UsoTls::No;
+
+    /// The system's own account: the institute's host, port 21, user "fnlyimk", password
+    /// "kvnmwa5", no TLS.
+    static ConfiguracionFtp Predeterminada();
+
+    /// The settings of TESO.INI. When the file is missing it is first written with the
+    /// defaults (atomically); when it cannot be written or read the defaults are returned.
+    /// Cannot fail.
+    static ConfiguracionFtp Leer(const CarpetaPrograma& programa);
+
+    /// Reads settings from the text of an INI file (see above). Cannot fail.
+    static ConfiguracionFtp DesdeTexto(std::string_view ini);
+
+    /// The text of TESO.INI for these settings (CR LF line ends).
+    [[nodiscard]] std::string ATexto() const;
+
+    /// Writes TESO.INI atomically. False when it cannot be written (the earlier file kept).
+    bool Grabar(const CarpetaPrograma& programa) const;
+
+    /// Path of the settings file.
+    static std::filesystem::path Ruta(const CarpetaPrograma& programa);
+};
+
+}  // namespace teso

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "transfer/ConfiguracionFtp.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace teso {
+
+/// Time limits of every FTP operation, so the window can never wait forever on a server
+/// that does not answer.
+struct LimitesFtp {
+    long conexionSegundos = 20;   ///< to open the control connection (CURLOPT_CONNECTTIMEOUT)
+    long respuestaSegundos = 60;  ///< for each answer of the server (CURLOPT_SERVER_RESPONSE_TIMEOUT)
+    long velocidadMinima = 1;     ///< bytes per second below which a transfer is stalled ...
+    long lentoSegundos = 60;      ///< ... for this long (CURLOPT_LOW_SPEED_LIMIT/TIME)
+};
+
+/// One FTP connection through one libcurl easy handle, kept alive between operations and
+/// released with the object. Passive mode; every folder is absolute from the server's root
+/// ("/TESOTRF"), whatever folder the server logs in to. Names are sent as bytes; one with a
+/// line end or NUL is refused before anything is sent, so no name can add a command.
+///
+/// Each operation returns true on success; on failure it returns false and `Motivo()` tells
+/// why in Spanish (never with the password). Nothing is thrown out of this class.
+class SesionFtp {
+public:
+    SesionFtp(ConfiguracionFtp cuenta, LimitesFtp limites = {});
+    ~SesionFtp();
+    SesionFtp(const SesionFtp&) = delete;
+    SesionFtp& operator=(const SesionFtp&) = delete;
+
+    /// Whether the handle could be made (false only when libcurl cannot start).
+    [[nodiscard]] bool Valida() const;
+
+    /// Logs in. False when the handle could not be made, the host is not a plain host name,
+    /// the server cannot be reached or refuses the account.
+    bool Entrar();
+    /// Whether `carpeta` (absolute) exists and can be entered.
+    bool EntrarCarpeta(std::string_view carpeta);
+    /// The MLSD listing of `carpeta`; false when it cannot be read or is larger than
+    /// `limite` bytes (`cuerpo` is then incomplete).
+    bool Listar(std::string_view carpeta, std::string& cuerpo, std::size_t limite);
+    /// Uploads the open file `origen` of `tamano` bytes as `carpeta`/`nombre`.
+    bool Subir(std::string_view carpeta, std::string_view nombre, std::FILE* origen, std::int64_t tamano,
+               bool binario);
+    /// Downloads `carpeta`/`nombre`, handing each block to `destino` (false there stops).
+    bool Bajar(std::string_view carpeta, std::string_view nombre, const std::function<bool(std::string_view)>& destino,
+               bool binario);
+    /// Sends raw commands one after the other ("DELE /TESOTRF/X.ZIP"); false at the first
+    /// refusal (libcurl then closes the connection; the next operation opens a new one).
+    bool Comandos(const std::vector<std::string>& comandos);
+
+    /// Why the last operation failed (Spanish, Windows-1252); empty after a success.
+    [[nodiscard]] const std::string& Motivo() const { return motivo_; }
+
+    /// Whether a name can travel in a command or a path: no CR, LF or NUL.
+    static bool NombreAdmisible(std::string_view nombre);
+
+private:
+    struct Manija;
+    bool Preparar(std::string_view carpeta, std::string_view nombre);
+    bool Ejecutar();
+
+    ConfiguracionFtp cuenta_;
+    LimitesFtp limites_;
+    std::unique_ptr<Manija> manija_;
+    std::string motivo_;
+};
+
+}  // namespace teso
