@@ -1,4 +1,5 @@
 // tesodj: the command-line front end over the core, for unattended and batch use.
+#include "cli/ComandoConvertirTxt.h"
 #include "cli/ComandoHojas.h"
 #include "cli/ComandosTesodj.h"
 
@@ -68,6 +69,8 @@ int Ejecutar(int argc, char** argv) {
                                 a.opciones.count("--mes") ? a.opciones.at("--mes") : "");
     if (comando == "adicionar-zip" && resto.size() == 1) return ComandoAdicionarZip(programa, resto[0]);
     if (comando == "mostrar" && resto.size() == 1) return ComandoMostrar(programa, resto[0]);
+    if (comando == "convertir-txt" && !resto.empty())
+        return ComandoConvertirTxt(programa, resto[0], {resto.begin() + 1, resto.end()});
     const auto opcion = [&a](const char* nombre) { return a.opciones.count(nombre) ? a.opciones.at(nombre) : ""; };
     if (comando == "pdf" && resto.size() == 1)
         return ComandoPdf(programa, resto[0], opcion("--salida"), opcion("--papel"));
