@@ -12,6 +12,7 @@
 #include "common/Numeros.h"
 #include "common/Tokenizen.h"
 #include "declaration/Empleador.h"
+#include "txtcapture/CapturaTXT.h"
 #include "declaration/FaltanDatos.h"
 #include "declaration/GeneraDecJurada.h"
 #include "verify/VerifZorvel.h"
@@ -30,8 +31,6 @@ namespace teso::app {
 
 namespace {
 
-constexpr const char* kPatronTablas = "DATOSEMP.DBF;AFILIADO.DBF;REVISTA.DBF;SALARIO.DBF";
-constexpr const char* kPatronTextos = "DATOSEMP.TXT;AFILIADO.TXT;REVISTA.TXT;SALARIO.TXT";
 constexpr const char* kMarcaDato = " <- Ingrese Dato Válido";
 
 /// The four report buttons: caption, tool tip and tag (folder;pattern;open button caption).
@@ -77,6 +76,7 @@ Inicial::Inicial(const CarpetaPrograma& programa, Dialogos& dialogos, QWidget* p
     setMouseTracking(true);
     ArmarParteSuperior();
     ArmarParteInferior();
+    PonerModo(false);
 }
 
 Inicial::~Inicial() = default;
@@ -107,12 +107,10 @@ void Inicial::ArmarParteSuperior() {
     unidades_ = Crear<ListaUnidades>(this, "Drive1", RectTw(2400, 1280, 3975, 330));
     carpetas_ = Crear<ListaCarpetas>(this, "Dir1", RectTw(120, 1680, 6255, 1620));
 
-    tituloArchivos_ = Etiqueta(this, "Label3", "Tablas de la Carpeta Seleccionada (DBF)", RectTw(6500, 1000, 3600, 255));
+    tituloArchivos_ = Etiqueta(this, "Label3", "", RectTw(6500, 1000, 3600, 255));
     archivos_ = Crear<ListaArchivos>(this, "File1", RectTw(6500, 1300, 3600, 1300));
-    archivos_->Patron(QString::fromUtf8(kPatronTablas));
-    captTxt_ = Boton(this, "CAPTTXT", "Capturar desde Arch TXT", RectTw(6500, 2700, 1750, 550));
+    captTxt_ = Boton(this, "CAPTTXT", "", RectTw(6500, 2700, 1750, 550));
     pegarTxt_ = Boton(this, "PEGARTXT", "Pasar a DBF", RectTw(8350, 2700, 1750, 550));
-    pegarTxt_->setEnabled(false);
 
     connect(refrescar, &QPushButton::clicked, unidades_, &ListaUnidades::Refrescar);
     connect(unidades_, &ListaUnidades::unidadElegida, this, &Inicial::CambioDeUnidad);
@@ -312,7 +310,9 @@ void Inicial::RestaurarValores() {
 void Inicial::ArmarSeleccion(int modo) {
     seleccion_.clear();
     if (modo == 1) {
-        for (const QString& nombre : archivos_->Seleccionados()) seleccion_ += nombre + '\r';
+        std::vector<std::string> nombres;
+        for (const QString& nombre : archivos_->Seleccionados()) nombres.push_back(W(nombre));
+        seleccion_ = CapturaTXT::ArmarSeleccion(nombres);
     } else {
         const QSignalBlocker bloqueo(archivos_);
         archivos_->clearSelection();
@@ -321,14 +321,15 @@ void Inicial::ArmarSeleccion(int modo) {
 
 bool Inicial::ModoTexto() const { return pegarTxt_->isEnabled(); }
 
-void Inicial::CambiarModo() {
-    const bool texto = !ModoTexto();
-    tituloArchivos_->setText(texto ? QStringLiteral("Archivos de la Carpeta seleccionada (TXT)")
-                                   : QStringLiteral("Tablas de la Carpeta Seleccionada (DBF)"));
-    archivos_->Patron(QString::fromUtf8(texto ? kPatronTextos : kPatronTablas));
-    captTxt_->setText(texto ? QStringLiteral("Volver a Modalidad DBF") : QStringLiteral("Capturar desde Arch TXT"));
-    pegarTxt_->setEnabled(texto);
-    verifica_->setEnabled(!texto);
+void Inicial::CambiarModo() { PonerModo(!ModoTexto()); }
+
+void Inicial::PonerModo(bool texto) {
+    const ModoArchivos modo = CapturaTXT::Modo(texto);
+    tituloArchivos_->setText(Q(modo.titulo));
+    archivos_->Patron(Q(modo.patron));
+    captTxt_->setText(Q(modo.botonModo));
+    pegarTxt_->setEnabled(modo.pegarHabilitado);
+    verifica_->setEnabled(modo.verificarHabilitado);
     seleccion_.clear();
 }
 
@@ -448,15 +449,15 @@ void Inicial::Eliminar() {
 }
 
 void Inicial::PegarTxt() {
-    if (seleccion_.isEmpty()) {
-        dialogos_.mensaje("NO HA SELECCIONADO ARCHIVOS", " ERROR", Icono::Critico);
-        return;
-    }
-    if (!dialogos_.preguntar("ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\r" + W(seleccion_), " PEGAR", Icono::Pregunta,
-                             Botones::AceptarCancelar))
-        return;
+    if (procesando_) return;
+    CapturaTXT captura(programa_, dialogos_);
+    if (!captura.ConfirmarProceso(seleccion_)) return;
     Bloquear(true, false);
+    const ResultadoCaptura resultado = captura.Procesar(seleccion_, *this);
     Bloquear(false, false);
+    if (resultado.estado != EstadoCaptura::Convertida) return;
+    IrACarpeta(QFile::decodeName(resultado.carpeta.string().c_str()));
+    PonerModo(false);
 }
 
 void Inicial::AbrirManual() {

@@ -67,6 +67,8 @@ public:
     /// `CAPTTXT`: switches between table mode and text-file mode.
     void CambiarModo();
     [[nodiscard]] bool ModoTexto() const;
+    /// `PEGARTXT`: checks and converts the selected text files.
+    void PegarTxt();
     /// Whether a run or a conversion is working.
     [[nodiscard]] bool Procesando() const { return procesando_; }
     /// Shows the exit frame before the program ends.
@@ -116,7 +118,7 @@ private:
     bool DetectarDatos();
     bool FaltanDatos();
     void ArmarSeleccion(int modo);
-    void PegarTxt();
+    void PonerModo(bool texto);
     void Bloquear(bool bloquear, bool conVistas);
     void ActualizarMarcas();
     void AbrirManual();
@@ -125,7 +127,7 @@ private:
     CarpetaPrograma programa_;
     Dialogos& dialogos_;
     C_Listas listaReportes_;
-    QString seleccion_;
+    std::string seleccion_;  ///< `Seleccion`: the chosen text files, each followed by CR
     bool procesando_ = false;
     std::function<void(const QString&)> abrirArchivo_;
     std::function<void(const QString&)> abrirRecibo_;

@@ -6,7 +6,8 @@
 #include "app/ListaMarcable.h"
 #include "app/ListaUnidades.h"
 #include "app/Principal.h"
-#include "support/ProgramaPrueba.h"
+#include "app/support/ProgramaPrueba.h"
+#include "support/ExportarTxt.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -294,6 +295,59 @@ private slots:
         QCOMPARE(inicial->AnchoBarra(), 15);
         inicial->Vista(1);
         QCOMPARE(Hijo<QListWidget>(inicial, "LISTAREPORT")->count(), 1);
+    }
+
+    void textosConvertidosYVerificadosDesdeLaPantalla() {
+        ProgramaPrueba p;
+        p.Empleador(kEmpleador);
+        app::Inicial* inicial = p.Principal().PantallaInicial();
+        const auto textos = p.raiz.Sub("TEXTOS");
+        std::string error;
+        QVERIFY(ExportarTxt(p.NominaDeMuestra(), textos, "P60004", error));
+        QVERIFY(inicial->IrACarpeta(QString::fromStdString(textos.string())));
+        inicial->CambiarModo();
+
+        inicial->PegarTxt();
+        QCOMPARE(p.dialogos.Mensajes(), std::vector<std::string>{"NO HA SELECCIONADO ARCHIVOS"});
+
+        auto* archivos = Hijo<QListWidget>(inicial, "File1");
+        QCOMPARE(archivos->count(), 4);
+        archivos->selectAll();
+        p.dialogos.llamadas.clear();
+        inicial->PegarTxt();
+        QCOMPARE(p.dialogos.llamadas.front().texto,
+                 std::string("ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\rAFILIADO.TXT\rDATOSEMP.TXT\rREVISTA.TXT\rSALARIO.TXT\r"));
+        // Back in table mode on TABLAS_TRANSFER, which holds the four tables.
+        QVERIFY(!inicial->ModoTexto());
+        QCOMPARE(QString::fromStdString(inicial->Directorio()),
+                 QString::fromStdString((p.programa / "TABLAS_TRANSFER").string()) + '/');
+        QCOMPARE(archivos->count(), 4);
+        QVERIFY(Hijo<QPushButton>(inicial, "VERIFICA")->isEnabled());
+
+        Numero(inicial, 0)->setText("1");
+        Numero(inicial, 1)->setText("1");
+        inicial->Verificar();
+        QCOMPARE(p.dialogos.declaraciones.size(), 1u);
+    }
+
+    void textoConErroresMuestraLosReportes() {
+        ProgramaPrueba p;
+        p.Empleador(kEmpleador);
+        app::Inicial* inicial = p.Principal().PantallaInicial();
+        const auto textos = p.raiz.Sub("TEXTOS");
+        std::string error;
+        QVERIFY(ExportarTxt(p.NominaDeMuestra(), textos, "P60004", error));
+        EscribirArchivo(textos / "AFILIADO.TXT", LeerArchivo(textos / "AFILIADO.TXT") + "CORTA\r\n");
+        QVERIFY(inicial->IrACarpeta(QString::fromStdString(textos.string())));
+        inicial->CambiarModo();
+        Hijo<QListWidget>(inicial, "File1")->selectAll();
+        inicial->PegarTxt();
+        QCOMPARE(Hijo<QLabel>(inicial, "FRAME4")->text(), QStringLiteral(" Reportes de Errores "));
+        auto* lista = Hijo<QListWidget>(inicial, "LISTAREPORT");
+        QCOMPARE(lista->count(), 1);
+        QVERIFY(lista->item(0)->text().startsWith("TXTERR_"));
+        QVERIFY(inicial->ModoTexto());
+        QVERIFY(std::filesystem::is_empty(p.programa / "TABLAS_TRANSFER"));
     }
 };
 
