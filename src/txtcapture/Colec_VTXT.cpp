@@ -21,8 +21,10 @@ constexpr int kBarraVacia = 15;
 const std::string kRaya(48, '~');
 
 /// The file of that name in the data folder, found without regard to letter case; the exact
-/// name when there is none (opening it then fails and the check reports it).
+/// name when there is none (opening it then fails and the check reports it). Without a folder,
+/// no file: never one of the working directory.
 std::filesystem::path BuscarArchivo(const std::filesystem::path& carpeta, const std::string& nombre) {
+    if (carpeta.empty()) return {};
     std::error_code ec;
     const auto exacta = carpeta / nombre;
     if (std::filesystem::exists(exacta, ec)) return exacta;
