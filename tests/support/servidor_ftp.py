@@ -67,6 +67,8 @@ def main():
             if cortar and self.tot_bytes_received >= cortar:
                 os._exit(3)
 
+        handle_read_event = handle_read
+
     class Manejador(FTPHandler):
         def ftp_MLSD(self, path):
             virtual = self.fs.fs2ftp(path)

@@ -1,0 +1,82 @@
+// The FTP account in TESO.INI: created with the system's values, read back with defaults for
+// what is missing or unreadable.
+#include "transfer/ConfiguracionFtp.h"
+
+#include "support/CarpetaTemporal.h"
+
+#include <gtest/gtest.h>
+
+namespace teso {
+namespace {
+
+TEST(ConfiguracionFtp, SinArchivoLoCreaConLosValoresDelSistema) {
+    prueba::CarpetaTemporal carpeta;
+    const CarpetaPrograma programa(carpeta.Ruta());
+    const auto c = ConfiguracionFtp::Leer(programa);
+    EXPECT_EQ(c.servidor, "ftp.ovt.invalid");
+    EXPECT_EQ(c.puerto, 21);
+    EXPECT_EQ(c.usuario, "fnlyimk");
+    EXPECT_EQ(c.clave, "kvnmwa5");
+    EXPECT_EQ(c.tls, UsoTls::No);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta.Ruta() / "TESO.INI"),
+              "[FTP]\r\nServidor=ftp.ovt.invalid\r\nPuerto=21\r\nUsuario=fnlyimk\r\nClave=kvnmwa5\r\nTLS=no\r\n");
+
+    // An existing file is read, never rewritten.
+    prueba::EscribirArchivo(carpeta.Ruta() / "TESO.INI", "[ftp]\nservidor=10.0.0.7\n");
+    const auto leida = ConfiguracionFtp::Leer(programa);
+    EXPECT_EQ(leida.servidor, "10.0.0.7");
+    EXPECT_EQ(leida.clave, "kvnmwa5");
+    EXPECT_EQ(prueba::LeerArchivo(carpeta.Ruta() / "TESO.INI"), "[ftp]\nservidor=10.0.0.7\n");
+}
+
+TEST(ConfiguracionFtp, CarpetaSinPermisoDaLosValoresDelSistema) {
+    const auto c = ConfiguracionFtp::Leer(CarpetaPrograma("/no/existe/esta/carpeta"));
+    EXPECT_EQ(c.usuario, "fnlyimk");
+    EXPECT_EQ(c.puerto, 21);
+}
+
+struct CasoIni {
+    const char* ini;
+    std::string servidor;
+    int puerto;
+    std::string usuario;
+    std::string clave;
+    UsoTls tls;
+};
+
+TEST(ConfiguracionFtp, LeeClavesSinMirarMayusculasYCompletaLoQueFalta) {
+    const CasoIni casos[] = {
+        {"", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
+        {"[FTP]\r\nServidor=127.0.0.1\r\nPuerto=2121\r\nUsuario=u\r\nClave=c\r\nTLS=requerido\r\n", "127.0.0.1", 2121,
+         "u", "c", UsoTls::Requerido},
+        {"[Ftp]\n  PUERTO = 990 \nTls=Intentar\n", "ftp.ovt.invalid", 990, "fnlyimk", "kvnmwa5", UsoTls::Intentar},
+        // Other sections, comments and unknown keys are ignored.
+        {"[OTRA]\nServidor=no.este\n[FTP]\n; Servidor=comentado\nColor=rojo\nSinIgual\n[OTRA2]\nClave=no\n",
+         "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
+        // Values that cannot be read take their default.
+        {"[FTP]\nPuerto=0\nTLS=si\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
+        {"[FTP]\nPuerto=65536\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
+        {"[FTP]\nPuerto=21x\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
+        // A key written empty stays empty (the connection then says what to check).
+        {"[FTP]\nClave=\nUsuario=\n", "ftp.ovt.invalid", 21, "", "", UsoTls::No},
+        // The password may hold "=" and ";".
+        {"[FTP]\nClave=a=b;c\n", "ftp.ovt.invalid", 21, "fnlyimk", "a=b;c", UsoTls::No},
+    };
+    for (const auto& caso : casos) {
+        const auto c = ConfiguracionFtp::DesdeTexto(caso.ini);
+        EXPECT_EQ(c.servidor, caso.servidor) << caso.ini;
+        EXPECT_EQ(c.puerto, caso.puerto) << caso.ini;
+        EXPECT_EQ(c.usuario, caso.usuario) << caso.ini;
+        EXPECT_EQ(c.clave, caso.clave) << caso.ini;
+        EXPECT_EQ(c.tls, caso.tls) << caso.ini;
+        // What is written reads back the same.
+        const auto vuelta = ConfiguracionFtp::DesdeTexto(c.ATexto());
+        EXPECT_EQ(vuelta.servidor, c.servidor);
+        EXPECT_EQ(vuelta.puerto, c.puerto);
+        EXPECT_EQ(vuelta.clave, c.clave);
+        EXPECT_EQ(vuelta.tls, c.tls);
+    }
+}
+
+}  // namespace
+}  // namespace teso

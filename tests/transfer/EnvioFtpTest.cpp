@@ -1,0 +1,287 @@
+// "&Vía FTP" end to end: a real sending archive made by a verification run and
+// "Adicionar  a ZIP", a real FTP server on 127.0.0.1, the receipt read back.
+#include "transfer/EnvioFtp.h"
+
+#include "common/FechaArchivo.h"
+#include "common/Texto.h"
+#include "declaration/ArchivoZip.h"
+#include "declaration/ClaveArchivo.h"
+#include "support/CarpetaTemporal.h"
+#include "support/CorridaPrueba.h"
+#include "support/DialogosGuionados.h"
+#include "support/PruebasZip.h"
+#include "support/ServidorFtp.h"
+#include "transfer/AdicionarZip.h"
+#include "transfer/Recibo.h"
+#include "transfer/VersionArchivo.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <memory>
+
+namespace teso {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::ServidorFtp;
+
+const std::string kCompruebe = "Compruebe los datos del servidor Ftp sin son correctos";
+
+/// The archive a clean run and "Adicionar  a ZIP" leave in ENVIOS, made once for the suite.
+struct ArchivoDeLaCorrida {
+    ArchivoDeLaCorrida() {
+        bench::OpcionesNomina opciones;
+        opciones.agentes = 6;
+        prueba::CorridaPrueba corrida(opciones);
+        const auto resultado = corrida.Ejecutar();
+        if (!resultado || *resultado != ResultadoCorrida::Limpia) return;
+        prueba::DialogosGuionados dialogos;
+        if (!AdicionarZip(corrida.programa, dialogos).Adicionar(corrida.nombreReporteDJ)) return;
+        nombre = corrida.nombreArchivoZip;
+        bytes = prueba::LeerArchivo(corrida.carpetaPrograma.Envios() / nombre);
+        clave = ClaveArchivo(nombre.substr(7, 4));
+    }
+    std::string nombre;
+    std::string bytes;
+    std::string clave;
+};
+
+class EnvioFtpPrueba : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        archivo_ = std::make_unique<ArchivoDeLaCorrida>();
+        servidor_ = std::make_unique<ServidorFtp>();
+    }
+    static void TearDownTestSuite() {
+        servidor_.reset();
+        archivo_.reset();
+    }
+
+    void SetUp() override {
+        ASSERT_FALSE(archivo_->nombre.empty()) << "la corrida no dejó un archivo para enviar";
+        ASSERT_TRUE(servidor_->Activo()) << servidor_->Error();
+        std::error_code ec;
+        fs::remove_all(Servidor().Carpeta("/TESOTRF"), ec);
+        fs::remove_all(Servidor().Carpeta("/BK-TESOTRF-PROC"), ec);
+        fs::create_directories(Servidor().Carpeta("/TESOTRF/VERSION"));
+        fs::create_directories(Servidor().Carpeta("/BK-TESOTRF-PROC"));
+        Servidor().PonerArchivo("/TESOTRF/VERSION", "TESO DDJJ v 141.REF");
+        std::string error;
+        ASSERT_TRUE(programa.CrearCarpetasTrabajo(error)) << error;
+        prueba::EscribirArchivo(Local(), archivo_->bytes);
+        Servidor().EscribirIni(carpeta.Ruta());
+    }
+
+    static ServidorFtp& Servidor() { return *servidor_; }
+    static const std::string& Nombre() { return archivo_->nombre; }
+    static const std::string& Bytes() { return archivo_->bytes; }
+    static const std::string& Clave() { return archivo_->clave; }
+    [[nodiscard]] fs::path Local() const { return programa.Envios() / Nombre(); }
+    [[nodiscard]] fs::path EnServidor() const { return Servidor().Carpeta("/TESOTRF") / Nombre(); }
+
+    std::optional<fs::path> Enviar() {
+        return EnvioFtp(programa, ConfiguracionFtp::Leer(programa), dialogos).ViaFtp(Nombre(), "MUNICIPALIDAD DE EJEMPLO");
+    }
+
+    std::string PreguntaTamano() const { return "SE TRANSFERIRAN " + std::to_string(Bytes().size()) + " BYTES"; }
+
+    /// Nothing reached the server or RECIBOS, and the archive is as it was.
+    void NadaEnviado() {
+        EXPECT_FALSE(fs::exists(EnServidor()));
+        EXPECT_TRUE(prueba::NombresEn(programa.Recibos()).empty());
+        EXPECT_EQ(prueba::LeerArchivo(Local()), Bytes());
+    }
+
+    prueba::CarpetaTemporal carpeta;
+    CarpetaPrograma programa{carpeta.Ruta()};
+    prueba::DialogosGuionados dialogos;
+
+private:
+    static inline std::unique_ptr<ArchivoDeLaCorrida> archivo_;
+    static inline std::unique_ptr<ServidorFtp> servidor_;
+};
+
+TEST_F(EnvioFtpPrueba, SubeElArchivoYGrabaElRecibo) {
+    const auto antes = FechaArchivo(Local().string());
+    const auto recibo = Enviar();
+    ASSERT_TRUE(recibo.has_value());
+
+    ASSERT_EQ(dialogos.llamadas.size(), 2U);
+    EXPECT_EQ(dialogos.llamadas[0].tipo, "preguntar");
+    EXPECT_EQ(dialogos.llamadas[0].texto, PreguntaTamano());
+    EXPECT_EQ(dialogos.llamadas[0].titulo, " TRANSFER");
+    EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Exclamacion);
+    EXPECT_EQ(dialogos.llamadas[1].texto, "SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " +
+                                              Recibo::Nombre(Nombre()) + " EN 'RECIBOS'");
+
+    // The server holds the same bytes, which 7-Zip still opens with the run's password.
+    EXPECT_EQ(prueba::LeerArchivo(EnServidor()), Bytes());
+    EXPECT_TRUE(prueba::SieteZipPrueba(EnServidor(), Clave()));
+    EXPECT_EQ(prueba::LeerArchivo(Local()), Bytes());
+    EXPECT_EQ(FechaArchivo(Local().string())->fecha, antes->fecha);
+
+    EXPECT_EQ(*recibo, programa.Recibos() / Recibo::Nombre(Nombre()));
+    const auto valores = Recibo::Leer(*recibo, dialogos);
+    ASSERT_TRUE(valores.has_value());
+    const std::string tamano = std::to_string(Bytes().size());
+    EXPECT_EQ((*valores)[0], "MUNICIPALIDAD DE EJEMPLO");
+    EXPECT_EQ((*valores)[1], "P60004");
+    EXPECT_EQ((*valores)[2], "2002/12");
+    EXPECT_EQ((*valores)[3], "Original");
+    EXPECT_EQ((*valores)[4], "Adicional");
+    EXPECT_EQ((*valores)[5], Nombre());
+    EXPECT_EQ((*valores)[6], Recibo::FechaYHora(*antes));
+    EXPECT_EQ((*valores)[7], tamano);
+    EXPECT_EQ((*valores)[8], Nombre());
+    // The server's time as it gives it (UTC on this server), not converted.
+    struct stat datos {};
+    ASSERT_EQ(stat(EnServidor().c_str(), &datos), 0);
+    std::tm utc{};
+    gmtime_r(&datos.st_mtime, &utc);
+    EXPECT_EQ((*valores)[9],
+              Recibo::FechaYHora({{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday}, utc.tm_hour, utc.tm_min, utc.tm_sec}));
+    EXPECT_EQ((*valores)[10], tamano);
+    EXPECT_EQ((*valores)[11], "BINARIO");
+}
+
+TEST_F(EnvioFtpPrueba, CancelarElTamanoNoAbreConexion) {
+    // A server that is not there: any attempt to connect would show a message.
+    ServidorFtp apagado;
+    ASSERT_TRUE(apagado.Activo());
+    apagado.Detener();
+    apagado.EscribirIni(carpeta.Ruta());
+    dialogos.respuestas = {false};
+    EXPECT_FALSE(Enviar().has_value());
+    ASSERT_EQ(dialogos.llamadas.size(), 1U);
+    EXPECT_EQ(dialogos.llamadas[0].texto, PreguntaTamano());
+    NadaEnviado();
+}
+
+TEST_F(EnvioFtpPrueba, VersionRechazadaNoSube) {
+    fs::remove(Servidor().Carpeta("/TESOTRF/VERSION") / "TESO DDJJ v 141.REF");
+    Servidor().PonerArchivo("/TESOTRF/VERSION", "TESO DDJJ v 140.REF");
+    EXPECT_FALSE(Enviar().has_value());
+    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{"ERROR EN VERSION. NO SE PUEDE TRANSFERIR"});
+    NadaEnviado();
+}
+
+TEST_F(EnvioFtpPrueba, DuplicadoPreguntaYRespetaLaRespuesta) {
+    const std::string anterior = Nombre().substr(0, 7) + "0001" + Nombre().substr(11);
+    Servidor().PonerArchivo("/BK-TESOTRF-PROC", anterior);
+    dialogos.respuestas = {true, false};
+    EXPECT_FALSE(Enviar().has_value());
+    ASSERT_EQ(dialogos.llamadas.size(), 2U);
+    EXPECT_EQ(dialogos.llamadas[1].texto.rfind("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\rProcesados :\r     " +
+                                                   anterior + "  con fecha ",
+                                               0),
+              0U)
+        << dialogos.llamadas[1].texto;
+    EXPECT_EQ(dialogos.llamadas[1].titulo, " " + Nombre());
+    NadaEnviado();
+
+    dialogos.llamadas.clear();
+    dialogos.respuestas = {true, true};
+    EXPECT_TRUE(Enviar().has_value());
+    EXPECT_EQ(prueba::LeerArchivo(EnServidor()), Bytes());
+    // A second sending finds the first under "Enviados :" and replaces the receipt.
+    dialogos.llamadas.clear();
+    dialogos.respuestas = {true, false};
+    EXPECT_FALSE(Enviar().has_value());
+    ASSERT_EQ(dialogos.llamadas.size(), 2U);
+    EXPECT_NE(dialogos.llamadas[1].texto.find("Enviados :\r     " + Nombre() + "  con fecha "), std::string::npos);
+    EXPECT_NE(dialogos.llamadas[1].texto.find("Procesados :\r     " + anterior), std::string::npos);
+}
+
+TEST_F(EnvioFtpPrueba, ArchivoQueNoSePuedeEnviar) {
+    // Without the version trailer.
+    {
+        ArchivoZip zip(Local());
+        ASSERT_TRUE(zip.PonerComentario(""));
+        ASSERT_FALSE(ArchivoVersionOk(Local()));
+    }
+    EXPECT_FALSE(Enviar().has_value());
+    EXPECT_EQ(dialogos.Mensajes(),
+              std::vector<std::string>{"ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR"});
+    EXPECT_EQ(dialogos.llamadas[0].titulo, " ERROR");
+    EXPECT_FALSE(fs::exists(EnServidor()));
+
+    // With an eighth entry (and the trailer).
+    prueba::EscribirArchivo(Local(), Bytes());
+    {
+        prueba::EscribirArchivo(carpeta.Ruta() / "EXTRA.DBF", "x");
+        ArchivoZip zip(Local());
+        ASSERT_TRUE(zip.Agregar({carpeta.Ruta() / "EXTRA.DBF"}, Clave())) << zip.Error();
+        ASSERT_TRUE(ArchivoVersionOk(Local()));
+    }
+    dialogos.llamadas.clear();
+    EXPECT_FALSE(Enviar().has_value());
+    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{"LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"});
+    EXPECT_FALSE(fs::exists(EnServidor()));
+
+    // Not in ENVIOS at all.
+    fs::remove(Local());
+    dialogos.llamadas.clear();
+    EXPECT_FALSE(Enviar().has_value());
+    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{"NO SE HA ENCONTRADO " + Nombre()});
+}
+
+TEST_F(EnvioFtpPrueba, CuentaQueNoSirve) {
+    const struct {
+        const char* caso;
+        std::string ini;
+        std::string mensaje;
+    } casos[] = {
+        {"clave equivocada", "[FTP]\nServidor=127.0.0.1\nPuerto=" + std::to_string(Servidor().Puerto()) + "\nClave=otra\n",
+         kCompruebe},
+        {"sin clave", "[FTP]\nServidor=127.0.0.1\nPuerto=" + std::to_string(Servidor().Puerto()) + "\nClave=\n",
+         T("No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la contraseña que estén "
+           "establecidas")},
+    };
+    for (const auto& c : casos) {
+        prueba::DialogosGuionados d;
+        prueba::EscribirArchivo(carpeta.Ruta() / "TESO.INI", c.ini);
+        EXPECT_FALSE(EnvioFtp(programa, ConfiguracionFtp::Leer(programa), d).ViaFtp(Nombre(), "X").has_value());
+        ASSERT_EQ(d.llamadas.size(), 2U) << c.caso;
+        EXPECT_EQ(d.llamadas[1].texto, c.mensaje) << c.caso;
+        EXPECT_EQ(d.llamadas[1].texto.find("otra"), std::string::npos);
+        NadaEnviado();
+    }
+}
+
+TEST_F(EnvioFtpPrueba, ServidorApagado) {
+    ServidorFtp apagado;
+    ASSERT_TRUE(apagado.Activo());
+    apagado.Detener();
+    apagado.EscribirIni(carpeta.Ruta());
+    EXPECT_FALSE(Enviar().has_value());
+    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{kCompruebe});
+    NadaEnviado();
+}
+
+TEST_F(EnvioFtpPrueba, ServidorQueSeCaeDuranteLaSubida) {
+    ASSERT_GT(Bytes().size(), 4096U);
+    ServidorFtp::Opciones opciones;
+    opciones.cortarSubida = 2048;
+    ServidorFtp fragil(opciones);
+    ASSERT_TRUE(fragil.Activo()) << fragil.Error();
+    fragil.PonerArchivo("/TESOTRF/VERSION", "TESO DDJJ v 141.REF");
+    fragil.EscribirIni(carpeta.Ruta());
+    EXPECT_FALSE(Enviar().has_value());
+    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{"ERROR AL SUBIR EL ARCHIVO " + Nombre()});
+    EXPECT_EQ(dialogos.llamadas.back().icono, Icono::Critico);
+    EXPECT_TRUE(prueba::NombresEn(programa.Recibos()).empty());
+    EXPECT_EQ(prueba::LeerArchivo(Local()), Bytes());
+}
+
+TEST(EnvioFtp, NombreDelReporte) {
+    EXPECT_EQ(EnvioFtp::NombreReporte("P60004_3895_122002_OA.ZIP"), "P60004_NV3895_1202_OA.DJ");
+    EXPECT_EQ(EnvioFtp::NombreReporte(AdicionarZip::NombreArchivoZip("M10020_NV0042_1202_RC.DJ")),
+              "M10020_NV0042_1202_RC.DJ");
+    EXPECT_EQ(EnvioFtp::NombreReporte("CORTO"), "CORTONV.DJ");
+}
+
+}  // namespace
+}  // namespace teso
