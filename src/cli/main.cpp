@@ -1,6 +1,8 @@
 // tesodj: the command-line front end over the core, for unattended and batch use.
 #include "cli/ComandoConvertirTxt.h"
+#include "cli/ComandoEnviar.h"
 #include "cli/ComandoHojas.h"
+#include "cli/ComandoRecibo.h"
 #include "cli/ComandosTesodj.h"
 
 #include <cstdio>
@@ -31,6 +33,8 @@ Argumentos Leer(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             a.ayuda = true;
+        } else if (arg == "--si") {
+            a.opciones[arg] = "";
         } else if (arg == "--programa" || arg == "--ddjj" || arg == "--mes" || arg == "--salida" || arg == "--papel" ||
                    arg == "--hoja") {
             if (i + 1 >= argc) {
@@ -76,6 +80,8 @@ int Ejecutar(int argc, char** argv) {
         return ComandoPdf(programa, resto[0], opcion("--salida"), opcion("--papel"));
     if (comando == "png" && resto.size() == 1)
         return ComandoPng(programa, resto[0], opcion("--hoja"), opcion("--salida"));
+    if (comando == "enviar" && resto.size() == 1) return ComandoEnviar(programa, resto[0], a.opciones.count("--si") > 0);
+    if (comando == "recibo" && resto.size() == 1) return ComandoRecibo(programa, resto[0]);
     std::fprintf(stderr, "tesodj: orden o argumentos no válidos: %s (ver tesodj --help)\n", comando.c_str());
     return kSalidaFalla;
 }
