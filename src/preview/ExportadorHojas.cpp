@@ -23,7 +23,10 @@ bool ExportadorHojas::PintarPaginas(QPagedPaintDevice& dispositivo, const Report
     if (desde < 1 || hasta > reporte.CantidadHojas() || desde > hasta) return false;
     QPainter pintor;
     if (!pintor.begin(&dispositivo)) return false;
-    const QRectF pagina(0, 0, dispositivo.width(), dispositivo.height());
+    // A margin of 5 mm keeps the ruled frames off the printer's unprintable border.
+    const double margenX = 5 / 25.4 * dispositivo.logicalDpiX();
+    const double margenY = 5 / 25.4 * dispositivo.logicalDpiY();
+    const QRectF pagina(margenX, margenY, dispositivo.width() - 2 * margenX, dispositivo.height() - 2 * margenY);
     for (int numero = desde; numero <= hasta; ++numero) {
         if (numero > desde) dispositivo.newPage();
         if (const auto hoja = reporte.Hoja(numero)) PintorHoja::Pintar(pintor, *hoja, pagina);
@@ -44,8 +47,7 @@ bool ExportadorHojas::Pdf(const ReporteDeclaracion& reporte, const std::filesyst
         pdf.setCreator(QStringLiteral("TESO DDJJ"));
         pdf.setResolution(600);
         pdf.setPageSize(QPageSize(papel));
-        // A small margin keeps the ruled frames off the printer's unprintable border.
-        pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         if (!PintarPaginas(pdf, reporte, 1, reporte.CantidadHojas())) {
             archivo.cancelWriting();
             error = "NO SE PUDO GRABAR " + salida.string();

@@ -18,8 +18,8 @@ struct HojaDeclaracion;
 class ExportadorHojas {
 public:
     /// Paints sheets `desde` to `hasta` of `reporte` in order, one page each, on a paged device
-    /// already set to its paper (`QPdfWriter`, `QPrinter`): each sheet as large as the page's
-    /// printable area allows. False when painting cannot start on the device or the range is
+    /// already set to its paper (`QPdfWriter`, `QPrinter`): each sheet as large as the page allows
+    /// inside a margin of 5 mm. False when painting cannot start on the device or the range is
     /// empty or outside the report.
     static bool PintarPaginas(QPagedPaintDevice& dispositivo, const ReporteDeclaracion& reporte, int desde, int hasta);
 
