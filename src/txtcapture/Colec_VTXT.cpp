@@ -13,6 +13,8 @@
 #include "txtcapture/TablaDesdeTXT.h"
 #include "verify/ReporteErrores.h"
 
+#include <algorithm>
+
 namespace teso {
 
 namespace {
@@ -47,8 +49,14 @@ void Colec_VTXT::ArmarColeccion() {
     Tokenizen cortes;
     cortes.GenerarCortes(seleccionados_, "\r");
     const std::string codigo = formulario_.CodigoEmpleador();
-    for (int i = 1; i <= cortes.TotalCortes(); ++i)
-        if (auto diseno = DisenoTXT::Para(cortes.Corte(i), codigo, programa_)) disenos_.push_back(std::move(*diseno));
+    for (int i = 1; i <= cortes.TotalCortes(); ++i) {
+        auto diseno = DisenoTXT::Para(cortes.Corte(i), codigo, programa_);
+        // A name given twice would fill the same table twice: it counts once.
+        const bool repetido = diseno && std::any_of(disenos_.begin(), disenos_.end(), [&](const DisenoTXT& otro) {
+                                  return otro.ArchivoTXT() == diseno->ArchivoTXT();
+                              });
+        if (diseno && !repetido) disenos_.push_back(std::move(*diseno));
+    }
 }
 
 void Colec_VTXT::ComprobarArchivosTXT() {

@@ -124,10 +124,11 @@ TEST_F(ComprobacionTXT, ReporteConUnBloquePorArchivoEnElOrdenDeLaSeleccion) {
     std::string nombre;
     {
         Colec_VTXT colec(carpeta, pantalla, dialogos);
-        colec.Seleccionados("AFILIADO.TXT\rDATOSEMP.TXT\rOTRO.TXT\rSALARIO.TXT\rREVISTA.TXT");
+        colec.Seleccionados("AFILIADO.TXT\rDATOSEMP.TXT\rOTRO.TXT\rSALARIO.TXT\rREVISTA.TXT\rDATOSEMP.TXT");
         colec.ComprobarArchivosTXT();
         EXPECT_FALSE(colec.ComprobacionOk());
-        ASSERT_EQ(colec.Disenos().size(), 4U);  // OTRO.TXT is not a file of the system
+        // OTRO.TXT is not a file of the system; DATOSEMP.TXT given twice counts once.
+        ASSERT_EQ(colec.Disenos().size(), 4U);
         EXPECT_EQ(colec.Disenos()[1].CantidadLineas(), 1U);
         EXPECT_EQ(colec.Disenos()[3].CantidadLineas(), 2U);
         EXPECT_EQ(pantalla.leyendas,
