@@ -6,6 +6,7 @@
 #include "txtcapture/ConversionTXT.h"
 #include "txtcapture/LectorLineasTXT.h"
 
+#include <memory>
 #include <vector>
 
 namespace teso {
@@ -41,76 +42,60 @@ void TablaDesdeTXT::Quitar() {
 bool TablaDesdeTXT::Llenar(Pantalla& pantalla, std::string& error) {
     grabados_ = 0;
     const std::string& archivo = diseno_.ArchivoTXT();
+    const std::string modelo = diseno_.OrigenDBF().filename().string();
+    std::unique_ptr<EscritorDbf> tabla;
+    // Any failure drops the table being built (closed before it is removed) and keeps the
+    // earlier one.
+    const auto fallar = [&](std::string texto) {
+        if (tabla) tabla->Descartar();
+        Quitar();
+        error = std::move(texto);
+        return false;
+    };
+
     std::error_code ec;
     pendiente_ = true;
     std::filesystem::copy_file(diseno_.OrigenDBF(), temporal_, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        error = "NO SE PUEDE COPIAR LA TABLA MODELO " + diseno_.OrigenDBF().filename().string() + " A TABLAS_TRANSFER";
-        Quitar();
-        return false;
-    }
+    if (ec) return fallar("NO SE PUEDE COPIAR LA TABLA MODELO " + modelo + " A TABLAS_TRANSFER");
     std::string motivo;
-    auto tabla = EscritorDbf::Abrir(temporal_, motivo);
-    if (!tabla) {
-        error = "NO SE PUEDE ABRIR LA TABLA MODELO " + diseno_.OrigenDBF().filename().string() + ": " + motivo;
-        Quitar();
-        return false;
-    }
+    tabla = EscritorDbf::Abrir(temporal_, motivo);
+    if (!tabla) return fallar("NO SE PUEDE ABRIR LA TABLA MODELO " + modelo + ": " + motivo);
     // Where each layout field goes in the table's records.
     const auto& campos = diseno_.Campos();
-    std::vector<int> destinoCampo;
+    std::vector<std::size_t> destinoCampo;
     for (const auto& campo : campos) {
         const int indice = tabla->IndiceCampo(campo.nombre);
-        if (indice < 0) {
-            error = "LA TABLA MODELO " + diseno_.OrigenDBF().filename().string() + " NO TIENE EL CAMPO " + campo.nombre;
-            tabla->Descartar();
-            Quitar();
-            return false;
-        }
-        destinoCampo.push_back(indice);
+        if (indice < 0) return fallar("LA TABLA MODELO " + modelo + " NO TIENE EL CAMPO " + campo.nombre);
+        destinoCampo.push_back(static_cast<std::size_t>(indice));
     }
 
     LectorLineasTXT lector(diseno_.RutaTXT());
-    if (!lector.Abierto()) {
-        error = "NO SE PUEDE LEER EL ARCHIVO " + archivo;
-        tabla->Descartar();
-        Quitar();
-        return false;
-    }
+    if (!lector.Abierto()) return fallar("NO SE PUEDE LEER EL ARCHIVO " + archivo);
     const std::uint64_t total = diseno_.CantidadLineas();
     std::vector<Valor> valores(tabla->Campos().size());
     std::string linea;
     std::uint64_t largo = 0;
     for (std::uint64_t n = 1; n <= total; ++n) {
         AvanzarBarra(static_cast<long>(n), static_cast<long>(total), pantalla);
-        if (!lector.Leer(linea, largo, diseno_.Longitud()) || largo != diseno_.Longitud()) {
-            error = lector.Fallo() ? "NO SE PUEDE LEER EL ARCHIVO " + archivo
-                                   : "EL ARCHIVO " + archivo + T(" CAMBIÓ DESPUÉS DE SU VERIFICACIÓN (LÍNEA ") +
-                                         std::to_string(n) + ")";
-            tabla->Descartar();
-            Quitar();
-            return false;
-        }
+        if (!lector.Leer(linea, largo, diseno_.Longitud()) || largo != diseno_.Longitud())
+            return fallar(lector.Fallo() ? "NO SE PUEDE LEER EL ARCHIVO " + archivo
+                                         : "EL ARCHIVO " + archivo + T(" CAMBIÓ DESPUÉS DE SU VERIFICACIÓN (LÍNEA ") +
+                                               std::to_string(n) + ")");
         for (std::size_t i = 0; i < campos.size(); ++i)
-            valores[static_cast<std::size_t>(destinoCampo[i])] = conversion_txt::ValorCampo(campos[i], linea);
+            valores[destinoCampo[i]] = conversion_txt::ValorCampo(campos[i], linea);
         const auto antes = tabla->Agregados();
         if (tabla->Agregar(valores, motivo)) {
             ++grabados_;
         } else if (tabla->Agregados() != antes) {
             // The record was taken but could not be written: the table is incomplete.
-            error = NoSePuedeGrabar();
-            tabla->Descartar();
-            Quitar();
-            return false;
+            return fallar(NoSePuedeGrabar());
         }
         // Otherwise a value did not fit its field: that line is left out, and the summary
         // shows fewer records transferred than lines read.
     }
-    if (!tabla->Cerrar(motivo)) {
-        error = NoSePuedeGrabar();
-        Quitar();
-        return false;
-    }
+    const bool cerrada = tabla->Cerrar(motivo);
+    tabla.reset();
+    if (!cerrada) return fallar(NoSePuedeGrabar());
     return true;
 }
 
