@@ -45,6 +45,8 @@ QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, 
     rotulo->setAlignment(Qt::AlignCenter);
     rotulo->setWordWrap(true);
     rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The button's style sheet stops the panel's type from reaching its children.
+    rotulo->setFont(padre->font());
     rotulo->setGeometry(QRect(QPoint(2, 2), caja.size() - QSize(4, 4)));
     return boton;
 }
@@ -87,6 +89,10 @@ VerDecJurada::~VerDecJurada() { delete hoja_.data(); }
 
 void VerDecJurada::Armar() {
     setGeometry(RectTw(0, 0, kAnchoPanel, kAltoPanel));
+    // The form's small type: the panel is 1005 twips wide.
+    QFont letra = font();
+    letra.setPointSize(7);
+    setFont(letra);
 
     auto* titulo = new QLabel(QStringLiteral("Hojas"), this);
     titulo->setObjectName(QStringLiteral("Label1"));
@@ -100,11 +106,11 @@ void VerDecJurada::Armar() {
 
     cantidad_ = new QLabel(this);
     cantidad_->setObjectName(QStringLiteral("CANTPLANILLAS"));
-    cantidad_->setGeometry(RectTw(45, 2700, 330, 240));
+    cantidad_->setGeometry(RectTw(45, 2700, 240, 240));
     cantidad_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* planillas = new QLabel(QStringLiteral("Planillas"), this);
     planillas->setObjectName(QStringLiteral("Label2"));
-    planillas->setGeometry(RectTw(420, 2700, 560, 240));
+    planillas->setGeometry(RectTw(300, 2700, 570, 240));
 
     sc_ = new QScrollBar(Qt::Vertical, this);
     sc_->setObjectName(QStringLiteral("SC"));
@@ -130,7 +136,7 @@ void VerDecJurada::ArmarBotones() {
     marco_->setGeometry(RectTw(0, kArribaMarco, kAnchoContenido, kAltoPanel - kArribaMarco));
     marco_->setAutoFillBackground(true);
     // The chosen paper in RGB(200, 80, 0), the other in black.
-    marco_->setStyleSheet(QStringLiteral("QRadioButton { color: black; } "
+    marco_->setStyleSheet(QStringLiteral("* { font-size: 7pt; } QRadioButton { color: black; } "
                                          "QRadioButton:checked { color: rgb(200, 80, 0); }"));
 
     adicionar_ = Boton(marco_, QStringLiteral("ADDZIP"), QStringLiteral("Adicionar  a ZIP"), RectTw(45, 0, 780, 600));
@@ -142,14 +148,15 @@ void VerDecJurada::ArmarBotones() {
 
     auto* rotulo = new QLabel(QStringLiteral("Selecc Hoja"), marco_);
     rotulo->setObjectName(QStringLiteral("Label3"));
-    rotulo->setGeometry(RectTw(45, 1170, 780, 240));
+    rotulo->setGeometry(RectTw(45, 1150, 780, 400));
+    rotulo->setWordWrap(true);
     auto* papeles = new QButtonGroup(this);
     auto* a4 = new QRadioButton(QStringLiteral("A4"), marco_);
     a4->setObjectName(QStringLiteral("SELEC_HOJA(9)"));
-    a4->setGeometry(RectTw(45, 1410, 780, 240));
+    a4->setGeometry(RectTw(45, 1570, 780, 240));
     auto* legal = new QRadioButton(QStringLiteral("Legal"), marco_);
     legal->setObjectName(QStringLiteral("SELEC_HOJA(5)"));
-    legal->setGeometry(RectTw(45, 1650, 780, 240));
+    legal->setGeometry(RectTw(45, 1810, 780, 240));
     papeles->addButton(a4, 9);
     papeles->addButton(legal, 5);
     a4->setChecked(true);
@@ -163,9 +170,9 @@ void VerDecJurada::ArmarBotones() {
         bool completo;
     };
     const Impresion impresiones[] = {
-        {QStringLiteral("IMPRESIONES(0)"), QStringLiteral(" Imprimir Hoja visible "), QStyle::SP_FileIcon, 1950, false},
+        {QStringLiteral("IMPRESIONES(0)"), QStringLiteral(" Imprimir Hoja visible "), QStyle::SP_FileIcon, 2100, false},
         {QStringLiteral("IMPRESIONES(1)"), QStringLiteral(" Imprimir Reporte Completo "), QStyle::SP_FileDialogDetailedView,
-         2570, true},
+         2700, true},
     };
     for (const auto& impresion : impresiones) {
         auto* boton = new QPushButton(marco_);
@@ -178,7 +185,7 @@ void VerDecJurada::ArmarBotones() {
         connect(boton, &QPushButton::clicked, this, [this, completo] { Imprimir(completo); });
     }
 
-    auto* salir = Boton(marco_, QStringLiteral("SALIR"), QStringLiteral("Salir"), RectTw(45, 3200, 780, 400));
+    auto* salir = Boton(marco_, QStringLiteral("SALIR"), QStringLiteral("Salir"), RectTw(45, 3330, 780, 400));
     salir->setToolTip(QStringLiteral(" Salir de esta Opción "));
     connect(salir, &QPushButton::clicked, this, &VerDecJurada::Salir);
 }
