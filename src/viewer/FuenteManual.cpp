@@ -16,7 +16,7 @@ struct Marca {
     std::string_view codigo;
 };
 
-constexpr std::array<Marca, 3> kMarcas = {{{"{T}", "1210"}, {"{N}", "1010"}, {"{C}", "1001"}}};
+constexpr std::array<Marca, 3> kMarcas = {{{"{T}", "1010"}, {"{N}", "1010"}, {"{C}", "1001"}}};
 constexpr std::string_view kComun = "1000";
 constexpr std::size_t kAnchoTexto = FuenteManual::kLargoRegistro - 6;
 
@@ -45,6 +45,7 @@ bool FuenteManual::Convertir(std::string_view fuente, std::string& registros, st
         if (!linea.empty() && linea.front() == '#') continue;
 
         std::string_view codigo = kComun;
+        const bool titulo = linea.starts_with(kMarcas[0].marca);
         for (const Marca& marca : kMarcas) {
             if (linea.starts_with(marca.marca)) {
                 codigo = marca.codigo;
@@ -69,7 +70,7 @@ bool FuenteManual::Convertir(std::string_view fuente, std::string& registros, st
             return false;
         }
         if (FormaDeEncabezado(texto)) {
-            if (!TemasManual::EsEncabezado(texto, siguienteTema) || codigo != kMarcas[0].codigo) {
+            if (!TemasManual::EsEncabezado(texto, siguienteTema) || !titulo) {
                 error = Ubicacion(numeroLinea) + "se esperaba el tema " + std::to_string(siguienteTema) +
                         " marcado {T}";
                 return false;

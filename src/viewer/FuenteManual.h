@@ -7,7 +7,8 @@ namespace teso {
 
 /// The user manual "AYUDA_D2003.HLP" from its readable source. The source is UTF-8 text, one
 /// manual line per source line, optionally led by a style mark:
-///   "{T}" a topic heading or title (12 points, bold), "{N}" bold, "{C}" italic;
+///   "{T}" a topic heading, "{N}" bold (both 10 points bold: a line of the viewer is 240
+///   twips high, so a larger letter would be cut), "{C}" italic;
 ///   no mark: plain 10 points. Lines beginning with "#" are notes for the writer, left out.
 /// Every topic heading (" 1) ...", " 2) ...", in order) must carry "{T}", and every line
 /// shaped like a heading must be the next topic, so the viewer's topic list finds exactly

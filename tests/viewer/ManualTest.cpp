@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFuente{"AcentosCuentanUnCaracter", "{T} 1) UNO\n" + std::string(92, 'x') + "ó\n", ""},
         CasoFuente{"TemaFueraDeOrden", "{T} 1) UNO\n{T} 3) TRES\n", "linea 2: se esperaba el tema 2 marcado {T}"},
         CasoFuente{"EncabezadoSinMarca", "{T} 1) UNO\n 2) DOS\n", "linea 2: se esperaba el tema 2 marcado {T}"},
+        CasoFuente{"EncabezadoEnNegrita", "{T} 1) UNO\n{N} 2) DOS\n", "linea 2: se esperaba el tema 2 marcado {T}"},
         CasoFuente{"ListaQueParecenTemas", "{T} 1) UNO\n 1) primero\n", "linea 2: se esperaba el tema 2 marcado {T}"},
         CasoFuente{"MarcaDesconocida", "{T} 1) UNO\n{X}algo\n", "linea 2: marca de estilo desconocida"},
         CasoFuente{"Tabulador", "{T} 1) UNO\n\tsangria\n", "linea 2: tabulador (usar espacios)"},
@@ -61,7 +62,7 @@ TEST(Fuente, CadaLineaEsUnRegistroConSuEstilo) {
     std::string error;
     ASSERT_TRUE(FuenteManual::Convertir("# nota\n{T} 1) UNO\n{N}Año\n\n{C}fin", registros, error)) << error;
     ASSERT_EQ(registros.size(), 4u * 99);
-    EXPECT_EQ(registros.substr(0, 99), LineaVisor::FormarRegistro(" 1) UNO", "1210", 99));
+    EXPECT_EQ(registros.substr(0, 99), LineaVisor::FormarRegistro(" 1) UNO", "1010", 99));
     EXPECT_EQ(registros.substr(99, 99), LineaVisor::FormarRegistro(T("Año"), "1010", 99));
     EXPECT_EQ(registros.substr(198, 99), LineaVisor::FormarRegistro("", "1000", 99));
     EXPECT_EQ(registros.substr(297, 99), LineaVisor::FormarRegistro("fin", "1001", 99));
@@ -76,7 +77,7 @@ TEST(Manual, CadaRegistroTiene99BytesConSuCodigoDeEstilo) {
         SCOPED_TRACE(texto::AUtf8(registro));
         EXPECT_EQ(registro.substr(97), "\r\n");
         const std::string_view codigo = registro.substr(93, 4);
-        EXPECT_TRUE(codigo == "1000" || codigo == "1010" || codigo == "1001" || codigo == "1210");
+        EXPECT_TRUE(codigo == "1000" || codigo == "1010" || codigo == "1001");
         EXPECT_EQ(registro.substr(0, 97).find_first_of("\r\n"), std::string_view::npos);
     }
 }
