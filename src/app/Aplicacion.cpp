@@ -4,17 +4,21 @@
 #include "app/DialogosQt.h"
 #include "app/ImpresoraActual.h"
 #include "app/Principal.h"
+#include "app/Twips.h"
+#include "app/Visor.h"
 #include "common/CarpetaPrograma.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLockFile>
+#include <QScreen>
 #include <QTimer>
 
 namespace teso::app {
 
 int Aplicacion::Ejecutar(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
+    QApplication::setFont(FuenteFormulario());
     const CarpetaPrograma programa(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     DialogosQt dialogos;
 
@@ -30,7 +34,12 @@ int Aplicacion::Ejecutar(int argc, char** argv) {
     ImpresoraActual impresora(programa.Raiz());
     Principal principal(programa, dialogos, impresora);
     dialogos.Padre(&principal);
+    dialogos.AlVerReporte([&dialogos, &impresora, &principal](const PedidoVisor& pedido) {
+        Visor::VerArchivo(pedido, dialogos, impresora, &principal);
+    });
     if (!principal.Iniciar()) return 1;
+    // Maximised; without a window manager to do it, the window takes the screen itself.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) principal.setGeometry(pantalla->availableGeometry());
     principal.showMaximized();
 
     // Any text on the command line starts the automatic mode once the About screen closed;

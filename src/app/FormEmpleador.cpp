@@ -56,8 +56,8 @@ FormEmpleador::FormEmpleador(const CarpetaPrograma& programa, Dialogos& dialogos
     cerrar->setToolTip(QStringLiteral(" Cerrar "));
     cerrar->setGeometry(RectTw(6180, 60, 330, 300));
     connect(confirmar, &QPushButton::clicked, this, &FormEmpleador::Confirmar);
-    connect(salir, &QPushButton::clicked, this, &FormEmpleador::Cerrar);
-    connect(cerrar, &QPushButton::clicked, this, &FormEmpleador::Cerrar);
+    connect(salir, &QPushButton::clicked, this, &QWidget::close);
+    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void FormEmpleador::Cargar() {
@@ -80,12 +80,12 @@ bool FormEmpleador::Confirmar() {
     }
     dialogos_.mensaje("EMPLEADOR OK", " OK", Icono::Ninguno);
     emit confirmado(campos[0], campos[1], campos[5]);
-    Cerrar();
+    close();
     return true;
 }
 
-void FormEmpleador::Cerrar() {
-    close();
+void FormEmpleador::closeEvent(QCloseEvent* evento) {
+    QWidget::closeEvent(evento);
     emit cerrado();
 }
 

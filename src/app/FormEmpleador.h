@@ -33,8 +33,10 @@ signals:
     /// The form closed, saved or not.
     void cerrado();
 
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
-    void Cerrar();
 
     CarpetaPrograma programa_;
     Dialogos& dialogos_;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
 #include <memory>
 
-class QPrinter;
 
 namespace teso::app {
 

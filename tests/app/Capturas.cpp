@@ -1,0 +1,133 @@
+// capturas PROGRAMA SALIDA: opens every screen of the desktop application over a program
+// folder prepared with the sample payroll (see scripts/screenshots) and saves a PNG of each
+// into SALIDA. Message boxes are answered Yes and listed on standard output instead of shown.
+#include "app/AcercaDe.h"
+#include "app/FormEmpleador.h"
+#include "app/ImpSelecc.h"
+#include "app/ImpresoraActual.h"
+#include "app/Info.h"
+#include "app/Inicial.h"
+#include "app/Principal.h"
+#include "app/ResumenLC.h"
+#include "app/TextoQt.h"
+#include "app/Twips.h"
+#include "app/Visor.h"
+#include "common/CarpetaPrograma.h"
+#include "common/Dialogos.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+using namespace teso;
+
+/// Saves a widget as it is drawn now.
+void Guardar(QWidget& ventana, const QString& salida, const QString& nombre) {
+    ventana.show();
+    QApplication::processEvents();
+    const QString ruta = QDir(salida).filePath(nombre + ".png");
+    if (ventana.grab().save(ruta)) std::printf("%s\n", qPrintable(ruta));
+    else std::fprintf(stderr, "capturas: no se pudo guardar %s\n", qPrintable(ruta));
+}
+
+/// Dialogs that never block: messages are printed, questions answered Yes, and the modal
+/// windows the run asks for are saved as pictures.
+class DialogosCaptura : public Dialogos {
+public:
+    DialogosCaptura(QString salida, app::ImpresoraActual& impresora) : salida_(std::move(salida)), impresora_(impresora) {}
+
+    void mensaje(const std::string& texto, const std::string& titulo, Icono /*icono*/) override {
+        std::printf("[%s] %s\n", texto::AUtf8(titulo).c_str(), texto::AUtf8(texto).c_str());
+    }
+    bool preguntar(const std::string& texto, const std::string& titulo, Icono icono, Botones /*botones*/) override {
+        mensaje(texto, titulo, icono);
+        return true;
+    }
+    std::optional<std::string> pedirTexto(const std::string& /*texto*/, const std::string& /*titulo*/,
+                                          const std::string& inicial) override {
+        return inicial;
+    }
+    void resumenTablas(const ResumenTablas& resumen) override {
+        app::ResumenLC ventana(resumen);
+        Guardar(ventana, salida_, "06_resumenlc");
+    }
+    void verReporte(const PedidoVisor& pedido) override {
+        auto visor = app::Visor::Crear(pedido, *this, impresora_);
+        if (visor) Guardar(*visor, salida_, pedido.conTemas ? "08_visor_manual" : "07_visor_errores");
+    }
+    void verDeclaracion(const std::string& nombre) override { declaraciones.push_back(nombre); }
+
+    std::vector<std::string> declaraciones;
+
+private:
+    QString salida_;
+    app::ImpresoraActual& impresora_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication aplicacion(argc, argv);
+    QApplication::setFont(app::FuenteFormulario());
+    if (argc != 4) {
+        std::fputs("uso: capturas PROGRAMA NOMINA SALIDA\n", stderr);
+        return 2;
+    }
+    const CarpetaPrograma programa(argv[1]);
+    const QString nomina = QString::fromLocal8Bit(argv[2]);
+    const QString salida = QString::fromLocal8Bit(argv[3]);
+    QDir().mkpath(salida);
+    app::ImpresoraActual impresora(programa.Raiz());
+    DialogosCaptura dialogos(salida, impresora);
+
+    app::Principal principal(programa, dialogos, impresora);
+    if (!principal.Iniciar()) return 1;
+    principal.resize(1024, 720);
+    Guardar(principal, salida, "01_principal");
+
+    app::AcercaDe acercaDe;
+    acercaDe.Preparar(0);
+    Guardar(acercaDe, salida, "02_acerca_de");
+    acercaDe.close();
+
+    principal.AbrirEmpleador();
+    Guardar(principal, salida, "03_empleador");
+    principal.Empleador()->close();
+
+    app::Info info(programa);
+    Guardar(info, salida, "04_info");
+    info.close();
+
+    app::ImpSelecc impSelecc(impresora, dialogos);
+    Guardar(impSelecc, salida, "05_imp_selecc");
+    impSelecc.close();
+
+    // A whole run from the screen on the sample payroll.
+    app::Inicial* inicial = principal.PantallaInicial();
+    inicial->IrACarpeta(nomina);
+    inicial->PonerNumero(0, "1");
+    inicial->PonerNumero(1, "1");
+    inicial->Verificar();
+    inicial->Vista(1);
+    Guardar(principal, salida, "09_principal_tras_la_corrida");
+
+    // The error reports the script left in REPORTES_ERR, and the manual.
+    inicial->Vista(2);
+    if (auto* lista = inicial->findChild<QListWidget*>("LISTAREPORT"); lista && lista->count() > 0) {
+        lista->setCurrentRow(0);
+        inicial->VerReporte();
+    }
+    PedidoVisor manual{"AYUDA_D2003.HLP", programa.Raiz().string() + "/", 99, "MANUAL DE USUARIO", true};
+    dialogos.verReporte(manual);
+
+    inicial->CambiarModo();
+    Guardar(principal, salida, "10_principal_modo_txt");
+    return 0;
+}
