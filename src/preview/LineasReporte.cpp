@@ -3,29 +3,29 @@
 #include "common/LineaCodificada.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace teso {
 
-LineasReporte::LineasReporte(const std::filesystem::path& ruta) : archivo_(std::fopen(ruta.c_str(), "rb")) {}
+LineasReporte::LineasReporte(const std::filesystem::path& ruta)
+    : archivo_(std::fopen(ruta.c_str(), "rb")), lectura_(kLargoMaximo + 3) {}
 
 LineasReporte::Resultado LineasReporte::Siguiente(std::string& plana) {
     if (!archivo_) return Resultado::Fin;
-    codificada_.clear();
     inicio_ = posicion_;
-    int c = 0;
-    bool leido = false;
-    while ((c = getc_unlocked(archivo_.get())) != EOF) {
-        ++posicion_;
-        leido = true;
-        if (c == '\n') break;
-        if (codificada_.size() >= kLargoMaximo) {
-            ++numero_;
-            return Resultado::Danada;
-        }
-        codificada_.push_back(static_cast<char>(c));
-    }
-    if (!leido) return Resultado::Fin;
+    // One read of at most the longest line plus its CR LF: a longer line, or one holding a
+    // NUL byte, is not a line of the system.
+    if (std::fgets(lectura_.data(), static_cast<int>(lectura_.size()), archivo_.get()) == nullptr)
+        return Resultado::Fin;
     ++numero_;
+    const std::size_t largo = std::strlen(lectura_.data());
+    posicion_ += static_cast<std::int64_t>(largo);
+    codificada_.assign(lectura_.data(), largo);
+    if (!codificada_.empty() && codificada_.back() == '\n') {
+        codificada_.pop_back();
+    } else if (!std::feof(archivo_.get())) {
+        return Resultado::Danada;
+    }
     if (!codificada_.empty() && codificada_.back() == '\r') codificada_.pop_back();
     auto decodificada = DecodificarLinea(codificada_);
     if (!decodificada) return Resultado::Danada;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace teso {
 
@@ -45,6 +46,7 @@ private:
         void operator()(std::FILE* archivo) const { std::fclose(archivo); }
     };
     std::unique_ptr<std::FILE, Cerrar> archivo_;
+    std::vector<char> lectura_;  ///< one read: the longest line, CR, LF and the NUL
     std::string codificada_;
     std::int64_t posicion_ = 0;  ///< offset of the next byte to read
     std::int64_t inicio_ = 0;

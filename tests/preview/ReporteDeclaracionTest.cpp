@@ -305,6 +305,9 @@ TEST_F(Reporte, ReporteSinCodificarOCortadoDaUnMensajeClaro) {
         // Cut inside the fourth line.
         {completo.substr(0, completo.find("\r\n", completo.find("\r\n", completo.find("\r\n") + 2) + 2) + 7),
          T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ DAÑADO: LA LÍNEA 4 NO SE PUEDE DECODIFICAR")},
+        // A NUL byte inside a line.
+        {completo + std::string("101\0" "102", 7) + "\r\n",
+         T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ DAÑADO: LA LÍNEA 8 NO SE PUEDE DECODIFICAR")},
         // A line without end, longer than any the system writes.
         {completo + std::string(100000, '1'),
          T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ DAÑADO: LA LÍNEA 8 NO SE PUEDE DECODIFICAR")},
