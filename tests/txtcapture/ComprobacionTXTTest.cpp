@@ -186,7 +186,7 @@ TEST_F(ComprobacionTXT, NombresEnMinusculasYArchivosIlegibles) {
 
 TEST_F(ComprobacionTXT, ArchivoBinarioSeRechazaEnSuPrimeraLinea) {
     std::string basura;
-    for (int i = 0; i < 300000; ++i) basura.push_back(static_cast<char>((i * 7919 + 13) % 256));
+    for (unsigned i = 0; i < 300000; ++i) basura.push_back(static_cast<char>((i * 7919U + 13U) % 256U));
     Escribir("SALARIO.TXT", basura);
     Colec_VTXT colec(carpeta, pantalla, dialogos);
     colec.Seleccionados("SALARIO.TXT");
