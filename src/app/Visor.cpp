@@ -185,6 +185,9 @@ void Visor::ArmarPanelTemas() {
     for (const Tema& tema : modelo_.Temas().Lista()) listaTemas_->addItem(Q(tema.texto));
     listaTemas_->hide();
     connect(listaTemas_, &QListWidget::currentRowChanged, this, &Visor::ElegirTema);
+    // Choosing the entry already selected shows its topic again.
+    connect(listaTemas_, &QListWidget::itemClicked, this,
+            [this](const QListWidgetItem* item) { ElegirTema(listaTemas_->row(item)); });
     panelTemas_->hide();
 }
 

@@ -10,6 +10,7 @@
 #include "viewer/FuenteManual.h"
 #include "viewer/LineaVisor.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <filesystem>
@@ -227,6 +229,8 @@ private slots:
     void temasDelManual() {
         auto visor = app::Visor::Crear(PedidoManual(), dialogos_, *impresora_);
         QVERIFY(visor);
+        visor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(visor.get()));
         auto* temas = Hijo<QPushButton>(*visor, "TEMAS");
         auto* lista = Hijo<QListWidget>(*visor, "COMBO1");
         auto* imprimirTema = Hijo<QPushButton>(*visor, "IMPTEMA");
@@ -244,6 +248,9 @@ private slots:
 
         lista->setCurrentRow(7);
         QVERIFY(imprimirTema->isVisibleTo(visor.get()));
+        Presionar(*visor, "AVPAG");
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(7)).center());
+        QCOMPARE(visor->Modelo().Tope(), visor->Modelo().Temas().Lista()[7].registro);
         QVERIFY(Linea(*visor, 0).startsWith(QStringLiteral("8) REGISTROS DELETEADOS")));
         QCOMPARE(Hijo<QLabel>(*visor, "LINEA(0)")->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
         QVERIFY(Hijo<QLabel>(*visor, "LINEA(0)")->font().bold());
@@ -319,6 +326,28 @@ private slots:
         QVERIFY2(paginas >= 3, qPrintable(info));
         QCOMPARE(static_cast<int>(TextoPdf(impresora_->UltimoPdf()).count(QStringLiteral("RENGLON"))), 200);
         QCOMPARE(dialogos_.Mensajes().size(), std::size_t{4});
+    }
+
+    void seleccionDeImpresoraJustoArribaDelBoton() {
+        auto visor = app::Visor::Crear(PedidoReporte(), dialogos_, *impresora_);
+        QVERIFY(visor);
+        visor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(visor.get()));
+        const auto* boton = Hijo<QPushButton>(*visor, "S_IMPRE");
+        const QPoint esperada =
+            visor->mapToGlobal(QPoint(boton->x(), Hijo<QWidget>(*visor, "Frame1")->y() - app::Px(4200)));
+        QString abierta;
+        QPoint posicion;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                abierta = modal->objectName();
+                posicion = modal->pos();
+                modal->close();
+            }
+        });
+        Presionar(*visor, "S_IMPRE");
+        QCOMPARE(abierta, QStringLiteral("IMP_SELECC"));
+        QCOMPARE(posicion, esperada);
     }
 
     void archivoQueCabeEnLaPaginaOVacio() {
