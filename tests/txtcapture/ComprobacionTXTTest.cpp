@@ -185,8 +185,8 @@ TEST_F(ComprobacionTXT, NombresEnMinusculasYArchivosIlegibles) {
 }
 
 TEST_F(ComprobacionTXT, ArchivoBinarioSeRechazaEnSuPrimeraLinea) {
-    std::string basura;
-    for (unsigned i = 0; i < 300000; ++i) basura.push_back(static_cast<char>((i * 7919U + 13U) % 256U));
+    std::string basura(300000, '\0');
+    for (std::size_t i = 0; i < basura.size(); ++i) basura[i] = static_cast<char>((i * 7919U + 13U) % 256U);
     Escribir("SALARIO.TXT", basura);
     Colec_VTXT colec(carpeta, pantalla, dialogos);
     colec.Seleccionados("SALARIO.TXT");
