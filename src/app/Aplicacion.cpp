@@ -37,6 +37,7 @@ int Aplicacion::Ejecutar(int argc, char** argv) {
     dialogos.AlVerReporte([&dialogos, &impresora, &principal](const PedidoVisor& pedido) {
         Visor::VerArchivo(pedido, dialogos, impresora, &principal);
     });
+    dialogos.AlVerDeclaracion([&principal](const std::string& nombre) { principal.AbrirDeclaracion(nombre); });
     if (!principal.Iniciar()) return 1;
     // Maximised; without a window manager to do it, the window takes the screen itself.
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) principal.setGeometry(pantalla->availableGeometry());

@@ -212,8 +212,6 @@ void Inicial::ArmarParteInferior() {
     eliminar_ = Boton(marcoOk_, "ELIMINAR", "Eliminar", RectTw(6700, 4020, 1600, 480));
     auto* info = Boton(marcoOk_, "C_INFO", "INFO", RectTw(8400, 3480, 1600, 480));
     auto* salir = Boton(marcoOk_, "SALIR", "Salir del Aplicativo", RectTw(8400, 4020, 1600, 480));
-    estado_ = Etiqueta(marcoOk_, "ESTADO", "", RectTw(60, 5480, 9950, 255));
-    estado_->setStyleSheet(QStringLiteral("color: #000080;"));
 
     frameSalida_ = Crear<QGroupBox>(this, "FRAMESALIDA", RectTw(1600, 4200, 7000, 1200));
     frameSalida_->setAutoFillBackground(true);
@@ -375,7 +373,6 @@ void Inicial::Bloquear(bool bloquear, bool conVistas) {
 
 void Inicial::Verificar() {
     if (procesando_) return;
-    estado_->clear();
     if (DetectarDatos() && !FaltanDatos()) {
         GeneraDecJurada corrida(programa_, dialogos_);
         corrida.FormularioControles(*this);
@@ -413,7 +410,6 @@ void Inicial::VerReporte() {
     const QListWidgetItem* elegido = listaReport_->currentItem();
     if (!elegido) return;
     const QString nombre = elegido->text();
-    estado_->clear();
     if (nombre.contains(QStringLiteral(".DJ"))) {
         dialogos_.verDeclaracion(W(nombre));
     } else if (nombre.contains(QStringLiteral(".ERR"))) {
@@ -425,10 +421,8 @@ void Inicial::VerReporte() {
         dialogos_.verReporte(pedido);
     } else if (nombre.contains(QStringLiteral(".REC"))) {
         if (abrirRecibo_) abrirRecibo_(QString::fromStdString((programa_.Recibos() / nombre.toStdString()).string()));
-        else estado_->setText(QString::fromUtf8("La constancia de recepción no se puede mostrar en esta versión."));
-    } else {
-        if (abrirArchivo_) abrirArchivo_(nombre);
-        else estado_->setText(QString::fromUtf8("El envío de archivos no está disponible en esta versión."));
+    } else if (abrirArchivo_) {
+        abrirArchivo_(nombre);
     }
 }
 
@@ -492,8 +486,6 @@ void Inicial::MostrarSalida() {
     frameSalida_->raise();
     frameSalida_->repaint();
 }
-
-QString Inicial::Estado() const { return estado_->text(); }
 
 // A path goes to the core as the file system's own bytes.
 std::string Inicial::Directorio() const { return QFile::encodeName(directorio_->text()).toStdString(); }

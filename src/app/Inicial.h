@@ -74,13 +74,10 @@ public:
     /// Shows the exit frame before the program ends.
     void MostrarSalida();
 
-    /// What opens an archive of "Envíos" and a receipt of "Recibos"; until given, their
-    /// entries say in the status line that the screen is not available.
+    /// What opens an archive of "Envíos" (its bare name) and a receipt of "Recibos" (its
+    /// full path): the transfer screen and the receipt window.
     void AlAbrirArchivo(std::function<void(const QString&)> abrir) { abrirArchivo_ = std::move(abrir); }
     void AlAbrirRecibo(std::function<void(const QString&)> abrir) { abrirRecibo_ = std::move(abrir); }
-
-    /// The status line under the report buttons.
-    [[nodiscard]] QString Estado() const;
 
     // Pantalla
     [[nodiscard]] std::string Directorio() const override;
@@ -158,7 +155,6 @@ private:
     ListaMarcable* listaReport_ = nullptr;
     QPushButton* verReport_ = nullptr;
     QPushButton* eliminar_ = nullptr;
-    QLabel* estado_ = nullptr;
     QWidget* frameSalida_ = nullptr;
 };
 

@@ -1,12 +1,16 @@
 #include "app/Principal.h"
 
 #include "app/AcercaDe.h"
+#include "app/AcuseRec.h"
 #include "app/CajaTexto.h"
 #include "app/FormEmpleador.h"
 #include "app/Info.h"
 #include "app/Inicial.h"
 #include "app/Scrolador.h"
+#include "app/Transfer.h"
 #include "app/Twips.h"
+#include "app/VerDecJurada.h"
+#include "app/VerDecJuradaHoja.h"
 #include "common/ArchivosSistema.h"
 #include "common/Dialogos.h"
 
@@ -51,6 +55,10 @@ Principal::Principal(const CarpetaPrograma& programa, Dialogos& dialogos, Impres
         Info info(programa_, this);
         info.exec();
     });
+    inicial_->AlAbrirArchivo([this](const QString& nombre) {
+        Transfer::Archivo_a_Transf(nombre, programa_, *inicial_, dialogos_, impresora_, this);
+    });
+    inicial_->AlAbrirRecibo([this](const QString& ruta) { AcuseRec::VerRecibo(ruta, dialogos_, impresora_, this); });
     connect(inicial_, &Inicial::procesando, this, [this](bool activo) {
         emple_->setEnabled(!activo);
         acercaDe_->setEnabled(!activo);
@@ -81,6 +89,17 @@ bool Principal::SecuenciaSalida() {
     if (!dialogos_.preguntar("DESEA ABANDONAR EL SISTEMA", " SALIDA", Icono::Pregunta, Botones::SiNo)) return false;
     inicial_->MostrarSalida();
     return true;
+}
+
+void Principal::AbrirDeclaracion(const std::string& nombre) {
+    VerDecJurada* vista = VerDecJurada::Crear(programa_, nombre, dialogos_, impresora_, area_);
+    if (!vista) return;
+    connect(vista, &VerDecJurada::abierta, this, [this] { Ocultar(true); });
+    connect(vista, &VerDecJurada::cerrada, this, [this, vista] {
+        Ocultar(false);
+        vista->deleteLater();
+    });
+    vista->Mostrar();
 }
 
 void Principal::Ocultar(bool ocultar) {

@@ -39,6 +39,10 @@ public:
     /// when the user answered Yes (the exit frame is then showing).
     bool SecuenciaSalida();
 
+    /// `VERDECJURADA.MostrarReporte`: opens the preview of the declaration report `nombre` of
+    /// REPORTES_OK in the window's area; the main screen comes back when it closes.
+    void AbrirDeclaracion(const std::string& nombre);
+
     /// Hides the main screen and the scroller and disables "&Empleador" while another
     /// screen (the declaration preview) takes the window; `false` restores them.
     void Ocultar(bool ocultar);

@@ -3,6 +3,8 @@
 #include "app/Principal.h"
 #include "app/Scrolador.h"
 #include "app/Twips.h"
+#include "app/VerDecJurada.h"
+#include "app/VerDecJuradaHoja.h"
 #include "common/ArchivosSistema.h"
 #include "app/support/ProgramaPrueba.h"
 
@@ -200,6 +202,35 @@ private slots:
         QVERIFY(Hijo<QLabel>(principal.PantallaInicial(), "ID(0)")->isVisibleTo(principal.PantallaInicial()));
         QVERIFY(Hijo<QLabel>(principal.PantallaInicial(), "ID(1)")->isVisibleTo(principal.PantallaInicial()));
         QVERIFY(std::filesystem::is_empty(p.programa / "REPORTES_ERR"));
+    }
+
+    void vistaPreviaTomaLaVentanaYLaDevuelve() {
+        ProgramaPrueba p;
+        p.Empleador("P60004;MUNICIPALIDAD DE EJEMPLO;AV. SAN MARTIN 1250;VILLA EJEMPLO;6300;30500600043");
+        auto& principal = p.Principal();
+        app::Inicial* inicial = principal.PantallaInicial();
+        QVERIFY(inicial->IrACarpeta(QString::fromStdString(p.NominaDeMuestra().string())));
+        inicial->PonerNumero(0, "1");
+        inicial->PonerNumero(1, "1");
+        inicial->Verificar();
+        QCOMPARE(p.dialogos.declaraciones.size(), 1u);
+
+        principal.AbrirDeclaracion(p.dialogos.declaraciones[0]);
+        auto* vista = principal.findChild<app::VerDecJurada*>();
+        QVERIFY(vista);
+        QVERIFY(!inicial->isVisibleTo(&principal));
+        QVERIFY(!principal.Desplazador()->isVisibleTo(&principal));
+        QVERIFY(!principal.Accion("EMPLE")->isEnabled());
+        vista->Salir();
+        QVERIFY(inicial->isVisibleTo(&principal));
+        QVERIFY(principal.Desplazador()->isVisibleTo(&principal));
+        QVERIFY(principal.Accion("EMPLE")->isEnabled());
+
+        // A report that is not there: its message, and the main screen stays.
+        const auto mensajes = p.dialogos.Mensajes().size();
+        principal.AbrirDeclaracion("P60004_NV0000_0001_01.DJ");
+        QCOMPARE(p.dialogos.Mensajes().size(), mensajes + 1);
+        QVERIFY(inicial->isVisibleTo(&principal));
     }
 };
 
