@@ -5,7 +5,9 @@
 #include "common/Tokenizen.h"
 #include "common/Version.h"
 #include "declaration/DecJur.h"
-#include "preview/CompanerosReporte.h"
+#include "common/Numeros.h"
+#include "transfer/ArchivoEnCarpeta.h"
+#include "transfer/CompanerosReporte.h"
 #include "preview/LineasReporte.h"
 #include "preview/LlenadoFilas.h"
 #include "preview/LlenadoTotales.h"
@@ -59,7 +61,8 @@ bool ReporteDeclaracion::Leer(Dialogos& dialogos) {
     }
     // A companion that cannot be written now is created again by "Adicionar  a ZIP"; the
     // sheets do not need it (a missing adjustment reads as 0).
-    CompanerosReporte::CrearFaltantes(carpeta_, nombre_);
+    std::string sinGrabar;
+    CompanerosReporte::Asegurar(carpeta_, nombre_, sinGrabar);
 
     LineasReporte lineas(ruta);
     if (!lineas.Abierto()) {
@@ -75,7 +78,7 @@ bool ReporteDeclaracion::Leer(Dialogos& dialogos) {
         return false;
     }
     // The adjustment of the totals sheet (sheet 1) is companion "1".
-    const auto ajuste = CompanerosReporte::Ajuste(carpeta_, nombre_, 1);
+    const auto ajuste = Ajuste();
     if (!ajuste) {
         dialogos.mensaje("EL ARCHIVO " + CompanerosReporte::Nombre(nombre_, 1) +
                              T(" ESTÁ DAÑADO: NO CONTIENE EL IMPORTE DEL AJUSTE POR REDONDEO"),
@@ -84,6 +87,16 @@ bool ReporteDeclaracion::Leer(Dialogos& dialogos) {
     }
     totales_ = llenado.Resultado(*ajuste);
     return true;
+}
+
+std::optional<double> ReporteDeclaracion::Ajuste() const {
+    const auto ruta = ArchivoEnCarpeta(carpeta_, CompanerosReporte::Nombre(nombre_, 1));
+    if (!ruta) return 0.0;
+    LineasReporte lineas(*ruta);
+    std::string primera;
+    if (lineas.Siguiente(primera) != LineasReporte::Resultado::Linea || !numeros::EsNumerico(primera))
+        return std::nullopt;
+    return numeros::ComoNumero(primera);
 }
 
 bool ReporteDeclaracion::LeerTitulo(LineasReporte& lineas, Dialogos& dialogos) {

@@ -61,6 +61,9 @@ public:
     };
 
 private:
+    /// The adjustment of the totals sheet, companion "1": 0 when it does not exist; nullopt
+    /// when its first line is damaged or is not an amount.
+    [[nodiscard]] std::optional<double> Ajuste() const;
     ReporteDeclaracion() = default;
     bool Leer(Dialogos& dialogos);
     bool LeerTitulo(LineasReporte& lineas, Dialogos& dialogos);

@@ -5,13 +5,12 @@
 #include "declaration/ArchivoZip.h"
 #include "declaration/ClaveArchivo.h"
 #include "transfer/ArchivoEnCarpeta.h"
+#include "transfer/CompanerosReporte.h"
 #include "transfer/ContenidoZip.h"
 #include "transfer/VersionArchivo.h"
 
 #include <exception>
-#include <fstream>
 #include <optional>
-#include <random>
 #include <system_error>
 #include <vector>
 
@@ -20,28 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Writes a small file through a temporary file in the same folder and a rename, so a
-/// failed write never leaves half a file. False when any step fails.
-bool GrabarEntero(const fs::path& destino, const std::string& bytes) {
-    std::random_device azar;
-    auto temporal = destino;
-    temporal += ".tmp" + std::to_string(azar());
-    {
-        std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
-        salida << bytes;
-        salida.close();
-        if (!salida) {
-            std::error_code ec;
-            fs::remove(temporal, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporal, destino, ec);
-    if (!ec) return true;
-    fs::remove(temporal, ec);
-    return false;
-}
 
 }  // namespace
 
@@ -69,20 +46,12 @@ bool AdicionarZip::Adicionar(std::string_view nombreReporte) {
         const auto rutaReporte = ArchivoEnCarpeta(carpetaReportes, nombreReporte);
         if (!rutaReporte) return Fallar("NO SE HA ENCONTRADO " + std::string(nombreReporte));
 
-        std::vector<fs::path> archivos{*rutaReporte};
-        std::vector<std::string> companions;
-        for (const char digito : {'1', '2'}) {
-            const std::string companion = std::string(nombreReporte) + digito;
-            companions.push_back(companion);
-            if (auto existente = ArchivoEnCarpeta(carpetaReportes, companion)) {
-                archivos.push_back(*existente);
-                continue;
-            }
-            const fs::path nuevo = carpetaReportes / companion;
-            if (!GrabarEntero(nuevo, CodificarLinea("0") + "\r\n"))
-                return Fallar("NO SE PUDO GRABAR " + companion);
-            archivos.push_back(nuevo);
-        }
+        std::string sinGrabar;
+        const auto companeros = CompanerosReporte::Asegurar(carpetaReportes, nombreReporte, sinGrabar);
+        if (!companeros) return Fallar("NO SE PUDO GRABAR " + sinGrabar);
+        const std::vector<fs::path> archivos{*rutaReporte, (*companeros)[0], (*companeros)[1]};
+        const std::string companions[] = {CompanerosReporte::Nombre(nombreReporte, 1),
+                                          CompanerosReporte::Nombre(nombreReporte, 2)};
 
         ArchivoZip zip(*rutaZip);
         const std::string clave = ClaveArchivo(texto::Medio(nombreZip, 8, 4));
