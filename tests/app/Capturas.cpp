@@ -11,7 +11,11 @@
 #include "app/ResumenLC.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
+#include "app/Transfer.h"
+#include "app/VerDecJurada.h"
+#include "app/VerDecJuradaHoja.h"
 #include "app/Visor.h"
+#include "preview/ReporteDeclaracion.h"
 #include "common/CarpetaPrograma.h"
 #include "common/Dialogos.h"
 
@@ -71,6 +75,17 @@ private:
     app::ImpresoraActual& impresora_;
 };
 
+/// Saves the modal window that the next call opens, then closes it so the call returns.
+void GuardarModal(const QString& salida, const QString& nombre) {
+    QTimer::singleShot(700, [salida, nombre] {
+        QWidget* ventana = QApplication::activeModalWidget();
+        if (!ventana) return;
+        const QString ruta = QDir(salida).filePath(nombre + ".png");
+        if (ventana->grab().save(ruta)) std::printf("%s\n", qPrintable(ruta));
+        ventana->close();
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,5 +144,32 @@ int main(int argc, char** argv) {
 
     inicial->CambiarModo();
     Guardar(principal, salida, "10_principal_modo_txt");
+    inicial->CambiarModo();
+
+    // The preview of the run's declaration, each kind of sheet, then "Adicionar  a ZIP".
+    if (dialogos.declaraciones.empty()) return 1;
+    principal.AbrirDeclaracion(dialogos.declaraciones.front());
+    if (auto* vista = principal.findChild<app::VerDecJurada*>()) {
+        const int hojas = vista->Reporte().CantidadHojas();
+        Guardar(principal, salida, "11_vista_previa_hoja1");
+        vista->ElegirHoja(2);
+        Guardar(principal, salida, "12_vista_previa_hoja2");
+        vista->ElegirHoja(hojas);
+        Guardar(principal, salida, "13_vista_previa_personas");
+        vista->ElegirHoja(1);
+        vista->AdicionarAZip();
+        vista->Salir();
+    }
+
+    // The transfer screen on the run's archive: sent to the server the script started, which
+    // opens the receipt.
+    inicial->Vista(1);
+    if (auto* lista = inicial->findChild<QListWidget*>("LISTAREPORT"); lista && lista->count() > 0) {
+        const QString archivo = lista->item(0)->text();
+        app::Transfer transfer(archivo, programa, *inicial, dialogos, impresora);
+        Guardar(transfer, salida, "14_transfer");
+        GuardarModal(salida, "15_acuserec");
+        transfer.ViaFtp();
+    }
     return 0;
 }
