@@ -234,22 +234,18 @@ void Inicial::ArmarParteInferior() {
 void Inicial::Cargar() {
     std::string error;
     if (!programa_.CrearCarpetasTrabajo(error)) dialogos_.mensaje(error, " ERROR", Icono::Critico);
-    if (!MostrarEmpleador())
-        dialogos_.mensaje("NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS",
-                          " INGRESAR", Icono::Ninguno);
+    MostrarEmpleador(Empleador::Registrado(programa_, dialogos_));
     IrACarpeta(QString::fromStdString(programa_.Raiz().string()));
     pegarTxt_->setEnabled(false);
     Vista(0);
 }
 
-bool Inicial::MostrarEmpleador() {
-    const auto campos = Empleador::Leer(programa_);
-    if (!campos) return false;
+void Inicial::MostrarEmpleador(const std::optional<std::array<std::string, 6>>& campos) {
+    if (!campos) return;
     codEmp_->setText(Q((*campos)[0]));
     nomEmp_->setText(Q((*campos)[1]));
     // Only a line with the sixth field changes the CUIT label.
     if (!(*campos)[5].empty()) nuCuit_->setText(Q(Empleador::CuitConGuiones((*campos)[5])));
-    return true;
 }
 
 void Inicial::PonerEmpleador(const std::string& codigo, const std::string& nombre, const std::string& cuit) {

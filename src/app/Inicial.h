@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -43,8 +45,9 @@ public:
     /// data folder, table mode, and the "DDJJ Ok" list.
     void Cargar();
 
-    /// Fills the employer labels from the employer file; false when there is none.
-    bool MostrarEmpleador();
+    /// Fills the employer labels from the fields of the employer file (nothing when there
+    /// is none; the CUIT label only when the line has the sixth field).
+    void MostrarEmpleador(const std::optional<std::array<std::string, 6>>& campos);
     /// The employer labels after a confirmation of the employer form.
     void PonerEmpleador(const std::string& codigo, const std::string& nombre, const std::string& cuit);
 

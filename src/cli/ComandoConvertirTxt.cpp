@@ -43,18 +43,10 @@ int ComandoConvertirTxt(const std::filesystem::path& raiz, const std::string& ca
                         const std::vector<std::string>& archivos) {
     DialogosConsola dialogos;
     const CarpetaPrograma programa(raiz);
-    std::string error;
-    if (!programa.CrearCarpetasTrabajo(error)) {
-        dialogos.mensaje(error, " ERROR", Icono::Critico);
-        return kSalidaFalla;
-    }
+    if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
     // The employer code chooses the SALARIO layout, as on the main screen.
-    const auto empleador = Empleador::Leer(programa);
-    if (!empleador) {
-        dialogos.mensaje("NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS",
-                         " INGRESAR", Icono::Ninguno);
-        return kSalidaRechazada;
-    }
+    const auto empleador = Empleador::Registrado(programa, dialogos);
+    if (!empleador) return kSalidaRechazada;
     std::error_code ec;
     const auto datos = std::filesystem::absolute(carpeta, ec);
     if (ec || !std::filesystem::is_directory(datos, ec)) {

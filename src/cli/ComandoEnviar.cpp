@@ -44,17 +44,9 @@ private:
 int ComandoEnviar(const std::filesystem::path& raiz, const std::string& archivo, bool si) {
     DialogosEnvio dialogos(si);
     const CarpetaPrograma programa(raiz);
-    std::string error;
-    if (!programa.CrearCarpetasTrabajo(error)) {
-        dialogos.mensaje(error, " ERROR", Icono::Critico);
-        return kSalidaFalla;
-    }
-    const auto empleador = Empleador::Leer(programa);
-    if (!empleador) {
-        dialogos.mensaje("NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS",
-                         " INGRESAR", Icono::Ninguno);
-        return kSalidaRechazada;
-    }
+    if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
+    const auto empleador = Empleador::Registrado(programa, dialogos);
+    if (!empleador) return kSalidaRechazada;
     const std::string nombre = std::filesystem::path(texto::DesdeUtf8(archivo)).filename().string();
     EnvioFtp envio(programa, ConfiguracionFtp::Leer(programa), dialogos);
     const auto recibo = envio.ViaFtp(nombre, (*empleador)[1]);

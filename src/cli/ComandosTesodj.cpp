@@ -19,17 +19,17 @@ namespace teso::cli {
 
 namespace {
 
+/// Arguments arrive in the terminal's UTF-8; the core works in Windows-1252.
+std::string Entrada(const std::string& utf8) { return texto::DesdeUtf8(utf8); }
+
+}  // namespace
+
 bool PrepararPrograma(const CarpetaPrograma& programa, Dialogos& dialogos) {
     std::string error;
     if (programa.CrearCarpetasTrabajo(error)) return true;
     dialogos.mensaje(error, " ERROR", Icono::Critico);
     return false;
 }
-
-/// Arguments arrive in the terminal's UTF-8; the core works in Windows-1252.
-std::string Entrada(const std::string& utf8) { return texto::DesdeUtf8(utf8); }
-
-}  // namespace
 
 std::string Ayuda() {
     return "tesodj: verificación y generación de la Declaración Jurada sin pantalla.\n"
@@ -99,12 +99,8 @@ int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpe
     if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
 
     PantallaEnMemoria pantalla;
-    const auto empleador = Empleador::Leer(programa);
-    if (!empleador) {
-        dialogos.mensaje("NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS",
-                         " INGRESAR", Icono::Ninguno);
-        return kSalidaRechazada;
-    }
+    const auto empleador = Empleador::Registrado(programa, dialogos);
+    if (!empleador) return kSalidaRechazada;
     pantalla.codigoEmpleador = (*empleador)[0];
     pantalla.nombreEmpleador = (*empleador)[1];
     pantalla.cuit = Empleador::CuitConGuiones((*empleador)[5]);

@@ -4,7 +4,16 @@
 #include <string>
 #include <vector>
 
+namespace teso {
+class CarpetaPrograma;
+class Dialogos;
+}
+
 namespace teso::cli {
+
+/// Creates the working folders of the program folder; false after the message naming the
+/// one that could not be created.
+bool PrepararPrograma(const CarpetaPrograma& programa, Dialogos& dialogos);
 
 /// Exit status of the command-line program.
 enum Salida : int {

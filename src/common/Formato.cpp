@@ -1,5 +1,7 @@
 #include "common/Formato.h"
 
+#include "common/Texto.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -195,6 +197,17 @@ std::string NumeroTexto(double valor) {
     resultado.push_back(',');
     resultado.append(digitos, enteros);
     return resultado;
+}
+
+std::string FechaLarga(const Fecha& fecha) {
+    static const char* const kDias[] = {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
+    static const char* const kMeses[] = {"enero",  "febrero", "marzo",     "abril",   "mayo",      "junio",
+                                         "julio",  "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+    if (!fecha.Valida()) return FechaCorta({});
+    // 1 January of the year 1 was a Monday.
+    const auto dia = static_cast<std::size_t>(fecha.DiasAbsolutos() % 7);
+    return T(kDias[dia]) + ", " + std::to_string(fecha.dia) + " de " + kMeses[fecha.mes - 1] + " de " +
+           Numero(fecha.anio, "0000");
 }
 
 std::string FechaCorta(const Fecha& fecha) {

@@ -36,6 +36,11 @@ std::string NumeroTexto(double valor);
 /// A date as "dd/mm/yyyy" (the short date form). Cannot fail; a zero date gives "00/00/0000".
 std::string FechaCorta(const Fecha& fecha);
 
+/// The long date of the regional settings, "dddd, d' de 'MMMM' de 'yyyy" ("lunes, 2 de
+/// diciembre de 2002"). Cannot fail; a date that is not valid gives the short form of the zero
+/// date.
+std::string FechaLarga(const Fecha& fecha);
+
 /// A time as "hh:mm:ss".
 std::string Hora(const FechaHora& momento);
 

@@ -31,6 +31,14 @@ std::optional<Empleador::Campos> Empleador::Leer(const CarpetaPrograma& programa
     return campos;
 }
 
+std::optional<Empleador::Campos> Empleador::Registrado(const CarpetaPrograma& programa, Dialogos& dialogos) {
+    auto campos = Leer(programa);
+    if (!campos)
+        dialogos.mensaje("NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS", " INGRESAR",
+                         Icono::Ninguno);
+    return campos;
+}
+
 std::string Empleador::CuitConGuiones(const std::string& cuit) {
     return formato::TextoConMascara(cuit, "@@-@@@@@@@@-@");
 }

@@ -22,6 +22,10 @@ public:
     /// there is no file.
     static std::optional<Campos> Leer(const CarpetaPrograma& programa);
 
+    /// `Leer`, and when there is no file the message that the employer must be registered
+    /// first (title " INGRESAR", OK only).
+    static std::optional<Campos> Registrado(const CarpetaPrograma& programa, Dialogos& dialogos);
+
     /// The CUIT as the main screen shows it, through the mask "@@-@@@@@@@@-@".
     static std::string CuitConGuiones(const std::string& cuit);
 

@@ -37,17 +37,6 @@ std::string TipoLiquidacion(char tipo) {
     }
 }
 
-/// The long date of the regional settings, "dddd, d' de 'MMMM' de 'yyyy".
-std::string FechaLarga(const Fecha& fecha) {
-    static const char* const kDias[] = {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
-    static const char* const kMeses[] = {"enero",  "febrero", "marzo",     "abril",   "mayo",      "junio",
-                                         "julio",  "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
-    if (!fecha.Valida()) return formato::FechaCorta({});
-    // 1 January of the year 1 was a Monday.
-    const auto dia = static_cast<std::size_t>(fecha.DiasAbsolutos() % 7);
-    return T(kDias[dia]) + ", " + std::to_string(fecha.dia) + " de " + kMeses[fecha.mes - 1] + " de " +
-           formato::Numero(fecha.anio, "0000");
-}
 
 /// Reads one line (up to LF, without CR) of at most kLargoMaximoLinea characters; false at
 /// the end of the file or for a longer line (`largo` true then).
@@ -79,7 +68,7 @@ std::string Recibo::Nombre(std::string_view archivo) {
 std::string Recibo::LineaVersion() { return std::string(texto::Medio(kEtiquetaVersion, 11)); }
 
 std::string Recibo::FechaYHora(const FechaHora& momento) {
-    return FechaLarga(momento.fecha) + "  " + formato::Hora(momento);
+    return formato::FechaLarga(momento.fecha) + "  " + formato::Hora(momento);
 }
 
 std::array<std::string, Recibo::kLineas> Recibo::Lineas(const Recepcion& recepcion, std::string_view nombreEmpleador,

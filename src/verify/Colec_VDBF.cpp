@@ -50,9 +50,9 @@ void Colec_VDBF::SubTitulo(const std::string& dato, ReporteErrores& libre) const
     libre.Linea(kReglaTildes);
 }
 
-void Colec_VDBF::VerificarCampo(const std::string& spec, const Registros& r, std::vector<std::string>& lineas) const {
+void Colec_VDBF::VerificarCampo(const std::string& definicion, const Registros& r, std::vector<std::string>& lineas) const {
     Tokenizen partes;
-    partes.GenerarCortes(spec, ";");
+    partes.GenerarCortes(definicion, ";");
     const std::string& nombre = partes.Corte(1);
     const std::string prefijo = std::string(10, ' ') + "Campo " + nombre + " (" + partes.Corte(4) + ") : ";
     bool encontrado = false;
@@ -76,7 +76,7 @@ void Colec_VDBF::VerificarCampo(const std::string& spec, const Registros& r, std
 
 bool Colec_VDBF::Estructura_Ok(Validador& ob, const Registros& r, ReporteErrores& libre) {
     std::vector<std::string> lineas;
-    for (const auto& spec : ob.Estructura()) VerificarCampo(spec, r, lineas);
+    for (const auto& definicion : ob.Estructura()) VerificarCampo(definicion, r, lineas);
     for (const auto& linea : lineas) libre.Linea(linea);
     const auto n = static_cast<long>(lineas.size());
     totalErrores_ += n;

@@ -42,7 +42,7 @@ public:
     [[nodiscard]] long TotalErrores() const { return totalErrores_; }
 
 private:
-    void VerificarCampo(const std::string& spec, const Registros& r, std::vector<std::string>& lineas) const;
+    void VerificarCampo(const std::string& definicion, const Registros& r, std::vector<std::string>& lineas) const;
 
     ItemsCorrida items_;
     std::vector<std::unique_ptr<Validador>> col_Vd_;

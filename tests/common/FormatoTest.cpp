@@ -1,5 +1,6 @@
 // The regional formats: digit masks, text masks, the default number text and dates.
 #include "common/Formato.h"
+#include "common/Texto.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,14 @@ TEST(Formato, ShortDateTimeAndGeneralDate) {
     EXPECT_EQ(formato::FechaCorta({987, 1, 9}), "09/01/0987");
     EXPECT_EQ(formato::Hora({{2002, 12, 1}, 7, 5, 9}), "07:05:09");
     EXPECT_EQ(formato::FechaGeneral(kMomento), "15/06/2003 14:32:05");
+}
+
+TEST(Formato, FechaLargaConElDiaDeLaSemana) {
+    EXPECT_EQ(formato::FechaLarga({2002, 12, 2}), "lunes, 2 de diciembre de 2002");
+    EXPECT_EQ(formato::FechaLarga({2026, 12, 12}), T("sábado, 12 de diciembre de 2026"));
+    EXPECT_EQ(formato::FechaLarga({2003, 1, 1}), T("miércoles, 1 de enero de 2003"));
+    EXPECT_EQ(formato::FechaLarga({2000, 2, 29}), "martes, 29 de febrero de 2000");
+    EXPECT_EQ(formato::FechaLarga({2002, 2, 30}), "00/00/0000");
 }
 
 struct CasoFecha {
