@@ -109,8 +109,8 @@ void Inicial::ArmarParteSuperior() {
 
     tituloArchivos_ = Etiqueta(this, "Label3", "", RectTw(6500, 1000, 3600, 255));
     archivos_ = Crear<ListaArchivos>(this, "File1", RectTw(6500, 1300, 3600, 1300));
-    captTxt_ = Boton(this, "CAPTTXT", "", RectTw(6500, 2700, 1750, 550));
-    pegarTxt_ = Boton(this, "PEGARTXT", "Pasar a DBF", RectTw(8350, 2700, 1750, 550));
+    captTxt_ = Boton(this, "CAPTTXT", "", RectTw(6500, 2700, 2050, 550));
+    pegarTxt_ = Boton(this, "PEGARTXT", "Pasar a DBF", RectTw(8650, 2700, 1450, 550));
 
     connect(refrescar, &QPushButton::clicked, unidades_, &ListaUnidades::Refrescar);
     connect(unidades_, &ListaUnidades::unidadElegida, this, &Inicial::CambioDeUnidad);
