@@ -108,7 +108,13 @@ bool ConfiguracionFtp::Grabar(const CarpetaPrograma& programa) const {
     ArchivoAtomico archivo(Ruta(programa));
     if (!archivo.Abierto()) return false;
     archivo.Escribir(ATexto());
-    return archivo.Confirmar();
+    if (!archivo.Confirmar()) return false;
+    // The file holds the account's password: only the workstation user who owns the
+    // program folder may read it.
+    std::error_code ec;
+    std::filesystem::permissions(Ruta(programa), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
+    return !ec;
 }
 
 ConfiguracionFtp ConfiguracionFtp::Leer(const CarpetaPrograma& programa) {

@@ -20,6 +20,9 @@ TEST(ConfiguracionFtp, SinArchivoLoCreaConLosValoresDelSistema) {
     EXPECT_EQ(c.tls, UsoTls::No);
     EXPECT_EQ(prueba::LeerArchivo(carpeta.Ruta() / "TESO.INI"),
               "[FTP]\r\nServidor=ftp.ovt.invalid\r\nPuerto=21\r\nUsuario=fnlyimk\r\nClave=kvnmwa5\r\nTLS=no\r\n");
+    // It holds the password: readable and writable by its owner only.
+    EXPECT_EQ(std::filesystem::status(carpeta.Ruta() / "TESO.INI").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     // An existing file is read, never rewritten.
     prueba::EscribirArchivo(carpeta.Ruta() / "TESO.INI", "[ftp]\nservidor=10.0.0.7\n");
