@@ -30,6 +30,14 @@ bool Visible(app::Inicial* inicial, const char* nombre) {
     return Hijo<QWidget>(inicial, QString::fromUtf8(nombre))->isVisibleTo(inicial);
 }
 
+/// The sample payroll written as the four text files into a folder of its own; empty when
+/// the export failed.
+std::filesystem::path NominaEnTexto(const ProgramaPrueba& p) {
+    const auto textos = p.raiz.Sub("TEXTOS");
+    std::string error;
+    return ExportarTxt(p.NominaDeMuestra(), textos, "P60004", error) ? textos : std::filesystem::path();
+}
+
 }  // namespace
 
 class InicialTest : public QObject {
@@ -301,9 +309,8 @@ private slots:
         ProgramaPrueba p;
         p.Empleador(kEmpleador);
         app::Inicial* inicial = p.Principal().PantallaInicial();
-        const auto textos = p.raiz.Sub("TEXTOS");
-        std::string error;
-        QVERIFY(ExportarTxt(p.NominaDeMuestra(), textos, "P60004", error));
+        const auto textos = NominaEnTexto(p);
+        QVERIFY(!textos.empty());
         QVERIFY(inicial->IrACarpeta(QString::fromStdString(textos.string())));
         inicial->CambiarModo();
 
@@ -334,9 +341,8 @@ private slots:
         ProgramaPrueba p;
         p.Empleador(kEmpleador);
         app::Inicial* inicial = p.Principal().PantallaInicial();
-        const auto textos = p.raiz.Sub("TEXTOS");
-        std::string error;
-        QVERIFY(ExportarTxt(p.NominaDeMuestra(), textos, "P60004", error));
+        const auto textos = NominaEnTexto(p);
+        QVERIFY(!textos.empty());
         EscribirArchivo(textos / "AFILIADO.TXT", LeerArchivo(textos / "AFILIADO.TXT") + "CORTA\r\n");
         QVERIFY(inicial->IrACarpeta(QString::fromStdString(textos.string())));
         inicial->CambiarModo();
