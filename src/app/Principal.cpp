@@ -59,10 +59,7 @@ Principal::Principal(const CarpetaPrograma& programa, Dialogos& dialogos, Impres
         Transfer::Archivo_a_Transf(nombre, programa_, *inicial_, dialogos_, impresora_, this);
     });
     inicial_->AlAbrirRecibo([this](const QString& ruta) { AcuseRec::VerRecibo(ruta, dialogos_, impresora_, this); });
-    connect(inicial_, &Inicial::procesando, this, [this](bool activo) {
-        emple_->setEnabled(!activo);
-        acercaDe_->setEnabled(!activo);
-    });
+    connect(inicial_, &Inicial::procesando, this, &Principal::ActualizarMenu);
     resize(TamanoTw(12000, 10500));
 }
 
@@ -103,10 +100,16 @@ void Principal::AbrirDeclaracion(const std::string& nombre) {
 }
 
 void Principal::Ocultar(bool ocultar) {
+    vistaAbierta_ = ocultar;
     inicial_->setVisible(!ocultar);
     scrolador_->setVisible(!ocultar);
-    emple_->setEnabled(!ocultar && !inicial_->Procesando());
+    ActualizarMenu();
     if (ocultar && empleador_) empleador_->close();
+}
+
+void Principal::ActualizarMenu() {
+    emple_->setEnabled(!inicial_->Procesando() && !vistaAbierta_);
+    acercaDe_->setEnabled(!inicial_->Procesando());
 }
 
 QAction* Principal::Accion(const QString& nombre) const {

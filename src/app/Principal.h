@@ -61,6 +61,9 @@ protected:
 
 private:
     void Acomodar();
+    /// "&Empleador" only while no run works and no preview holds the window; "&Acerca de"
+    /// only while no run works.
+    void ActualizarMenu();
 
     CarpetaPrograma programa_;
     Dialogos& dialogos_;
@@ -69,6 +72,7 @@ private:
     Scrolador* scrolador_;
     Inicial* inicial_;
     FormEmpleador* empleador_ = nullptr;
+    bool vistaAbierta_ = false;
     QAction* emple_;
     QAction* acercaDe_;
     QAction* salir_;

@@ -212,10 +212,11 @@ private slots:
         QVERIFY(inicial->IrACarpeta(QString::fromStdString(p.NominaDeMuestra().string())));
         inicial->PonerNumero(0, "1");
         inicial->PonerNumero(1, "1");
+        // The preview opens at the end of the clean run, as the main window wires it.
+        p.dialogos.alVerDeclaracion = [&principal](const std::string& nombre) { principal.AbrirDeclaracion(nombre); };
         inicial->Verificar();
         QCOMPARE(p.dialogos.declaraciones.size(), 1u);
 
-        principal.AbrirDeclaracion(p.dialogos.declaraciones[0]);
         auto* vista = principal.findChild<app::VerDecJurada*>();
         QVERIFY(vista);
         QVERIFY(!inicial->isVisibleTo(&principal));

@@ -9,12 +9,23 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 class QWidget;
 
 namespace teso::prueba {
+
+/// The scripted dialogs of the screen tests, which can also open what the run asks for.
+class DialogosDePantalla : public DialogosGuionados {
+public:
+    void verDeclaracion(const std::string& nombreReporte) override {
+        DialogosGuionados::verDeclaracion(nombreReporte);
+        if (alVerDeclaracion) alVerDeclaracion(nombreReporte);
+    }
+    std::function<void(const std::string&)> alVerDeclaracion;
+};
 
 /// A complete program folder in a temporary directory (model tables, manual, working
 /// folders) with the scripted dialogs and the application's printer, for the screen tests.
@@ -32,7 +43,7 @@ public:
     CarpetaTemporal raiz;
     std::filesystem::path programa;
     CarpetaPrograma carpeta;
-    DialogosGuionados dialogos;
+    DialogosDePantalla dialogos;
     app::ImpresoraActual impresora;
 
 private:
