@@ -3,6 +3,7 @@
 #include "app/AcercaDe.h"
 #include "app/DialogosQt.h"
 #include "app/ImpresoraActual.h"
+#include "app/InstanciaUnica.h"
 #include "app/Principal.h"
 #include "app/Twips.h"
 #include "app/Visor.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLockFile>
 #include <QScreen>
 #include <QTimer>
 
@@ -22,11 +22,8 @@ int Aplicacion::Ejecutar(int argc, char** argv) {
     const CarpetaPrograma programa(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     DialogosQt dialogos;
 
-    // One instance per program folder. The lock names its process, so the lock of a process
-    // that died is taken over instead of locking the user out.
-    QLockFile candado(QString::fromStdString((programa.Raiz() / "TESO.LCK").string()));
-    candado.setStaleLockTime(0);
-    if (!candado.tryLock(0)) {
+    InstanciaUnica instancia(programa.Raiz());
+    if (!instancia.Tomar()) {
         dialogos.mensaje("EL PROGRAMA YA SE ESTA EJECUTANDO", " ERROR", Icono::Critico);
         return 1;
     }

@@ -1,5 +1,6 @@
 // Start-up, working folders, employer labels, scroller and exit of the main window.
 #include "app/Inicial.h"
+#include "app/InstanciaUnica.h"
 #include "app/Principal.h"
 #include "app/Scrolador.h"
 #include "app/Twips.h"
@@ -12,6 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 using namespace teso;
@@ -232,6 +235,30 @@ private slots:
         principal.AbrirDeclaracion("P60004_NV0000_0001_01.DJ");
         QCOMPARE(p.dialogos.Mensajes().size(), mensajes + 1);
         QVERIFY(inicial->isVisibleTo(&principal));
+    }
+
+    void unaSolaInstanciaPorCarpeta() {
+        CarpetaTemporal carpeta;
+        app::InstanciaUnica primera(carpeta.Ruta());
+        QVERIFY(primera.Tomar());
+        // The same folder while the first instance lives.
+        app::InstanciaUnica segunda(carpeta.Ruta());
+        QVERIFY(!segunda.Tomar());
+    }
+
+    void candadoDeUnProcesoMuertoSeToma() {
+        CarpetaTemporal carpeta;
+        // The lock of a process that ended without releasing it: its PID is no longer alive.
+        QProcess hijo;
+        hijo.start("/bin/sleep", {"30"});
+        QVERIFY(hijo.waitForStarted());
+        const qint64 muerto = hijo.processId();
+        hijo.kill();
+        QVERIFY(hijo.waitForFinished());
+        EscribirArchivo(carpeta.Ruta() / "TESO.LCK",
+                        std::to_string(muerto) + "\nteso\n" + QSysInfo::machineHostName().toStdString() + "\n");
+        app::InstanciaUnica nueva(carpeta.Ruta());
+        QVERIFY(nueva.Tomar());
     }
 };
 
