@@ -137,7 +137,10 @@ void Transfer::ViaFtp() {
     std::optional<std::filesystem::path> recibo;
     {
         const CursorEspera espera;
-        EnvioFtp envio(programa_, ConfiguracionFtp::Leer(programa_), dialogos_);
+        // The window repaints while the server is slow; clicks wait until the sending ends.
+        LimitesFtp limites;
+        limites.alEsperar = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        EnvioFtp envio(programa_, ConfiguracionFtp::Leer(programa_), dialogos_, limites);
         recibo = envio.ViaFtp(W(arch_), pantalla_.NombreEmpleador());
     }
     if (recibo) AcuseRec::VerRecibo(QString::fromStdString(recibo->string()), dialogos_, impresora_, this);

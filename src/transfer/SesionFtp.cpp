@@ -85,6 +85,12 @@ std::size_t LeerArchivo(char* datos, std::size_t tamano, std::size_t cantidad, v
     return leidos;
 }
 
+int Esperando(void* usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto& alEsperar = *static_cast<const std::function<void()>*>(usuario);
+    if (alEsperar) alEsperar();
+    return 0;
+}
+
 struct LiberarLista {
     void operator()(curl_slist* lista) const { curl_slist_free_all(lista); }
 };
@@ -173,6 +179,11 @@ bool SesionFtp::Preparar(std::string_view carpeta, std::string_view nombre) {
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, limites_.velocidadMinima);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, limites_.lentoSegundos);
     curl_easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
+    if (limites_.alEsperar) {
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Esperando);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &limites_.alEsperar);
+    }
     const long tls = cuenta_.tls == UsoTls::Requerido  ? static_cast<long>(CURLUSESSL_ALL)
                      : cuenta_.tls == UsoTls::Intentar ? static_cast<long>(CURLUSESSL_TRY)
                                                        : static_cast<long>(CURLUSESSL_NONE);

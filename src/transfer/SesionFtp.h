@@ -13,12 +13,15 @@
 namespace teso {
 
 /// Time limits of every FTP operation, so the window can never wait forever on a server
-/// that does not answer.
+/// that does not answer, and what to do meanwhile.
 struct LimitesFtp {
     long conexionSegundos = 20;   ///< to open the control connection (CURLOPT_CONNECTTIMEOUT)
     long respuestaSegundos = 60;  ///< for each answer of the server (CURLOPT_SERVER_RESPONSE_TIMEOUT)
     long velocidadMinima = 1;     ///< bytes per second below which a transfer is stalled ...
     long lentoSegundos = 60;      ///< ... for this long (CURLOPT_LOW_SPEED_LIMIT/TIME)
+    /// Called many times a second while an operation waits on the server or moves bytes, so
+    /// a window can repaint; it must not throw and must not use this connection.
+    std::function<void()> alEsperar;
 };
 
 /// One FTP connection through one libcurl easy handle, kept alive between operations and

@@ -75,15 +75,20 @@ private:
     app::ImpresoraActual& impresora_;
 };
 
-/// Saves the modal window that the next call opens, then closes it so the call returns.
+/// Saves the modal window that the next call opens, then closes it so the call returns. It
+/// looks every 100 ms until one is open (the sending lets timers run while it waits).
 void GuardarModal(const QString& salida, const QString& nombre) {
-    QTimer::singleShot(700, [salida, nombre] {
+    auto* reloj = new QTimer(qApp);
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, salida, nombre] {
         QWidget* ventana = QApplication::activeModalWidget();
         if (!ventana) return;
+        reloj->stop();
+        reloj->deleteLater();
         const QString ruta = QDir(salida).filePath(nombre + ".png");
         if (ventana->grab().save(ruta)) std::printf("%s\n", qPrintable(ruta));
         ventana->close();
     });
+    reloj->start(100);
 }
 
 }  // namespace

@@ -65,12 +65,13 @@ struct Escenario {
 /// look that never ran cannot fire later, in another test.
 class MirarModal {
 public:
+    /// Looks at the modal window every few milliseconds (the sending itself lets timers run
+    /// while it waits, so the first look may come before any window opened).
     explicit MirarModal(std::function<void(QWidget*)> accion) {
-        reloj_.setSingleShot(true);
         QObject::connect(&reloj_, &QTimer::timeout, [a = std::move(accion)] {
             if (QWidget* modal = QApplication::activeModalWidget()) a(modal);
         });
-        reloj_.start(0);
+        reloj_.start(20);
     }
 
 private:

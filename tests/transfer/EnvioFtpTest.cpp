@@ -83,8 +83,13 @@ protected:
     [[nodiscard]] fs::path EnServidor() const { return Servidor().Carpeta("/TESOTRF") / Nombre(); }
 
     std::optional<fs::path> Enviar() {
-        return EnvioFtp(programa, ConfiguracionFtp::Leer(programa), dialogos).ViaFtp(Nombre(), "MUNICIPALIDAD DE EJEMPLO");
+        LimitesFtp limites;
+        limites.alEsperar = [this] { ++esperas; };
+        return EnvioFtp(programa, ConfiguracionFtp::Leer(programa), dialogos, limites)
+            .ViaFtp(Nombre(), "MUNICIPALIDAD DE EJEMPLO");
     }
+    /// How many times the sending let the window repaint.
+    int esperas = 0;
 
     std::string PreguntaTamano() const { return "SE TRANSFERIRAN " + std::to_string(Bytes().size()) + " BYTES"; }
 
@@ -124,6 +129,7 @@ TEST_F(EnvioFtpPrueba, SubeElArchivoYGrabaElRecibo) {
     EXPECT_EQ(FechaArchivo(Local().string())->fecha, antes->fecha);
 
     EXPECT_EQ(*recibo, programa.Recibos() / Recibo::Nombre(Nombre()));
+    EXPECT_GT(esperas, 0);
     const auto valores = Recibo::Leer(*recibo, dialogos);
     ASSERT_TRUE(valores.has_value());
     const std::string tamano = std::to_string(Bytes().size());
