@@ -399,7 +399,7 @@ void Inicial::Vista(int k) {
     ActualizarMarcas();
 }
 
-void Inicial::ActualizarMarcas() { eliminar_->setEnabled(listaReport_->Marcados() > 0 && !procesando_); }
+void Inicial::ActualizarMarcas() { eliminar_->setEnabled(!listaReport_->Marcadas().empty() && !procesando_); }
 
 void Inicial::VerReporte() {
     if (listaReport_->count() == 0 || procesando_) return;
@@ -423,17 +423,7 @@ void Inicial::VerReporte() {
 }
 
 void Inicial::Eliminar() {
-    const int n = listaReportes_.Hay_Seleccion();
-    if (n <= 0) return;
-    const std::string cuales = n > 1 ? "LOS " + std::to_string(n) + " ARCHIVOS SELECCIONADOS" : "EL ARCHIVO SELECCIONADO";
-    if (!dialogos_.preguntar("DESEA ELIMINAR " + cuales, " ELIMINAR", Icono::Pregunta, Botones::AceptarCancelar))
-        return;
-    const std::filesystem::path carpeta = listaReportes_.Sendero();
-    for (const QString& nombre : listaReport_->NombresMarcados()) {
-        std::error_code ec;
-        std::filesystem::remove(carpeta / QFile::encodeName(nombre).toStdString(), ec);
-    }
-    listaReportes_.Refresh_D();
+    if (!listaReportes_.EliminarMarcados()) return;
     ActualizarMarcas();
     verReport_->setEnabled(listaReport_->count() > 0);
 }

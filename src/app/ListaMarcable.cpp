@@ -18,14 +18,13 @@ void ListaMarcable::Agregar(const std::string& texto) {
     addItem(entrada);
 }
 
-int ListaMarcable::Marcados() const { return static_cast<int>(NombresMarcados().size()); }
 
 std::string ListaMarcable::Etiqueta() const { return W(property("tag").toString()); }
 
-QStringList ListaMarcable::NombresMarcados() const {
-    QStringList nombres;
+std::vector<std::string> ListaMarcable::Marcadas() const {
+    std::vector<std::string> nombres;
     for (int i = 0; i < count(); ++i)
-        if (item(i)->checkState() == Qt::Checked) nombres.append(item(i)->text());
+        if (item(i)->checkState() == Qt::Checked) nombres.push_back(W(item(i)->text()));
     return nombres;
 }
 

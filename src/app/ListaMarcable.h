@@ -16,12 +16,10 @@ public:
     void Agregar(const std::string& texto) override;
     [[nodiscard]] int Cantidad() const override { return count(); }
     void Seleccionar(int indice) override { setCurrentRow(indice); }
-    [[nodiscard]] int Marcados() const override;
+    [[nodiscard]] std::vector<std::string> Marcadas() const override;
     [[nodiscard]] std::string Etiqueta() const override;
     void Mostrar(bool visible) override { setUpdatesEnabled(visible); }
 
-    /// The names of the ticked entries, in list order.
-    [[nodiscard]] QStringList NombresMarcados() const;
     /// Ticks or unticks the entry named `nombre`; false when there is none.
     bool Marcar(const QString& nombre, bool marcado);
 

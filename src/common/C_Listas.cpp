@@ -1,5 +1,7 @@
 #include "common/C_Listas.h"
 
+#include <filesystem>
+
 #include "common/ControlLista.h"
 #include "common/Dialogos.h"
 #include "common/Patrones.h"
@@ -41,10 +43,24 @@ int C_Listas::Hay_Seleccion() {
         dialogos_.mensaje(T("Método no Válido para este Objeto"), " ERROR", Icono::Critico);
         return -1;
     }
-    const int marcados = lista_->Marcados();
+    const int marcados = static_cast<int>(lista_->Marcadas().size());
     if (marcados == 0)
         dialogos_.mensaje("NO HA SELECCIONADO ITEMS " + lista_->Etiqueta(), " ERROR", Icono::Critico);
     return marcados;
+}
+
+bool C_Listas::EliminarMarcados() {
+    const int n = Hay_Seleccion();
+    if (n <= 0) return false;
+    const std::string cuales = n > 1 ? "LOS " + std::to_string(n) + " ARCHIVOS SELECCIONADOS" : "EL ARCHIVO SELECCIONADO";
+    if (!dialogos_.preguntar("DESEA ELIMINAR " + cuales, " ELIMINAR", Icono::Pregunta, Botones::AceptarCancelar))
+        return false;
+    for (const auto& nombre : lista_->Marcadas()) {
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(sendero_) / nombre, ec);
+    }
+    Refresh_D();
+    return true;
 }
 
 }  // namespace teso

@@ -38,6 +38,12 @@ public:
     /// plus the list's tag and returns 0; when the control is not a list box, or no list was
     /// given, it shows that the method is not valid and returns -1.
     int Hay_Seleccion();
+    /// The "Eliminar" of the report lists: with entries ticked, asks "DESEA ELIMINAR " + "EL
+    /// ARCHIVO SELECCIONADO" or "LOS n ARCHIVOS SELECCIONADOS" (question, OK and Cancel, title
+    /// " ELIMINAR") and, on OK, deletes the ticked files of the folder and refills the list.
+    /// False when nothing was ticked or the user cancelled. A file that cannot be deleted is
+    /// left; the refilled list shows it.
+    bool EliminarMarcados();
 
 private:
     Dialogos& dialogos_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace teso {
 
@@ -18,8 +19,8 @@ public:
     [[nodiscard]] virtual int Cantidad() const = 0;
     /// Selects the entry at 0-based `indice`.
     virtual void Seleccionar(int indice) = 0;
-    /// The number of ticked entries.
-    [[nodiscard]] virtual int Marcados() const = 0;
+    /// The texts of the ticked entries, from the first entry to the last.
+    [[nodiscard]] virtual std::vector<std::string> Marcadas() const = 0;
     /// The control's tag text, named in the message about an empty selection.
     [[nodiscard]] virtual std::string Etiqueta() const = 0;
     /// Whether the control is a list box; ticked entries are counted only on list boxes.

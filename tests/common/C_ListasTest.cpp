@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,14 @@ public:
     std::vector<std::string> entradas;
     std::vector<int> seleccionados;
     std::vector<bool> visibilidad;
-    int marcados = 0;
+    std::vector<std::string> marcadas;
     bool esListBox = true;
 
     void Limpiar() override { entradas.clear(); }
     void Agregar(const std::string& texto) override { entradas.push_back(texto); }
     [[nodiscard]] int Cantidad() const override { return static_cast<int>(entradas.size()); }
     void Seleccionar(int indice) override { seleccionados.push_back(indice); }
-    [[nodiscard]] int Marcados() const override { return marcados; }
+    [[nodiscard]] std::vector<std::string> Marcadas() const override { return marcadas; }
     [[nodiscard]] std::string Etiqueta() const override { return "REPORTES"; }
     [[nodiscard]] bool EsListBox() const override { return esListBox; }
     void Mostrar(bool visible) override { visibilidad.push_back(visible); }
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Miembros, C_ListasIncompleta,
 
 TEST_F(C_ListasTest, CountsTickedEntries) {
     listas.Lista(lista);
-    lista.marcados = 2;
+    lista.marcadas = {"A.ERR", "B.ERR"};
     EXPECT_EQ(listas.Hay_Seleccion(), 2);
     EXPECT_TRUE(dialogos.llamadas.empty());
 }
@@ -110,12 +111,60 @@ TEST_F(C_ListasTest, NothingTickedShowsTheMessageWithTheListTag) {
 
 TEST_F(C_ListasTest, OtherControlsCannotCountTicks) {
     lista.esListBox = false;
-    lista.marcados = 1;
+    lista.marcadas = {"A.ERR"};
     listas.Lista(lista);
     EXPECT_EQ(listas.Hay_Seleccion(), -1);
     ASSERT_EQ(dialogos.llamadas.size(), 1U);
     EXPECT_EQ(dialogos.llamadas[0].texto, T("Método no Válido para este Objeto"));
     EXPECT_EQ(dialogos.llamadas[0].titulo, " ERROR");
+}
+
+struct CasoEliminar {
+    std::vector<std::string> marcadas;
+    bool aceptar;
+    std::string pregunta;
+    std::vector<std::string> quedan;
+};
+
+class C_ListasEliminar : public C_ListasTest, public ::testing::WithParamInterface<CasoEliminar> {};
+
+TEST_P(C_ListasEliminar, AsksThenDeletesOnlyTheTickedFiles) {
+    const auto& caso = GetParam();
+    for (const char* nombre : {"A.ERR", "B.ERR", "C.ERR"}) prueba::EscribirArchivo(carpeta.Ruta() / nombre, "x");
+    listas.Lista(lista);
+    listas.Sendero(carpeta.Texto());
+    listas.Patron("*.ERR");
+    listas.Refresh_D();
+    lista.marcadas = caso.marcadas;
+    dialogos.respuestas = {caso.aceptar};
+    EXPECT_EQ(listas.EliminarMarcados(), caso.aceptar);
+    ASSERT_EQ(dialogos.llamadas.size(), 1U);
+    EXPECT_EQ(dialogos.llamadas[0].tipo, "preguntar");
+    EXPECT_EQ(dialogos.llamadas[0].texto, caso.pregunta);
+    EXPECT_EQ(dialogos.llamadas[0].titulo, " ELIMINAR");
+    EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Pregunta);
+    std::vector<std::string> quedan;
+    for (const char* nombre : {"A.ERR", "B.ERR", "C.ERR"})
+        if (std::filesystem::exists(carpeta.Ruta() / nombre)) quedan.push_back(nombre);
+    EXPECT_EQ(quedan, caso.quedan);
+    EXPECT_EQ(lista.entradas, caso.quedan);  // the list was refilled after deleting
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, C_ListasEliminar,
+    ::testing::Values(CasoEliminar{{"B.ERR"}, true, "DESEA ELIMINAR EL ARCHIVO SELECCIONADO", {"A.ERR", "C.ERR"}},
+                      CasoEliminar{{"A.ERR", "C.ERR"}, true, "DESEA ELIMINAR LOS 2 ARCHIVOS SELECCIONADOS", {"B.ERR"}},
+                      CasoEliminar{{"A.ERR", "C.ERR"}, false, "DESEA ELIMINAR LOS 2 ARCHIVOS SELECCIONADOS",
+                                   {"A.ERR", "B.ERR", "C.ERR"}}));
+
+TEST_F(C_ListasTest, NothingTickedDeletesNothing) {
+    prueba::EscribirArchivo(carpeta.Ruta() / "A.ERR", "x");
+    listas.Lista(lista);
+    listas.Sendero(carpeta.Texto());
+    listas.Patron("*.ERR");
+    EXPECT_FALSE(listas.EliminarMarcados());
+    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{"NO HA SELECCIONADO ITEMS REPORTES"});
+    EXPECT_TRUE(std::filesystem::exists(carpeta.Ruta() / "A.ERR"));
 }
 
 }  // namespace
