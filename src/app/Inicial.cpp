@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <filesystem>
 
 namespace teso::app {
 
