@@ -1,5 +1,6 @@
 #include "app/AcercaDe.h"
 
+#include "app/Controles.h"
 #include "app/Twips.h"
 
 #include <QEvent>
@@ -13,12 +14,10 @@ namespace teso::app {
 
 namespace {
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, QRect geometria, const QString& estilo = {}) {
-    auto* etiqueta = new QLabel(QString::fromUtf8(texto), padre);
-    etiqueta->setObjectName(QString::fromUtf8(nombre));
-    etiqueta->setGeometry(geometria);
+/// The About screen's labels are all centred.
+QLabel* Centrada(QWidget* padre, const char* nombre, const char* texto, QRect geometria, const QString& estilo = {}) {
+    auto* etiqueta = Etiqueta(padre, QString::fromUtf8(nombre), QString::fromUtf8(texto), geometria);
     etiqueta->setAlignment(Qt::AlignCenter);
-    etiqueta->setWordWrap(true);
     if (!estilo.isEmpty()) etiqueta->setStyleSheet(estilo);
     return etiqueta;
 }
@@ -31,31 +30,31 @@ AcercaDe::AcercaDe(QWidget* padre) : QDialog(padre, Qt::Dialog | Qt::FramelessWi
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("QDialog#ACERCA_DE { background: white; border: 2px solid gray; }"));
 
-    auto* ovt = Etiqueta(this, "Label20", "OVT", RectTw(200, 150, 5600, 800));
+    auto* ovt = Centrada(this, "Label20", "OVT", RectTw(200, 150, 5600, 800));
     QFont logo(QStringLiteral("Arial"), 36);
     logo.setBold(true);
     ovt->setFont(logo);
-    Etiqueta(this, "Label21", "INSTITUTO ORVENTAL", RectTw(200, 1000, 5600, 280));
-    Etiqueta(this, "Label22", "DE PREVISIÓN SOCIAL", RectTw(200, 1280, 5600, 280));
+    Centrada(this, "Label21", "INSTITUTO ORVENTAL", RectTw(200, 1000, 5600, 280));
+    Centrada(this, "Label22", "DE PREVISIÓN SOCIAL", RectTw(200, 1280, 5600, 280));
     auto* fondo = new QFrame(this);
     fondo->setObjectName(QStringLiteral("Shape1"));
     fondo->setGeometry(RectTw(600, 1700, 4800, 700));
     fondo->setStyleSheet(QStringLiteral("background: #ffe0c0;"));
-    auto* nombre = Etiqueta(this, "Label2", "TESO DD JJ", RectTw(600, 1700, 4800, 700), QStringLiteral("color: red;"));
+    auto* nombre = Centrada(this, "Label2", "TESO DD JJ", RectTw(600, 1700, 4800, 700), QStringLiteral("color: red;"));
     QFont angosta(QStringLiteral("Arial Narrow"), 24);
     angosta.setBold(true);
     nombre->setFont(angosta);
-    Etiqueta(this, "Label3", "Versión 1.4  (Años anteriores 2003)", RectTw(200, 2550, 5600, 280));
-    Etiqueta(this, "Label4", "Gerencia de Recaudación y Fiscalización", RectTw(200, 3000, 5600, 280));
-    Etiqueta(this, "Label5", "Departamento de Sistemas", RectTw(200, 3280, 5600, 280));
-    label14_ = Etiqueta(this, "Label14", "Consulte  Manual de Usuario", RectTw(200, 3800, 5600, 500),
+    Centrada(this, "Label3", "Versión 1.4  (Años anteriores 2003)", RectTw(200, 2550, 5600, 280));
+    Centrada(this, "Label4", "Gerencia de Recaudación y Fiscalización", RectTw(200, 3000, 5600, 280));
+    Centrada(this, "Label5", "Departamento de Sistemas", RectTw(200, 3280, 5600, 280));
+    label14_ = Centrada(this, "Label14", "Consulte  Manual de Usuario", RectTw(200, 3800, 5600, 500),
                         QStringLiteral("color: blue;"));
     QFont consulta(QStringLiteral("Tahoma"), 18);
     consulta.setBold(true);
     consulta.setItalic(true);
     label14_->setFont(consulta);
     label14_->setVisible(false);
-    label6_ = Etiqueta(this, "Label6", "Presione una tecla o Click aquí para salir", RectTw(200, 4550, 5600, 400));
+    label6_ = Centrada(this, "Label6", "Presione una tecla o Click aquí para salir", RectTw(200, 4550, 5600, 400));
     label6_->setVisible(false);
     label6_->installEventFilter(this);
 

@@ -1,5 +1,6 @@
 #include "app/AcuseRec.h"
 
+#include "app/Controles.h"
 #include "app/ImpSelecc.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
@@ -43,13 +44,6 @@ QFont Letra(const char* familia, bool negrita) {
     return letra;
 }
 
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, QRect lugar) {
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setObjectName(nombre);
-    etiqueta->setGeometry(lugar);
-    etiqueta->setTextFormat(Qt::PlainText);
-    return etiqueta;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/BarraProgreso.h"
 #include "app/CajaTexto.h"
+#include "app/Controles.h"
 #include "app/ListaArchivos.h"
 #include "app/ListaCarpetas.h"
 #include "app/ListaMarcable.h"
@@ -53,17 +54,7 @@ W* Crear(QWidget* padre, const char* nombre, QRect geometria) {
     return control;
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, QRect geometria) {
-    auto* etiqueta = Crear<QLabel>(padre, nombre, geometria);
-    etiqueta->setText(QString::fromUtf8(texto));
-    return etiqueta;
-}
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto, QRect geometria) {
-    auto* boton = Crear<QPushButton>(padre, nombre, geometria);
-    boton->setText(QString::fromUtf8(texto));
-    return boton;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "app/Transfer.h"
 
 #include "app/AcuseRec.h"
+#include "app/Controles.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
 #include "common/Pantalla.h"
@@ -27,22 +28,7 @@ constexpr int kMarcoArriba = 420;
 constexpr int kMarcoAncho = kAncho - 240;
 constexpr int kMarcoAlto = 2220;
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect lugar) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(QString::fromLatin1(nombre));
-    boton->setGeometry(lugar);
-    boton->setAutoDefault(false);
-    return boton;
-}
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect lugar) {
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setObjectName(QString::fromLatin1(nombre));
-    etiqueta->setGeometry(lugar);
-    etiqueta->setWordWrap(true);
-    etiqueta->setTextFormat(Qt::PlainText);
-    return etiqueta;
-}
 
 QFrame* Marco(QWidget* padre, const char* nombre) {
     auto* marco = new QFrame(padre);

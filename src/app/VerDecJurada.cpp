@@ -1,5 +1,6 @@
 #include "app/VerDecJurada.h"
 
+#include "app/Controles.h"
 #include "app/ImpSelecc.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
@@ -36,10 +37,8 @@ constexpr int kMaximoSF = 2300;
 
 /// A button of the narrow panel: its caption wraps over two lines as on the form. The
 /// button keeps its caption as its text (drawn by a label over it).
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, const QRect& caja) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(nombre);
-    boton->setGeometry(caja);
+QPushButton* BotonAngosto(QWidget* padre, const QString& nombre, const QString& texto, const QRect& caja) {
+    auto* boton = Boton(padre, nombre, texto, caja);
     boton->setStyleSheet(QStringLiteral("QPushButton { color: transparent; }"));
     auto* rotulo = new QLabel(texto, boton);
     rotulo->setAlignment(Qt::AlignCenter);
@@ -139,11 +138,11 @@ void VerDecJurada::ArmarBotones() {
     marco_->setStyleSheet(QStringLiteral("* { font-size: 7pt; } QRadioButton { color: black; } "
                                          "QRadioButton:checked { color: rgb(200, 80, 0); }"));
 
-    adicionar_ = Boton(marco_, QStringLiteral("ADDZIP"), QStringLiteral("Adicionar  a ZIP"), RectTw(45, 0, 780, 600));
+    adicionar_ = BotonAngosto(marco_, QStringLiteral("ADDZIP"), QStringLiteral("Adicionar  a ZIP"), RectTw(45, 0, 780, 600));
     adicionar_->setToolTip(QStringLiteral(" Para adicionar esta Información al ZIP "));
     connect(adicionar_, &QPushButton::clicked, this, &VerDecJurada::AdicionarAZip);
 
-    auto* seleccion = Boton(marco_, QStringLiteral("S_IMPRE"), QStringLiteral("Selecc Impre"), RectTw(45, 660, 780, 450));
+    auto* seleccion = BotonAngosto(marco_, QStringLiteral("S_IMPRE"), QStringLiteral("Selecc Impre"), RectTw(45, 660, 780, 450));
     connect(seleccion, &QPushButton::clicked, this, &VerDecJurada::SeleccionarImpresora);
 
     auto* rotulo = new QLabel(QStringLiteral("Selecc Hoja"), marco_);
@@ -185,7 +184,7 @@ void VerDecJurada::ArmarBotones() {
         connect(boton, &QPushButton::clicked, this, [this, completo] { Imprimir(completo); });
     }
 
-    auto* salir = Boton(marco_, QStringLiteral("SALIR"), QStringLiteral("Salir"), RectTw(45, 3330, 780, 400));
+    auto* salir = BotonAngosto(marco_, QStringLiteral("SALIR"), QStringLiteral("Salir"), RectTw(45, 3330, 780, 400));
     salir->setToolTip(QStringLiteral(" Salir de esta Opción "));
     connect(salir, &QPushButton::clicked, this, &VerDecJurada::Salir);
 }

@@ -1,5 +1,6 @@
 #include "app/Visor.h"
 
+#include "app/Controles.h"
 #include "app/ImpSelecc.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
@@ -275,11 +276,7 @@ void Visor::ArmarBarraInferior() {
 
 QPushButton* Visor::Boton(QWidget* padre, const QString& nombre, const QString& texto, int izquierda, int arriba,
                           int ancho, int alto) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(nombre);
-    boton->setGeometry(RectTw(izquierda, arriba, ancho, alto));
-    boton->setAutoDefault(false);
-    return boton;
+    return app::Boton(padre, nombre, texto, RectTw(izquierda, arriba, ancho, alto));
 }
 
 void Visor::AjustarLineas() {
