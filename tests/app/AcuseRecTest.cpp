@@ -9,6 +9,7 @@
 #include "common/Texto.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
+#include "support/RecepcionPrueba.h"
 #include "support/PruebasZip.h"
 #include "transfer/Recibo.h"
 
@@ -24,15 +25,6 @@ using namespace teso;
 
 namespace {
 
-Recepcion RecepcionDePrueba() {
-    Recepcion r;
-    r.NombreArchivo = "P60004_3895_122002_OA.ZIP";
-    r.fechaCreacionArchivo = {{2002, 12, 2}, 9, 5, 7};
-    r.FechaRecArchivo = {{2003, 6, 15}, 14, 32, 0};
-    r.AnchoArchivoEnv = 48213;
-    r.AnchoArchivoRec = 48210;
-    return r;
-}
 
 /// Records, at each message, whether the window's buttons were visible then.
 class DialogosConVista : public prueba::DialogosGuionados {
@@ -89,7 +81,7 @@ private slots:
         (void)carpeta.Sub("RECIBOS");
         prueba::DialogosGuionados dialogos;
         app::ImpresoraActual impresora(carpeta.Ruta());
-        const auto ruta = Recibo::GrabarRecibo(programa, RecepcionDePrueba(), T("PEÑA Y CÍA"), dialogos);
+        const auto ruta = Recibo::GrabarRecibo(programa, prueba::RecepcionDePrueba(48210), T("PEÑA Y CÍA"), dialogos);
         QVERIFY(ruta.has_value());
 
         QStringList lineas;
@@ -152,7 +144,7 @@ private slots:
         DialogosConVista dialogos;
         const auto valores = [] {
             Recibo::Valores v;
-            const auto lineas = Recibo::Lineas(RecepcionDePrueba(), "MUNICIPALIDAD DE EJEMPLO", "P60004_3895_122002_OA.REC");
+            const auto lineas = Recibo::Lineas(prueba::RecepcionDePrueba(48210), "MUNICIPALIDAD DE EJEMPLO", "P60004_3895_122002_OA.REC");
             std::copy(lineas.begin() + 1, lineas.end(), v.begin());
             return v;
         }();

@@ -6,6 +6,7 @@
 #include "common/Texto.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
+#include "support/RecepcionPrueba.h"
 #include "support/PruebasZip.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Recepcion RecepcionDePrueba() {
-    Recepcion r;
-    r.NombreArchivo = "P60004_3895_122002_OA.ZIP";
-    r.fechaCreacionArchivo = {{2002, 12, 2}, 9, 5, 7};
-    r.FechaRecArchivo = {{2003, 6, 15}, 14, 32, 0};
-    r.AnchoArchivoEnv = 48213;
-    r.AnchoArchivoRec = 48213;
-    return r;
-}
 
 std::string Codificado(const std::vector<std::string>& lineas) {
     std::string bytes;
@@ -38,7 +30,7 @@ TEST(Recibo, NombreDelArchivo) {
 }
 
 TEST(Recibo, LasTreceLineas) {
-    const auto lineas = Recibo::Lineas(RecepcionDePrueba(), "  MUNICIPALIDAD DE EJEMPLO  ", "P60004_3895_122002_OA.REC");
+    const auto lineas = Recibo::Lineas(prueba::RecepcionDePrueba(), "  MUNICIPALIDAD DE EJEMPLO  ", "P60004_3895_122002_OA.REC");
     const std::array<std::string, 13> esperadas{"v 141",
                                                 "MUNICIPALIDAD DE EJEMPLO",
                                                 "P60004",
@@ -69,7 +61,7 @@ TEST(Recibo, TiposDeDeclaracionYLiquidacion) {
         {"REC", "No Infomormada", "No Infomormada"},
     };
     for (const auto& c : casos) {
-        const auto lineas = Recibo::Lineas(RecepcionDePrueba(), "X", c.nombre);
+        const auto lineas = Recibo::Lineas(prueba::RecepcionDePrueba(), "X", c.nombre);
         EXPECT_EQ(lineas[4], c.declaracion) << c.nombre;
         EXPECT_EQ(lineas[5], c.liquidacion) << c.nombre;
     }
@@ -99,7 +91,7 @@ protected:
 };
 
 TEST_F(ReciboArchivo, GrabaLeeYReemplaza) {
-    const auto ruta = Recibo::GrabarRecibo(programa, RecepcionDePrueba(), T("PEÑA Y CÍA"), dialogos);
+    const auto ruta = Recibo::GrabarRecibo(programa, prueba::RecepcionDePrueba(), T("PEÑA Y CÍA"), dialogos);
     ASSERT_TRUE(ruta.has_value());
     EXPECT_EQ(*ruta, recibos / "P60004_3895_122002_OA.REC");
     ASSERT_EQ(dialogos.llamadas.size(), 1U);
@@ -108,7 +100,7 @@ TEST_F(ReciboArchivo, GrabaLeeYReemplaza) {
     EXPECT_EQ(dialogos.llamadas[0].titulo, " OK");
     EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Ninguno);
 
-    const auto lineas = Recibo::Lineas(RecepcionDePrueba(), T("PEÑA Y CÍA"), "P60004_3895_122002_OA.REC");
+    const auto lineas = Recibo::Lineas(prueba::RecepcionDePrueba(), T("PEÑA Y CÍA"), "P60004_3895_122002_OA.REC");
     EXPECT_EQ(prueba::LeerArchivo(*ruta), Codificado({lineas.begin(), lineas.end()}));
     const auto valores = Recibo::Leer(*ruta, dialogos);
     ASSERT_TRUE(valores.has_value());
@@ -116,7 +108,7 @@ TEST_F(ReciboArchivo, GrabaLeeYReemplaza) {
     EXPECT_EQ(dialogos.llamadas.size(), 1U);
 
     // Sending again replaces the receipt; no temporary file stays behind.
-    auto otra = RecepcionDePrueba();
+    auto otra = prueba::RecepcionDePrueba();
     otra.AnchoArchivoRec = 7;
     ASSERT_TRUE(Recibo::GrabarRecibo(programa, otra, "X", dialogos));
     EXPECT_EQ((*Recibo::Leer(*ruta, dialogos))[10], "7");
@@ -125,7 +117,7 @@ TEST_F(ReciboArchivo, GrabaLeeYReemplaza) {
 
 TEST_F(ReciboArchivo, SinCarpetaRecibosLoDiceYNoDejaNada) {
     fs::remove(recibos);
-    EXPECT_FALSE(Recibo::GrabarRecibo(programa, RecepcionDePrueba(), "X", dialogos).has_value());
+    EXPECT_FALSE(Recibo::GrabarRecibo(programa, prueba::RecepcionDePrueba(), "X", dialogos).has_value());
     ASSERT_EQ(dialogos.llamadas.size(), 1U);
     EXPECT_EQ(dialogos.llamadas[0].texto, "NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION P60004_3895_122002_OA.REC");
     EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Critico);
