@@ -9,6 +9,7 @@
 #include "app/ListaUnidades.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
+#include "common/ClaseReporte.h"
 #include "common/Dialogos.h"
 #include "common/Numeros.h"
 #include "common/Tokenizen.h"
@@ -396,19 +397,15 @@ void Inicial::VerReporte() {
     const QListWidgetItem* elegido = listaReport_->currentItem();
     if (!elegido) return;
     const QString nombre = elegido->text();
-    if (nombre.contains(QStringLiteral(".DJ"))) {
-        dialogos_.verDeclaracion(W(nombre));
-    } else if (nombre.contains(QStringLiteral(".ERR"))) {
-        PedidoVisor pedido;
-        pedido.archivo = W(nombre);
-        pedido.carpeta = programa_.ReportesErr().string() + "/";
-        pedido.largoRegistro = 86;
-        pedido.titulo = W(nombre);
-        dialogos_.verReporte(pedido);
-    } else if (nombre.contains(QStringLiteral(".REC"))) {
-        if (abrirRecibo_) abrirRecibo_(QString::fromStdString((programa_.Recibos() / nombre.toStdString()).string()));
-    } else if (abrirArchivo_) {
-        abrirArchivo_(nombre);
+    switch (ClaseDeReporte(W(nombre))) {
+        case ClaseReporte::Declaracion: dialogos_.verDeclaracion(W(nombre)); break;
+        case ClaseReporte::Errores: dialogos_.verReporte(PedidoReporteErrores(programa_, W(nombre))); break;
+        case ClaseReporte::Recibo:
+            if (abrirRecibo_) abrirRecibo_(QString::fromStdString((programa_.Recibos() / nombre.toStdString()).string()));
+            break;
+        case ClaseReporte::Envio:
+            if (abrirArchivo_) abrirArchivo_(nombre);
+            break;
     }
 }
 
@@ -431,13 +428,7 @@ void Inicial::PegarTxt() {
 }
 
 void Inicial::AbrirManual() {
-    PedidoVisor pedido;
-    pedido.archivo = "AYUDA_D2003.HLP";
-    pedido.carpeta = programa_.Raiz().string() + "/";
-    pedido.largoRegistro = 99;
-    pedido.titulo = "MANUAL DE USUARIO";
-    pedido.conTemas = true;
-    dialogos_.verReporte(pedido);
+    dialogos_.verReporte(PedidoManual(programa_));
     SubrayarManual(false);
 }
 

@@ -17,6 +17,7 @@
 #include "app/Visor.h"
 #include "preview/ReporteDeclaracion.h"
 #include "common/CarpetaPrograma.h"
+#include "common/ClaseReporte.h"
 #include "common/Dialogos.h"
 
 #include <QApplication>
@@ -144,8 +145,7 @@ int main(int argc, char** argv) {
         lista->setCurrentRow(0);
         inicial->VerReporte();
     }
-    PedidoVisor manual{"AYUDA_D2003.HLP", programa.Raiz().string() + "/", 99, "MANUAL DE USUARIO", true};
-    dialogos.verReporte(manual);
+    dialogos.verReporte(PedidoManual(programa));
 
     inicial->CambiarModo();
     Guardar(principal, salida, "10_principal_modo_txt");
