@@ -5,6 +5,7 @@
 // (both stages), the declaration report, the final tables, the archive, the whole run, the
 // ratio of the verification to a plain walk of the same tables, and the peak memory.
 #include "GeneradorNomina.h"
+#include "Medicion.h"
 
 #include "cli/DialogosConsola.h"
 #include "common/PantallaEnMemoria.h"
@@ -31,7 +32,8 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
+using teso::bench::Reloj;
+using teso::bench::Segundos;
 
 /// The main screen of the run, noting when each phase starts (by its progress caption).
 class PantallaMedida : public teso::PantallaEnMemoria {
@@ -53,9 +55,6 @@ public:
     }
 };
 
-double Segundos(Reloj::time_point desde, Reloj::time_point hasta) {
-    return std::chrono::duration<double>(hasta - desde).count();
-}
 
 double LecturaPlana(const std::filesystem::path& datos) {
     const auto inicio = Reloj::now();
@@ -150,23 +149,12 @@ int Medir(long agentes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<long> tamanos;
-    for (int i = 1; i < argc; ++i) tamanos.push_back(std::atol(argv[i]));
-    if (tamanos.empty()) tamanos = {10000, 100000};
+    const auto tamanos = teso::bench::TamanosPedidos(argc, argv);
     std::printf("| agentes | filas SALARIO | bytes | recorrido | verificación | declaración | tablas finales | zip | total | verif./recorrido | MB pico |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     int estado = 0;
-    for (const long agentes : tamanos) {
-        const pid_t hijo = ::fork();
-        if (hijo == 0) {
-            const int codigo = Medir(agentes);
-            std::fflush(stdout);
-            std::_Exit(codigo);
-        }
-        int salida = 0;
-        ::waitpid(hijo, &salida, 0);
-        if (!WIFEXITED(salida) || WEXITSTATUS(salida) != 0) estado = 1;
-    }
+    for (const long agentes : tamanos)
+        if (!teso::bench::EnHijo([agentes] { return Medir(agentes); })) estado = 1;
     return estado;
 }

@@ -6,6 +6,7 @@
 // conversion, the whole (seconds of the clock), the processor time of the whole (user and
 // system) and the peak memory.
 #include "GeneradorNomina.h"
+#include "Medicion.h"
 #include "support/ExportarTxt.h"
 
 #include "cli/DialogosConsola.h"
@@ -29,7 +30,9 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
+using teso::bench::EnHijo;
+using teso::bench::Reloj;
+using teso::bench::Segundos;
 
 /// The main screen of the conversion, noting when the conversion starts (its first "PEGANDO"
 /// caption).
@@ -41,23 +44,7 @@ public:
     }
 };
 
-double Segundos(Reloj::time_point desde, Reloj::time_point hasta) {
-    return std::chrono::duration<double>(hasta - desde).count();
-}
 
-/// Runs `trabajo` in a child process; true when it ended with 0.
-bool EnHijo(const std::function<int()>& trabajo) {
-    std::fflush(stdout);
-    const pid_t hijo = ::fork();
-    if (hijo == 0) {
-        const int codigo = trabajo();
-        std::fflush(stdout);
-        std::_Exit(codigo);
-    }
-    int salida = 0;
-    ::waitpid(hijo, &salida, 0);
-    return WIFEXITED(salida) && WEXITSTATUS(salida) == 0;
-}
 
 int Preparar(long agentes, const teso::CarpetaPrograma& programa, const std::filesystem::path& tablas,
              const std::filesystem::path& txt) {
@@ -118,9 +105,7 @@ int Convertir(long agentes, const teso::CarpetaPrograma& programa, const std::fi
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<long> tamanos;
-    for (int i = 1; i < argc; ++i) tamanos.push_back(std::atol(argv[i]));
-    if (tamanos.empty()) tamanos = {10000, 100000};
+    const auto tamanos = teso::bench::TamanosPedidos(argc, argv);
     std::printf("| agentes | líneas | MB de TXT | comprobación | conversión | total | CPU | MB pico |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     int estado = 0;

@@ -1,0 +1,45 @@
+#pragma once
+// What every timing program shares: the payroll sizes asked for, seconds between two clock
+// readings, and a measurement in a child process of its own (so each size reports its own
+// peak memory).
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace teso::bench {
+
+using Reloj = std::chrono::steady_clock;
+
+/// The numbers of agents given on the command line; 10,000 and 100,000 when none is.
+inline std::vector<long> TamanosPedidos(int argc, char** argv) {
+    std::vector<long> tamanos;
+    for (int i = 1; i < argc; ++i) tamanos.push_back(std::atol(argv[i]));
+    if (tamanos.empty()) tamanos = {10000, 100000};
+    return tamanos;
+}
+
+inline double Segundos(Reloj::time_point desde, Reloj::time_point hasta) {
+    return std::chrono::duration<double>(hasta - desde).count();
+}
+
+/// Runs `trabajo` in a child process; true when it ended with 0.
+inline bool EnHijo(const std::function<int()>& trabajo) {
+    std::fflush(stdout);
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        const int codigo = trabajo();
+        std::fflush(stdout);
+        std::_Exit(codigo);
+    }
+    int salida = 0;
+    ::waitpid(hijo, &salida, 0);
+    return WIFEXITED(salida) && WEXITSTATUS(salida) == 0;
+}
+
+}  // namespace teso::bench
