@@ -6,6 +6,7 @@
 #include "support/ExportarTxt.h"
 #include "support/PruebasZip.h"
 #include "support/TablaPrueba.h"
+#include "support/Tesodj.h"
 
 #include <gtest/gtest.h>
 
@@ -32,18 +33,8 @@ protected:
         ASSERT_TRUE(prueba::ExportarTxt(tablas, txt, opciones.codigoEmpleador, error)) << error;
     }
 
-    /// Runs tesodj with the test's program folder: exit code, standard output, standard error.
-    struct Salida {
-        int codigo;
-        std::string salida;
-        std::string errores;
-    };
-    Salida Tesodj(const std::string& argumentos) {
-        const auto errores = raiz.Ruta() / "errores.txt";
-        const auto r = prueba::Capturar(Citar(std::string(TESO_PROGRAMA_DIR) + "/tesodj") + " " + argumentos +
-                                        " --programa " + Citar(programa.string()) + " 2>" + Citar(errores.string()) +
-                                        " </dev/null");
-        return {r.codigo, r.texto, prueba::LeerArchivo(errores)};
+    prueba::SalidaTesodj Tesodj(const std::string& argumentos) {
+        return prueba::CorrerTesodj(argumentos, programa, raiz.Ruta());
     }
 };
 

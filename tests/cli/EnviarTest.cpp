@@ -5,6 +5,7 @@
 #include "support/CorridaPrueba.h"
 #include "support/PruebasZip.h"
 #include "support/ServidorFtp.h"
+#include "support/Tesodj.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using prueba::Citar;
-
-struct Salida {
-    int codigo = -1;
-    std::string salida;
-    std::string errores;
-};
 
 /// A program folder with a sendable archive made by tesodj itself, and a server.
 class Enviar : public ::testing::Test {
@@ -46,13 +41,8 @@ protected:
         bytes = prueba::LeerArchivo(zip);
     }
 
-    /// Runs tesodj with the program folder; standard input is empty (no terminal).
-    Salida Tesodj(const std::string& argumentos) {
-        const auto errores = raiz.Ruta() / "errores.txt";
-        const auto r = prueba::Capturar(Citar(std::string(TESO_PROGRAMA_DIR) + "/tesodj") + " " + argumentos +
-                                        " --programa " + Citar(programa.string()) + " 2>" + Citar(errores.string()) +
-                                        " </dev/null");
-        return {r.codigo, r.texto, prueba::LeerArchivo(errores)};
+    prueba::SalidaTesodj Tesodj(const std::string& argumentos) {
+        return prueba::CorrerTesodj(argumentos, programa, raiz.Ruta());
     }
 
     prueba::ServidorFtp servidor;

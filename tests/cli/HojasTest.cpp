@@ -3,6 +3,7 @@
 #include "support/CarpetaTemporal.h"
 #include "support/CorridaPrueba.h"
 #include "support/PruebasZip.h"
+#include "support/Tesodj.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,8 @@ protected:
         reporte.Grabar(programa / "REPORTES_OK" / kReporte);
     }
 
-    struct Resultado {
-        int codigo = -1;
-        std::string salida;
-        std::string errores;
-    };
-
-    Resultado Correr(const std::string& argumentos) {
-        const auto errores = raiz.Ruta() / "errores.txt";
-        const auto salida = prueba::Capturar(Citar(std::string(TESO_PROGRAMA_DIR) + "/tesodj") + " " + argumentos +
-                                             " --programa " + Citar(programa.string()) + " 2>" +
-                                             Citar(errores.string()) + " </dev/null");
-        return {salida.codigo, salida.texto, prueba::LeerArchivo(errores)};
+    prueba::SalidaTesodj Correr(const std::string& argumentos) {
+        return prueba::CorrerTesodj(argumentos, programa, raiz.Ruta());
     }
 
     static std::string Info(const std::filesystem::path& pdf) {

@@ -5,6 +5,7 @@
 #include "support/CarpetaTemporal.h"
 #include "support/CorridaPrueba.h"
 #include "support/PruebasZip.h"
+#include "support/Tesodj.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@ namespace teso {
 namespace {
 
 using prueba::Citar;
-
-struct Resultado {
-    int codigo = -1;
-    std::string salida;   ///< standard output
-    std::string errores;  ///< standard error
-};
 
 class Tesodj : public ::testing::Test {
 protected:
@@ -27,13 +22,8 @@ protected:
 
     void SetUp() override { prueba::PrepararCarpetaPrograma(programa); }
 
-    Resultado Correr(const std::string& argumentos) {
-        const auto errores = raiz.Ruta() / "errores.txt";
-        const std::string comando = Citar(std::string(TESO_PROGRAMA_DIR) + "/tesodj") + " " + argumentos +
-                                    " --programa " + Citar(programa.string()) + " 2>" + Citar(errores.string()) +
-                                    " </dev/null";
-        const auto salida = prueba::Capturar(comando);
-        return {salida.codigo, salida.texto, prueba::LeerArchivo(errores)};
+    prueba::SalidaTesodj Correr(const std::string& argumentos) {
+        return prueba::CorrerTesodj(argumentos, programa, raiz.Ruta());
     }
 
     void RegistrarEmpleador() {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/CarpetaTemporal.h"
+#include "support/PruebasZip.h"
+
+#include <filesystem>
+#include <string>
+
+namespace teso::prueba {
+
+/// What a run of tesodj left: exit code, standard output, standard error.
+struct SalidaTesodj {
+    int codigo = -1;
+    std::string salida;
+    std::string errores;
+};
+
+/// Runs the build's tesodj with `argumentos` (already quoted) on the program folder
+/// `programa`, with no terminal on standard input; standard error passes through a file in
+/// `temporal`.
+inline SalidaTesodj CorrerTesodj(const std::string& argumentos, const std::filesystem::path& programa,
+                                 const std::filesystem::path& temporal) {
+    const auto errores = temporal / "errores.txt";
+    const auto r = Capturar(Citar(std::string(TESO_PROGRAMA_DIR) + "/tesodj") + " " + argumentos + " --programa " +
+                            Citar(programa.string()) + " 2>" + Citar(errores.string()) + " </dev/null");
+    return {r.codigo, r.texto, LeerArchivo(errores)};
+}
+
+}  // namespace teso::prueba
