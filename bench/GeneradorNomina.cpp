@@ -44,25 +44,23 @@ private:
 };
 
 constexpr std::array<std::string_view, 40> kApellidos{
-    "GONZALEZ", "RODRIGUEZ", "GOMEZ",   "FERNANDEZ", "LOPEZ",    "DIAZ",     "MARTINEZ", "PEREZ",
-    "GARCIA",   "SANCHEZ",   "ROMERO",  "SOSA",      "ALVAREZ",  "TORRES",   "RUIZ",     "RAMIREZ",
-    "FLORES",   "BENITEZ",   "ACOSTA",  "MEDINA",    "HERRERA",  "SUAREZ",   "AGUIRRE",  "GIMENEZ",
-    "GUTIERREZ", "PEREYRA",  "ROJAS",   "MOLINA",    "CASTRO",   "ORTIZ",    "SILVA",    "NUÑEZ",
-    "LUNA",     "JUAREZ",    "CABRERA", "RIOS",      "MORALES",  "GODOY",    "MUÑOZ",    "PEÑALOZA"};
+    "GONZALEZ",  "RODRIGUEZ", "GOMEZ",   "FERNANDEZ", "LOPEZ",   "DIAZ",   "MARTINEZ", "PEREZ",
+    "GARCIA",    "SANCHEZ",   "ROMERO",  "SOSA",      "ALVAREZ", "TORRES", "RUIZ",     "RAMIREZ",
+    "FLORES",    "BENITEZ",   "ACOSTA",  "MEDINA",    "HERRERA", "SUAREZ", "AGUIRRE",  "GIMENEZ",
+    "GUTIERREZ", "PEREYRA",   "ROJAS",   "MOLINA",    "CASTRO",  "ORTIZ",  "SILVA",    "NUÑEZ",
+    "LUNA",      "JUAREZ",    "CABRERA", "RIOS",      "MORALES", "GODOY",  "MUÑOZ",    "PEÑALOZA"};
 
 constexpr std::array<std::string_view, 16> kNombresVaron{
-    "JUAN CARLOS", "JOSE LUIS", "CARLOS ALBERTO", "JORGE", "MIGUEL ANGEL", "RAUL",
-    "HECTOR",      "DANIEL",    "RICARDO",        "OSCAR", "LUIS ALBERTO", "MARIO",
-    "JULIO CESAR", "ROBERTO",   "SERGIO",         "RAMÓN"};
+    "JUAN CARLOS", "JOSE LUIS", "CARLOS ALBERTO", "JORGE", "MIGUEL ANGEL", "RAUL",    "HECTOR", "DANIEL",
+    "RICARDO",     "OSCAR",     "LUIS ALBERTO",   "MARIO", "JULIO CESAR",  "ROBERTO", "SERGIO", "RAMÓN"};
 
 constexpr std::array<std::string_view, 16> kNombresMujer{
-    "MARIA ESTHER", "ANA MARIA", "MARTA",  "SILVIA", "GRACIELA", "NORMA BEATRIZ",
-    "LILIANA",      "SUSANA",    "ROSA",   "MONICA", "CLAUDIA",  "ELENA",
-    "ALICIA",       "PATRICIA",  "INÉS",   "MARÍA JOSÉ"};
+    "MARIA ESTHER", "ANA MARIA", "MARTA",   "SILVIA", "GRACIELA", "NORMA BEATRIZ", "LILIANA", "SUSANA",
+    "ROSA",         "MONICA",    "CLAUDIA", "ELENA",  "ALICIA",   "PATRICIA",      "INÉS",    "MARÍA JOSÉ"};
 
-constexpr std::array<std::string_view, 12> kCalles{
-    "SAN MARTIN", "BELGRANO", "RIVADAVIA", "MITRE",    "SARMIENTO", "MORENO",
-    "ESPAÑA",     "ITALIA",   "PELLEGRINI", "URQUIZA", "9 DE JULIO", "25 DE MAYO"};
+constexpr std::array<std::string_view, 12> kCalles{"SAN MARTIN", "BELGRANO", "RIVADAVIA",  "MITRE",
+                                                   "SARMIENTO",  "MORENO",   "ESPAÑA",     "ITALIA",
+                                                   "PELLEGRINI", "URQUIZA",  "9 DE JULIO", "25 DE MAYO"};
 
 struct Lugar {
     std::string_view localidad;
@@ -75,9 +73,9 @@ constexpr std::array<Lugar, 6> kLugares{{{"VILLA EJEMPLO", "6300"},
                                          {"GENERAL ACHA", "8200"},
                                          {"REALICO", "6200"}}};
 
-constexpr std::array<std::string_view, 12> kProfesiones{
-    "ADMINISTRATIVO", "DOCENTE", "ENFERMERO", "CHOFER",   "CONTADOR", "MAESTRANZA",
-    "ABOGADO",        "MEDICO",  "TECNICO",   "OPERARIO", "",         "INGENIERO"};
+constexpr std::array<std::string_view, 12> kProfesiones{"ADMINISTRATIVO", "DOCENTE",    "ENFERMERO", "CHOFER",
+                                                        "CONTADOR",       "MAESTRANZA", "ABOGADO",   "MEDICO",
+                                                        "TECNICO",        "OPERARIO",   "",          "INGENIERO"};
 
 constexpr std::array<int, 11> kRegimenesHorarios{21, 24, 28, 30, 35, 36, 40, 42, 44, 45, 48};
 
@@ -235,7 +233,9 @@ bool ValidarOpciones(const OpcionesNomina& o, const Fallas& fallas, std::string&
     }
     if (o.nombreEmpleador.empty() || o.nombreEmpleador.size() > 40 || o.domicilioEmpleador.size() > 30 ||
         o.localidadEmpleador.size() > 20 || o.codigoPostalEmpleador.size() > 6) {
-        error = T("Nombre (1 a 40), domicilio (30), localidad (20) o código postal (6) del empleador demasiado largos o vacíos.");
+        error =
+            T("Nombre (1 a 40), domicilio (30), localidad (20) o código postal (6) del empleador demasiado largos o "
+              "vacíos.");
         return false;
     }
     if (!o.cuit.empty()) {
@@ -262,8 +262,8 @@ bool ValidarOpciones(const OpcionesNomina& o, const Fallas& fallas, std::string&
 
 bool LeerFallas(const std::vector<std::string>& nombres, Fallas& fallas, std::string& error) {
     for (const auto& nombre : nombres) {
-        const bool conocida = std::any_of(kFallas.begin(), kFallas.end(),
-                                          [&](const Falla& f) { return f.nombre == nombre; });
+        const bool conocida =
+            std::any_of(kFallas.begin(), kFallas.end(), [&](const Falla& f) { return f.nombre == nombre; });
         if (!conocida) {
             error = T("Falla desconocida: '") + nombre + "'.";
             return false;
@@ -285,8 +285,7 @@ public:
         if (!EscribirDatosemp(carpeta / "DATOSEMP.DBF", error)) return false;
         if (!afi_.Abrir(carpeta / "AFILIADO.DBF", DisenoTablas::CamposDbf(DisenoTablas::Afiliado()), error) ||
             !rev_.Abrir(carpeta / "REVISTA.DBF", DisenoTablas::CamposDbf(DisenoTablas::Revista()), error) ||
-            !sal_.Abrir(carpeta / "SALARIO.DBF", DisenoTablas::CamposDbf(DisenoTablas::Salario(o_.varianteM)),
-                        error))
+            !sal_.Abrir(carpeta / "SALARIO.DBF", DisenoTablas::CamposDbf(DisenoTablas::Salario(o_.varianteM)), error))
             return false;
         const auto documentos = Documentos();
         for (long i = 0; i < o_.agentes; ++i)

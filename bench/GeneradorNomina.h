@@ -80,26 +80,26 @@ namespace teso::bench {
 
 /// What to generate. Texts are Windows-1252.
 struct OpcionesNomina {
-    long agentes = 5;           ///< agents (1 to 5,000,000)
-    int cargosPorAgente = 2;    ///< posts per agent (1 to 99)
-    bool varianteM = false;     ///< SALARIO of the M variant; the employer code must start with "M"
-    unsigned semilla = 1;       ///< the same seed and options give the same bytes (but the header date)
+    long agentes = 5;                        ///< agents (1 to 5,000,000)
+    int cargosPorAgente = 2;                 ///< posts per agent (1 to 99)
+    bool varianteM = false;                  ///< SALARIO of the M variant; the employer code must start with "M"
+    unsigned semilla = 1;                    ///< the same seed and options give the same bytes (but the header date)
     std::string codigoEmpleador = "P60004";  ///< six characters, first "P" or "M"
-    std::string cuit;           ///< employer CUIT, 11 digits; empty: `CuitPorDefecto` of the code
+    std::string cuit;                        ///< employer CUIT, 11 digits; empty: `CuitPorDefecto` of the code
     std::string nombreEmpleador = "MUNICIPALIDAD DE EJEMPLO";  ///< at most 40 characters
     std::string domicilioEmpleador = "AV. SAN MARTIN 1250";    ///< at most 30 characters
     std::string localidadEmpleador = "VILLA EJEMPLO";          ///< at most 20 characters
     std::string codigoPostalEmpleador = "6300";                ///< at most 6 characters
-    int numeroLiquidacion = 1;  ///< NUMLIQ of every SALARIO row (1 to 99)
-    std::vector<std::string> fallas;  ///< fault names, see the top of this header
+    int numeroLiquidacion = 1;                                 ///< NUMLIQ of every SALARIO row (1 to 99)
+    std::vector<std::string> fallas;                           ///< fault names, see the top of this header
 };
 
 /// One fault as it was applied: which agent (and post, when one) it touched.
 struct FallaAplicada {
     std::string nombre;
-    int tipoDoc = 0;      ///< 0 for the DATOSEMP faults
-    long nroDoc = 0;      ///< 0 for the DATOSEMP faults
-    int cargo = 0;        ///< NCARGO of the touched post, 0 when the fault is not on a post
+    int tipoDoc = 0;  ///< 0 for the DATOSEMP faults
+    long nroDoc = 0;  ///< 0 for the DATOSEMP faults
+    int cargo = 0;    ///< NCARGO of the touched post, 0 when the fault is not on a post
 };
 
 /// What a generation wrote.
@@ -108,7 +108,7 @@ struct ResumenNomina {
     long registrosAfiliado = 0;
     long registrosRevista = 0;
     long registrosSalario = 0;
-    std::string cuit;            ///< the employer CUIT written into DATOSEMP
+    std::string cuit;                   ///< the employer CUIT written into DATOSEMP
     std::vector<FallaAplicada> fallas;  ///< in the order of the options
 };
 
@@ -138,11 +138,10 @@ std::string LineaEmpleador(const OpcionesNomina& opciones);
 /// when missing; existing tables of those names are replaced). False with `error` (Spanish)
 /// when the options are not valid (unknown fault, too few agents for the faults, a code that
 /// does not match the variant, an invalid CUIT, ...) or a file cannot be written.
-bool GenerarNomina(const std::filesystem::path& carpeta, const OpcionesNomina& opciones,
-                   std::string& error);
+bool GenerarNomina(const std::filesystem::path& carpeta, const OpcionesNomina& opciones, std::string& error);
 
 /// As above, and fills `resumen` with the record counts and the faults applied.
-bool GenerarNomina(const std::filesystem::path& carpeta, const OpcionesNomina& opciones,
-                   ResumenNomina& resumen, std::string& error);
+bool GenerarNomina(const std::filesystem::path& carpeta, const OpcionesNomina& opciones, ResumenNomina& resumen,
+                   std::string& error);
 
 }  // namespace teso::bench

@@ -8,8 +8,8 @@
 #include "Medicion.h"
 
 #include "cli/DialogosConsola.h"
-#include "common/PantallaEnMemoria.h"
 #include "common/CarpetaPrograma.h"
+#include "common/PantallaEnMemoria.h"
 #include "data/Apertura.h"
 #include "data/DisenoTablas.h"
 #include "data/EscritorDbf.h"
@@ -54,7 +54,6 @@ public:
         teso::DialogosConsola::resumenTablas(r);
     }
 };
-
 
 double LecturaPlana(const std::filesystem::path& datos) {
     const auto inicio = Reloj::now();
@@ -150,7 +149,9 @@ int Medir(long agentes) {
 
 int main(int argc, char** argv) {
     const auto tamanos = teso::bench::TamanosPedidos(argc, argv);
-    std::printf("| agentes | filas SALARIO | bytes | recorrido | verificación | declaración | tablas finales | zip | total | verif./recorrido | MB pico |\n");
+    std::printf(
+        "| agentes | filas SALARIO | bytes | recorrido | verificación | declaración | tablas finales | zip | total | "
+        "verif./recorrido | MB pico |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     int estado = 0;

@@ -105,8 +105,10 @@ int main(int argc, char** argv) {
     opciones.cargosPorAgente = 2;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string opcion = argv[i];
-        if (opcion == "--agentes") opciones.agentes = std::atol(argv[i + 1]);
-        else if (opcion == "--cargos") opciones.cargosPorAgente = std::atoi(argv[i + 1]);
+        if (opcion == "--agentes")
+            opciones.agentes = std::atol(argv[i + 1]);
+        else if (opcion == "--cargos")
+            opciones.cargosPorAgente = std::atoi(argv[i + 1]);
         else {
             std::cerr << "Uso: bench_tablas [--agentes N] [--cargos K]\n";
             return 2;
@@ -192,14 +194,16 @@ int main(int argc, char** argv) {
     trans.BaseDBF(programa.string());
     bien = bien && Ok(trans, "abrir la carpeta del programa");
     Medir(filas, "d) APPTRANS: CREATE TABLE + INSERT..GROUP BY", [&] {
-        trans.Ejecutar("CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
-                       "ECPREV DOUBLE, TRSA DOUBLE, CLIQ DOUBLE, CANTREG DOUBLE);");
+        trans.Ejecutar(
+            "CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
+            "ECPREV DOUBLE, TRSA DOUBLE, CLIQ DOUBLE, CANTREG DOUBLE);");
         if (!Ok(trans, "CREATE TABLE APPTRANS")) return 0L;
-        trans.Ejecutar("INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, "
-                       "SUM(IMPORTE*ABS(CINT(TIPCONC='RSA'))) AS TRSA, SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ, "
-                       "COUNT(*) AS CANTREG FROM [SALARIO.DBF] IN " +
-                       teso::LiteralSql(datos.string() + "/") + " 'DBASE IV;' " +
-                       "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);");
+        trans.Ejecutar(
+            "INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, "
+            "SUM(IMPORTE*ABS(CINT(TIPCONC='RSA'))) AS TRSA, SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ, "
+            "COUNT(*) AS CANTREG FROM [SALARIO.DBF] IN " +
+            teso::LiteralSql(datos.string() + "/") + " 'DBASE IV;' " +
+            "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);");
         bien = bien && Ok(trans, "INSERT APPTRANS");
         return trans.Registros_Afectados();
     });

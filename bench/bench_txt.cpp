@@ -44,8 +44,6 @@ public:
     }
 };
 
-
-
 int Preparar(long agentes, const teso::CarpetaPrograma& programa, const std::filesystem::path& tablas,
              const std::filesystem::path& txt) {
     std::string error;
@@ -90,11 +88,14 @@ int Convertir(long agentes, const teso::CarpetaPrograma& programa, const std::fi
         unsigned char cabecera[8] = {};
         if (f == nullptr || std::fread(cabecera, 1, sizeof cabecera, f) != sizeof cabecera) return 1;
         std::fclose(f);
-        lineas += cabecera[4] | (cabecera[5] << 8) | (cabecera[6] << 16) | (static_cast<std::uintmax_t>(cabecera[7]) << 24);
+        lineas +=
+            cabecera[4] | (cabecera[5] << 8) | (cabecera[6] << 16) | (static_cast<std::uintmax_t>(cabecera[7]) << 24);
     }
     rusage uso{};
     ::getrusage(RUSAGE_SELF, &uso);
-    const auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    const auto cpu = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     std::printf("| %7ld | %9ju | %9.1f | %6.2f | %6.2f | %6.2f | %6.2f | %6ld |\n", agentes, lineas,
                 static_cast<double>(bytes) / (1024.0 * 1024.0), Segundos(inicio, *pantalla.pegado),
                 Segundos(*pantalla.pegado, fin), Segundos(inicio, fin), cpu(uso.ru_utime) + cpu(uso.ru_stime),

@@ -135,8 +135,7 @@ int main(int argc, char** argv) {
               << "  empleador " << AUtf8(opciones.codigoEmpleador) << ", CUIT " << resumen.cuit << ", variante "
               << (opciones.varianteM ? "M" : "P") << ", semilla " << opciones.semilla << "\n"
               << "  DATOSEMP " << resumen.registrosDatosemp << ", AFILIADO " << resumen.registrosAfiliado
-              << ", REVISTA " << resumen.registrosRevista << ", SALARIO " << resumen.registrosSalario
-              << " registros\n";
+              << ", REVISTA " << resumen.registrosRevista << ", SALARIO " << resumen.registrosSalario << " registros\n";
     for (const auto& falla : resumen.fallas) {
         std::cout << "  falla " << falla.nombre;
         if (falla.nroDoc != 0) std::cout << ": TIPODOC " << falla.tipoDoc << " NRODOC " << falla.nroDoc;

@@ -51,9 +51,7 @@ public:
     ArchivoEnMemoria& operator=(const ArchivoEnMemoria&) = delete;
 
     [[nodiscard]] bool Ok() const { return ok_; }
-    [[nodiscard]] std::filesystem::path Ruta() const {
-        return "/proc/self/fd/" + std::to_string(descriptor_);
-    }
+    [[nodiscard]] std::filesystem::path Ruta() const { return "/proc/self/fd/" + std::to_string(descriptor_); }
 
 private:
     int descriptor_ = -1;
@@ -143,17 +141,42 @@ int EscribirSemillas(const std::filesystem::path& carpeta) {
                            {"P60004", 8.0, -5.5, {}, {}, {}, {}, {}, {}, "2", "f", {}, {}, {}, {}}},
                           true);
     ok &= EscribirSemilla(carpeta / "revista.dbf", DisenoTablas::CamposDbf(DisenoTablas::Revista()),
-                          {{"P60004", 1, 12345678, "123", Fecha{1990, 3, 1}, Fecha{2002, 12, 31}, "01", "01", "P",
-                            "S", "A-1", "\xD1" "1", "1234/98DC0567/02", Fecha{1990, 3, 1}, 30, "M", "N", {}, {}, 5, 0,
-                            "N", {}, {}, 1}});
-    ok &= EscribirSemilla(carpeta / "salario.dbf", DisenoTablas::CamposDbf(DisenoTablas::Salario(false)),
-                          {{"P60004", 1, 12345678, "123", "P", "01", "2002/12", 1, "A", "O", "SA2003", "A1B2C3D4",
-                            "RSA", "SERV ANT 2003", 1, 15851, 70, 768, "01.00.00.20", 1},
-                           {"P60004", 1, 12345678, "123", "P", "01", "2002/12", 1, "A", "O", "SA2003", "A1B2C3D5",
-                            "LIQ", "LIQUIDO SERV ANT 2003", 0, 15851, 70, 768, "01.00.00.20", 1}});
-    ok &= EscribirSemilla(carpeta / "salario_m.dbf", DisenoTablas::CamposDbf(DisenoTablas::Salario(true)),
-                          {{"M00001", 2, 1000, "9", "c", "05", "2002/12", 99, "A", "O", {}, "A1B2C3D4", "rsa",
-                            "SERV ANT 2003", -1, 2}});
+                          {{"P60004",
+                            1,
+                            12345678,
+                            "123",
+                            Fecha{1990, 3, 1},
+                            Fecha{2002, 12, 31},
+                            "01",
+                            "01",
+                            "P",
+                            "S",
+                            "A-1",
+                            "\xD1"
+                            "1",
+                            "1234/98DC0567/02",
+                            Fecha{1990, 3, 1},
+                            30,
+                            "M",
+                            "N",
+                            {},
+                            {},
+                            5,
+                            0,
+                            "N",
+                            {},
+                            {},
+                            1}});
+    ok &= EscribirSemilla(
+        carpeta / "salario.dbf", DisenoTablas::CamposDbf(DisenoTablas::Salario(false)),
+        {{"P60004", 1,          12345678, "123",           "P", "01",  "2002/12", 1,   "A",           "O",
+          "SA2003", "A1B2C3D4", "RSA",    "SERV ANT 2003", 1,   15851, 70,        768, "01.00.00.20", 1},
+         {"P60004", 1,     12345678, "123",    "P",           "01",  "2002/12",
+          1,        "A",   "O",      "SA2003", "A1B2C3D5",    "LIQ", "LIQUIDO SERV ANT 2003",
+          0,        15851, 70,       768,      "01.00.00.20", 1}});
+    ok &= EscribirSemilla(
+        carpeta / "salario_m.dbf", DisenoTablas::CamposDbf(DisenoTablas::Salario(true)),
+        {{"M00001", 2, 1000, "9", "c", "05", "2002/12", 99, "A", "O", {}, "A1B2C3D4", "rsa", "SERV ANT 2003", -1, 2}});
     ok &= EscribirSemilla(carpeta / "vacia.dbf", {{"A", 'C', 1, 0, 0}}, {});
     ok &= EscribirSemilla(carpeta / "logico_float.dbf",
                           {{"L", 'L', 1, 0, 0}, {"F", 'F', 12, 4, 0}, {"D", 'D', 8, 0, 0}, {"M", 'M', 10, 0, 0}},

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     teso::ArchivoAtomico salida(carpeta / teso::FuenteManual::kNombreArchivo);
     if (salida.Abierto()) salida.Escribir(registros);
     if (!salida.Abierto() || !salida.Confirmar()) {
-        std::fprintf(stderr, "%s: no se pudo escribir\n", (carpeta / teso::FuenteManual::kNombreArchivo).string().c_str());
+        std::fprintf(stderr, "%s: no se pudo escribir\n",
+                     (carpeta / teso::FuenteManual::kNombreArchivo).string().c_str());
         return 1;
     }
     return 0;

@@ -67,8 +67,10 @@ AcercaDe::AcercaDe(QWidget* padre) : QDialog(padre, Qt::Dialog | Qt::FramelessWi
 void AcercaDe::Preparar(int modo) {
     label6_->setVisible(modo == 1);
     label14_->setVisible(modo != 1);
-    if (modo == 1) timer1_->stop();
-    else timer1_->start();
+    if (modo == 1)
+        timer1_->stop();
+    else
+        timer1_->start();
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move(pantalla->availableGeometry().center() - rect().center());
 }

@@ -33,9 +33,7 @@ struct Lugar {
     int arriba;
 };
 constexpr int kAnchoColumna = 5100;
-Lugar LugarDe(int k) {
-    return k <= 5 ? Lugar{300, 2400 + (k - 1) * 1000} : Lugar{5800, 2400 + (k - 6) * 780};
-}
+Lugar LugarDe(int k) { return k <= 5 ? Lugar{300, 2400 + (k - 1) * 1000} : Lugar{5800, 2400 + (k - 6) * 780}; }
 
 QFont Letra(const char* familia, bool negrita) {
     QFont letra(QString::fromLatin1(familia));
@@ -43,7 +41,6 @@ QFont Letra(const char* familia, bool negrita) {
     letra.setBold(negrita);
     return letra;
 }
-
 
 }  // namespace
 
@@ -53,8 +50,9 @@ AcuseRec::AcuseRec(const Recibo::Valores& valores, Dialogos& dialogos, Impresora
     setModal(true);
     setFixedSize(TamanoTw(kAncho, kAlto));
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("QDialog#ACUSEREC { background: white; border: 1px solid black; } "
-                                 "QRadioButton { color: black; } QRadioButton:checked { color: rgb(200, 80, 0); }"));
+    setStyleSheet(
+        QStringLiteral("QDialog#ACUSEREC { background: white; border: 1px solid black; } "
+                       "QRadioButton { color: black; } QRadioButton:checked { color: rgb(200, 80, 0); }"));
 
     // Heading: the institute's short and full name, and the title.
     auto* sigla = Etiqueta(this, QStringLiteral("Label1"), QStringLiteral("OVT"), RectTw(300, 180, 1500, 600));
@@ -144,9 +142,7 @@ void AcuseRec::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
 }
 
-QString AcuseRec::Linea(int k) const {
-    return k >= 1 && k <= lineas_.size() ? lineas_[k - 1]->text() : QString();
-}
+QString AcuseRec::Linea(int k) const { return k >= 1 && k <= lineas_.size() ? lineas_[k - 1]->text() : QString(); }
 
 void AcuseRec::ElegirPapel(int codigo) {
     papel_ = codigo == kPapelLegal ? Papel::Legal : Papel::A4;

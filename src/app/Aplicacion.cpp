@@ -37,7 +37,8 @@ int Aplicacion::Ejecutar(int argc, char** argv) {
     dialogos.AlVerDeclaracion([&principal](const std::string& nombre) { principal.AbrirDeclaracion(nombre); });
     if (!principal.Iniciar()) return 1;
     // Maximised; without a window manager to do it, the window takes the screen itself.
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) principal.setGeometry(pantalla->availableGeometry());
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        principal.setGeometry(pantalla->availableGeometry());
     principal.showMaximized();
 
     // Any text on the command line starts the automatic mode once the About screen closed;

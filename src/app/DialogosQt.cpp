@@ -42,9 +42,7 @@ bool DialogosQt::preguntar(const std::string& texto, const std::string& titulo, 
     QMessageBox caja(IconoQt(icono), Q(titulo), TextoMensaje(texto), QMessageBox::NoButton, padre_);
     QPushButton* afirmativo = nullptr;
     switch (botones) {
-        case Botones::Aceptar:
-            afirmativo = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
-            break;
+        case Botones::Aceptar: afirmativo = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole); break;
         case Botones::AceptarCancelar:
             afirmativo = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
             caja.setEscapeButton(caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole));
@@ -60,7 +58,7 @@ bool DialogosQt::preguntar(const std::string& texto, const std::string& titulo, 
 }
 
 std::optional<std::string> DialogosQt::pedirTexto(const std::string& texto, const std::string& titulo,
-                                                 const std::string& inicial) {
+                                                  const std::string& inicial) {
     bool aceptado = false;
     const QString respuesta =
         QInputDialog::getText(padre_, Q(titulo), TextoMensaje(texto), QLineEdit::Normal, Q(inicial), &aceptado);

@@ -29,8 +29,8 @@ FormEmpleador::FormEmpleador(const CarpetaPrograma& programa, Dialogos& dialogos
         int largo;
     };
     const Fila filas[] = {
-        {"Label1", "Código Empleador :", 6}, {"Label2", "Nombre :", 40},        {"Label4", "Domicilio :", 30},
-        {"Label5", "Localidad :", 20},        {"Label6", "Código Postal :", 6}, {"Label7", "Nº C.U.I.T :", 11},
+        {"Label1", "Código Empleador :", 6}, {"Label2", "Nombre :", 40},       {"Label4", "Domicilio :", 30},
+        {"Label5", "Localidad :", 20},       {"Label6", "Código Postal :", 6}, {"Label7", "Nº C.U.I.T :", 11},
     };
     for (int i = 0; i < 6; ++i) {
         auto* etiqueta = new QLabel(QString::fromUtf8(filas[i].texto), this);

@@ -37,7 +37,6 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-
     CarpetaPrograma programa_;
     Dialogos& dialogos_;
     std::array<CajaTexto*, 6> cajas_{};

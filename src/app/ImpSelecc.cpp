@@ -36,10 +36,10 @@ ImpSelecc::ImpSelecc(ImpresoraActual& impresora, Dialogos& dialogos, QWidget* pa
     lista_->setGeometry(RectTw(120, 1050, 5100, 1300));
     lista_->addItems(impresora_.Detectadas());
 
-    auto* etiqueta4 = new QLabel(
-        QString::fromUtf8("Recuerde que la selección de Impresoras desde este menú es solo válida para la "
-                          "aplicación  TESO,  sin afectar  la  configuración desde el Sistema Operativo"),
-        this);
+    auto* etiqueta4 =
+        new QLabel(QString::fromUtf8("Recuerde que la selección de Impresoras desde este menú es solo válida para la "
+                                     "aplicación  TESO,  sin afectar  la  configuración desde el Sistema Operativo"),
+                   this);
     etiqueta4->setObjectName(QStringLiteral("Label4"));
     etiqueta4->setWordWrap(true);
     etiqueta4->setGeometry(RectTw(120, 2420, 5100, 800));

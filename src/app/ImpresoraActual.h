@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-
 namespace teso::app {
 
 /// Paper of every print of the system: A4 (printer code 9, the default) or Legal (code 5).

@@ -33,7 +33,8 @@ Info::Info(const CarpetaPrograma& programa, QWidget* padre)
     } filas[] = {
         {"Label25", "Usuario :", "NOM_EQUIP", Q(NombreEquipo())},
         {"Label27", "Carpeta del ejecutable :", "PATH_TESO", QString::fromStdString(raiz)},
-        {"Label2", "Carpeta de archivos ZIP a enviar por WEB :", "PATH_ENVIOS", QString::fromStdString(raiz + "/ENVIOS")},
+        {"Label2", "Carpeta de archivos ZIP a enviar por WEB :", "PATH_ENVIOS",
+         QString::fromStdString(raiz + "/ENVIOS")},
     };
     int y = 600;
     for (const auto& fila : filas) {

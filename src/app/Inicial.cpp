@@ -14,9 +14,9 @@
 #include "common/Numeros.h"
 #include "common/Tokenizen.h"
 #include "declaration/Empleador.h"
-#include "txtcapture/CapturaTXT.h"
 #include "declaration/FaltanDatos.h"
 #include "declaration/GeneraDecJurada.h"
+#include "txtcapture/CapturaTXT.h"
 #include "verify/VerifZorvel.h"
 
 #include <QApplication>
@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-
 
 namespace teso::app {
 
@@ -55,8 +54,6 @@ W* Crear(QWidget* padre, const char* nombre, QRect geometria) {
     return control;
 }
 
-
-
 }  // namespace
 
 Inicial::Inicial(const CarpetaPrograma& programa, Dialogos& dialogos, QWidget* padre)
@@ -79,7 +76,8 @@ void Inicial::ArmarParteSuperior() {
     ovt->setFont(logo);
     Etiqueta(this, "Label27", "INSTITUTO ORVENTAL", RectTw(1700, 120, 4600, 255));
     Etiqueta(this, "Label22", "DE PREVISIÓN SOCIAL", RectTw(1700, 400, 4600, 255));
-    auto* version = Etiqueta(this, "Label15", "TESO DD JJ  VERSION 1.4 (Años anteriores 2003)", RectTw(6500, 120, 3600, 500));
+    auto* version =
+        Etiqueta(this, "Label15", "TESO DD JJ  VERSION 1.4 (Años anteriores 2003)", RectTw(6500, 120, 3600, 500));
     version->setWordWrap(true);
     version->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     manual_ = Etiqueta(this, "CONS_M_U", "Click aquí para consultar Manual de Usuario", RectTw(6500, 680, 3600, 255));
@@ -140,7 +138,8 @@ void Inicial::ArmarParteInferior() {
     const Caja cajas[] = {
         {"Label6", "Nº  Dec. Jurada :", RectTw(120, 700, 1800, 255), RectTw(1950, 665, 700, 320), 4, ""},
         {"Label12", "Nº  Dec. Jurada del mes :", RectTw(4900, 700, 2300, 255), RectTw(7250, 665, 500, 320), 2, ""},
-        {"Label10", "Período Liquidado  detectado :", RectTw(120, 1100, 2700, 255), RectTw(2850, 1065, 450, 320), 2, "12"},
+        {"Label10", "Período Liquidado  detectado :", RectTw(120, 1100, 2700, 255), RectTw(2850, 1065, 450, 320), 2,
+         "12"},
         {"Label11", "/", RectTw(3330, 1100, 120, 255), RectTw(3480, 1065, 700, 320), 4, "2002"},
         {"Label16", "Nº  Liquid. detectada :", RectTw(4900, 1100, 2300, 255), RectTw(7250, 1065, 500, 320), 2, ""},
     };
@@ -161,9 +160,8 @@ void Inicial::ArmarParteInferior() {
         marca->setVisible(false);
         marcas_[static_cast<std::size_t>(i)] = marca;
         CajaTexto* caja = numeros_[static_cast<std::size_t>(i)];
-        connect(caja, &QLineEdit::textChanged, marca, [marca](const QString& texto) {
-            marca->setVisible(numeros::Val(W(texto)) == 0);
-        });
+        connect(caja, &QLineEdit::textChanged, marca,
+                [marca](const QString& texto) { marca->setVisible(numeros::Val(W(texto)) == 0); });
     }
 
     auto* etiquetaDecJ = Etiqueta(frame2_, "Label8", "Tipo de Dec. Jurada", RectTw(120, 1500, 1800, 255));
@@ -351,8 +349,9 @@ void Inicial::Bloquear(bool bloquear, bool conVistas) {
         verReport_->setEnabled(listaReport_->count() > 0);
         ActualizarMarcas();
     }
-    frame2_->setTitle(bloquear ? QString::fromUtf8("Procesando Información")
-                               : QString::fromUtf8("Ingreso de Datos, Verificación y Generación de Declaración Jurada"));
+    frame2_->setTitle(bloquear
+                          ? QString::fromUtf8("Procesando Información")
+                          : QString::fromUtf8("Ingreso de Datos, Verificación y Generación de Declaración Jurada"));
     frame2_->setStyleSheet(bloquear ? QStringLiteral("QGroupBox#Frame2 { color: #c00000; }") : QString());
     frame2_->repaint();
     emit procesando(bloquear);
@@ -401,7 +400,8 @@ void Inicial::VerReporte() {
         case ClaseReporte::Declaracion: dialogos_.verDeclaracion(W(nombre)); break;
         case ClaseReporte::Errores: dialogos_.verReporte(PedidoReporteErrores(programa_, W(nombre))); break;
         case ClaseReporte::Recibo:
-            if (abrirRecibo_) abrirRecibo_(QString::fromStdString((programa_.Recibos() / nombre.toStdString()).string()));
+            if (abrirRecibo_)
+                abrirRecibo_(QString::fromStdString((programa_.Recibos() / nombre.toStdString()).string()));
             break;
         case ClaseReporte::Envio:
             if (abrirArchivo_) abrirArchivo_(nombre);

@@ -36,7 +36,7 @@ void ListaCarpetas::Listar() {
     const QIcon cerrada = style()->standardIcon(QStyle::SP_DirClosedIcon);
     // The chain from the root down to the chosen folder, each one level further in.
     QStringList cadena;
-    for (QDir d(ruta_);; ) {
+    for (QDir d(ruta_);;) {
         cadena.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp()) break;
     }

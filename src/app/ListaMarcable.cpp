@@ -18,7 +18,6 @@ void ListaMarcable::Agregar(const std::string& texto) {
     addItem(entrada);
 }
 
-
 std::string ListaMarcable::Etiqueta() const { return W(property("tag").toString()); }
 
 std::vector<std::string> ListaMarcable::Marcadas() const {

@@ -17,7 +17,8 @@ void ListaUnidades::Refrescar() {
     for (const QStorageInfo& volumen : QStorageInfo::mountedVolumes()) {
         if (!volumen.isValid()) continue;
         const QString raiz = volumen.rootPath();
-        const QString nombre = volumen.displayName() == raiz ? raiz : raiz + QStringLiteral("  [") + volumen.displayName() + ']';
+        const QString nombre =
+            volumen.displayName() == raiz ? raiz : raiz + QStringLiteral("  [") + volumen.displayName() + ']';
         addItem(nombre, raiz);
     }
     const int indice = findData(anterior);

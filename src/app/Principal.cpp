@@ -76,7 +76,8 @@ bool Principal::Iniciar() {
 
 void Principal::ModoAutomatico(const QString& carpeta) {
     QString destino = carpeta;
-    if (destino.isEmpty()) destino = QDir(QStorageInfo(QDir::currentPath()).rootPath()).filePath(QStringLiteral("TESO"));
+    if (destino.isEmpty())
+        destino = QDir(QStorageInfo(QDir::currentPath()).rootPath()).filePath(QStringLiteral("TESO"));
     if (!inicial_->IrACarpeta(destino)) return;
     inicial_->Verificar();
 }

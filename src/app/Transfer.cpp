@@ -28,8 +28,6 @@ constexpr int kMarcoArriba = 420;
 constexpr int kMarcoAncho = kAncho - 240;
 constexpr int kMarcoAlto = 2220;
 
-
-
 QFrame* Marco(QWidget* padre, const char* nombre) {
     auto* marco = new QFrame(padre);
     marco->setObjectName(QString::fromLatin1(nombre));
@@ -62,8 +60,9 @@ Transfer::Transfer(const QString& arch, const CarpetaPrograma& programa, const P
     setObjectName(QStringLiteral("TRANSFER"));
     setModal(true);
     setFixedSize(TamanoTw(kAncho, kAlto));
-    setStyleSheet(QStringLiteral("QDialog#TRANSFER { background: #c0c0c0; border: 1px solid black; } "
-                                 "QLabel#Label1 { background: navy; color: white; font-weight: bold; }"));
+    setStyleSheet(
+        QStringLiteral("QDialog#TRANSFER { background: #c0c0c0; border: 1px solid black; } "
+                       "QLabel#Label1 { background: navy; color: white; font-weight: bold; }"));
 
     auto* titulo = Etiqueta(this, "Label1", QStringLiteral("Transferencia de archivos"), RectTw(0, 0, kAncho, 345));
     titulo->setAlignment(Qt::AlignCenter);
@@ -113,8 +112,8 @@ Transfer::Transfer(const QString& arch, const CarpetaPrograma& programa, const P
 void Transfer::Archivo_a_Transf(const QString& arch, const CarpetaPrograma& programa, const Pantalla& pantalla,
                                 Dialogos& dialogos, ImpresoraActual& impresora, QWidget* padre) {
     Transfer pantallaTransfer(arch, programa, pantalla, dialogos, impresora, padre);
-    const QRect sobre = padre ? QRect(padre->mapToGlobal(QPoint(0, 0)), padre->size())
-                              : pantallaTransfer.screen()->availableGeometry();
+    const QRect sobre =
+        padre ? QRect(padre->mapToGlobal(QPoint(0, 0)), padre->size()) : pantallaTransfer.screen()->availableGeometry();
     pantallaTransfer.move(sobre.center() - pantallaTransfer.rect().center());
     pantallaTransfer.exec();
 }

@@ -25,8 +25,9 @@ namespace teso::app {
 /// The font of the system's forms, MS Sans Serif 8, for which their twip geometry was drawn;
 /// where the system lacks it, a metric-compatible sans serif takes its place.
 inline QFont FuenteFormulario() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     QFont fuente(QStringLiteral("MS Sans Serif"));
     fuente.setPointSizeF(8.0);
     return fuente;

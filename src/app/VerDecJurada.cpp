@@ -135,14 +135,17 @@ void VerDecJurada::ArmarBotones() {
     marco_->setGeometry(RectTw(0, kArribaMarco, kAnchoContenido, kAltoPanel - kArribaMarco));
     marco_->setAutoFillBackground(true);
     // The chosen paper in RGB(200, 80, 0), the other in black.
-    marco_->setStyleSheet(QStringLiteral("* { font-size: 7pt; } QRadioButton { color: black; } "
-                                         "QRadioButton:checked { color: rgb(200, 80, 0); }"));
+    marco_->setStyleSheet(
+        QStringLiteral("* { font-size: 7pt; } QRadioButton { color: black; } "
+                       "QRadioButton:checked { color: rgb(200, 80, 0); }"));
 
-    adicionar_ = BotonAngosto(marco_, QStringLiteral("ADDZIP"), QStringLiteral("Adicionar  a ZIP"), RectTw(45, 0, 780, 600));
+    adicionar_ =
+        BotonAngosto(marco_, QStringLiteral("ADDZIP"), QStringLiteral("Adicionar  a ZIP"), RectTw(45, 0, 780, 600));
     adicionar_->setToolTip(QStringLiteral(" Para adicionar esta Información al ZIP "));
     connect(adicionar_, &QPushButton::clicked, this, &VerDecJurada::AdicionarAZip);
 
-    auto* seleccion = BotonAngosto(marco_, QStringLiteral("S_IMPRE"), QStringLiteral("Selecc Impre"), RectTw(45, 660, 780, 450));
+    auto* seleccion =
+        BotonAngosto(marco_, QStringLiteral("S_IMPRE"), QStringLiteral("Selecc Impre"), RectTw(45, 660, 780, 450));
     connect(seleccion, &QPushButton::clicked, this, &VerDecJurada::SeleccionarImpresora);
 
     auto* rotulo = new QLabel(QStringLiteral("Selecc Hoja"), marco_);
@@ -159,7 +162,8 @@ void VerDecJurada::ArmarBotones() {
     papeles->addButton(a4, 9);
     papeles->addButton(legal, 5);
     a4->setChecked(true);
-    connect(papeles, &QButtonGroup::idClicked, this, [this](int codigo) { papel_ = codigo == 5 ? Papel::Legal : Papel::A4; });
+    connect(papeles, &QButtonGroup::idClicked, this,
+            [this](int codigo) { papel_ = codigo == 5 ? Papel::Legal : Papel::A4; });
 
     struct Impresion {
         QString nombre;
@@ -170,8 +174,8 @@ void VerDecJurada::ArmarBotones() {
     };
     const Impresion impresiones[] = {
         {QStringLiteral("IMPRESIONES(0)"), QStringLiteral(" Imprimir Hoja visible "), QStyle::SP_FileIcon, 2100, false},
-        {QStringLiteral("IMPRESIONES(1)"), QStringLiteral(" Imprimir Reporte Completo "), QStyle::SP_FileDialogDetailedView,
-         2700, true},
+        {QStringLiteral("IMPRESIONES(1)"), QStringLiteral(" Imprimir Reporte Completo "),
+         QStyle::SP_FileDialogDetailedView, 2700, true},
     };
     for (const auto& impresion : impresiones) {
         auto* boton = new QPushButton(marco_);
@@ -285,7 +289,8 @@ void VerDecJurada::DesplazarBotones(int valor) {
     marco_->move(marco_->x(), Px(kArribaMarco - valor));
     marco_->raise();
     resize(width(), Px(kAltoPanel - valor));
-    sf_->setGeometry(RectTw(kAnchoContenido, kArribaMarco, kAnchoPanel - kAnchoContenido, kAltoPanel - kArribaMarco - valor));
+    sf_->setGeometry(
+        RectTw(kAnchoContenido, kArribaMarco, kAnchoPanel - kAnchoContenido, kAltoPanel - kArribaMarco - valor));
     sf_->raise();
 }
 

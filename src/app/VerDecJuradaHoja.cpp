@@ -17,15 +17,9 @@ VerDecJuradaHoja::VerDecJuradaHoja(QWidget* padre) : QWidget(padre) {
 void VerDecJuradaHoja::Mostrar(HojaDeclaracion hoja) {
     hoja_ = std::move(hoja);
     switch (hoja_.tipo) {
-    case TipoHoja::Totales:
-        setObjectName(QStringLiteral("frmDJ1P"));
-        break;
-    case TipoHoja::Detalle:
-        setObjectName(QStringLiteral("frmDJ2"));
-        break;
-    case TipoHoja::Personas:
-        setObjectName(QStringLiteral("frmDJ3"));
-        break;
+        case TipoHoja::Totales: setObjectName(QStringLiteral("frmDJ1P")); break;
+        case TipoHoja::Detalle: setObjectName(QStringLiteral("frmDJ2")); break;
+        case TipoHoja::Personas: setObjectName(QStringLiteral("frmDJ3")); break;
     }
     update();
 }

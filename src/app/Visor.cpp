@@ -25,7 +25,7 @@ namespace teso::app {
 namespace {
 
 constexpr int kAncho = 11895;
-constexpr int kAltoInicial = 8430;   // with the first 29 lines
+constexpr int kAltoInicial = 8430;  // with the first 29 lines
 constexpr int kAltoLinea = 240;
 constexpr int kMargenPantalla = 720;  // "+" stops this close to the screen's height
 constexpr int kAltoBarraInferior = 930;
@@ -168,7 +168,8 @@ void Visor::ArmarPanelTemas() {
     imprimirTema_->setObjectName(QStringLiteral("IMPTEMA"));
     imprimirTema_->setFlat(true);
     imprimirTema_->setCursor(Qt::PointingHandCursor);
-    imprimirTema_->setStyleSheet(QStringLiteral("QPushButton#IMPTEMA { color: blue; text-align: left; border: none; }"));
+    imprimirTema_->setStyleSheet(
+        QStringLiteral("QPushButton#IMPTEMA { color: blue; text-align: left; border: none; }"));
     imprimirTema_->setGeometry(RectTw(60, 30, 5300, 285));
     imprimirTema_->hide();
     connect(imprimirTema_, &QPushButton::clicked, this, &Visor::ImprimirTema);
@@ -196,8 +197,9 @@ void Visor::ArmarBarraInferior() {
     barraInferior_ = new QFrame(this);
     barraInferior_->setObjectName(QStringLiteral("Frame1"));
     barraInferior_->setFrameShape(QFrame::StyledPanel);
-    barraInferior_->setStyleSheet(QStringLiteral("QRadioButton { color: black; } "
-                                                 "QRadioButton:checked { color: rgb(200, 80, 0); }"));
+    barraInferior_->setStyleSheet(
+        QStringLiteral("QRadioButton { color: black; } "
+                       "QRadioButton:checked { color: rgb(200, 80, 0); }"));
     barraInferior_->resize(TamanoTw(kAncho, kAltoBarraInferior));
 
     struct Movimiento {
@@ -216,8 +218,8 @@ void Visor::ArmarBarraInferior() {
         {"PFIN", "Pag &Fin", 5730, 1000, &ModeloVisor::PagFin},
     };
     for (const Movimiento& m : movimientos) {
-        auto* boton = Boton(barraInferior_, QString::fromLatin1(m.nombre), QString::fromUtf8(m.texto), m.izquierda,
-                            60, m.ancho);
+        auto* boton =
+            Boton(barraInferior_, QString::fromLatin1(m.nombre), QString::fromUtf8(m.texto), m.izquierda, 60, m.ancho);
         connect(boton, &QPushButton::clicked, this, [this, accion = m.accion] { Mover(accion); });
         navegacion_.append(boton);
     }
@@ -225,15 +227,15 @@ void Visor::ArmarBarraInferior() {
     const QString etiquetas[] = {QStringLiteral("Buscar desde principio"),
                                  QString::fromUtf8("Buscar desde posición actual")};
     for (int i = 0; i < 2; ++i) {
-        auto* boton = Boton(barraInferior_, QStringLiteral("BUSCAR(%1)").arg(i), busquedas[i], i == 0 ? 6760 : 9290,
-                            60, i == 0 ? 2500 : 2545);
+        auto* boton = Boton(barraInferior_, QStringLiteral("BUSCAR(%1)").arg(i), busquedas[i], i == 0 ? 6760 : 9290, 60,
+                            i == 0 ? 2500 : 2545);
         boton->setProperty("Tag", etiquetas[i]);
         connect(boton, &QPushButton::clicked, this, [this, i] { Buscar(i); });
         navegacion_.append(boton);
     }
 
-    auto* seleccion = Boton(barraInferior_, QStringLiteral("S_IMPRE"), QString::fromUtf8("Selección Impresora"), 60,
-                            480, 2000);
+    auto* seleccion =
+        Boton(barraInferior_, QStringLiteral("S_IMPRE"), QString::fromUtf8("Selección Impresora"), 60, 480, 2000);
     connect(seleccion, &QPushButton::clicked, this, &Visor::SeleccionImpresora);
     auto* imprimir = Boton(barraInferior_, QStringLiteral("IMPRIMIR"), QStringLiteral("I&mprimir"), 2120, 480, 1100);
     connect(imprimir, &QPushButton::clicked, this, &Visor::Imprimir);

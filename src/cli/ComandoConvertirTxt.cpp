@@ -26,7 +26,8 @@ bool ElegirArchivos(const std::filesystem::path& datos, const std::vector<std::s
         return true;
     }
     for (const auto& archivo : archivos) {
-        const std::string nombre = texto::Mayusculas(texto::DesdeUtf8(std::filesystem::path(archivo).filename().string()));
+        const std::string nombre =
+            texto::Mayusculas(texto::DesdeUtf8(std::filesystem::path(archivo).filename().string()));
         if (!CoincidePatron(nombre, patron)) {
             std::fprintf(stderr, "tesodj convertir-txt: %s no es uno de los archivos %s\n", archivo.c_str(),
                          patron.c_str());

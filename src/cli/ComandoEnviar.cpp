@@ -26,7 +26,8 @@ public:
         if (si_) return DialogosConsola::preguntar(texto, titulo, icono, botones);
         mensaje(texto, titulo, icono);
         if (isatty(STDIN_FILENO) == 0) {
-            std::fputs(texto::AUtf8(T("(sin terminal: se responde Cancelar; use --si para aceptar)\n")).c_str(), stderr);
+            std::fputs(texto::AUtf8(T("(sin terminal: se responde Cancelar; use --si para aceptar)\n")).c_str(),
+                       stderr);
             return false;
         }
         std::fputs(texto::AUtf8(T("¿Acepta? (s/n): ")).c_str(), stderr);

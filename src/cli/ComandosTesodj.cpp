@@ -1,9 +1,9 @@
 #include "cli/ComandosTesodj.h"
 
 #include "cli/DialogosConsola.h"
-#include "common/PantallaEnMemoria.h"
 #include "common/CarpetaPrograma.h"
 #include "common/LineaCodificada.h"
+#include "common/PantallaEnMemoria.h"
 #include "common/Patrones.h"
 #include "common/Texto.h"
 #include "declaration/Empleador.h"
@@ -126,11 +126,11 @@ int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpe
         pantalla.numeros[4] = deteccion.dato(6);
     }
     const auto tablas = ArchivosQueCoinciden(datos.string(), "DATOSEMP.DBF;AFILIADO.DBF;REVISTA.DBF;SALARIO.DBF");
-    const auto faltan = FaltanDatos({pantalla.directorio, static_cast<int>(tablas.size()), pantalla.numeros[0],
-                                     pantalla.numeros[1]},
-                                    dialogos);
+    const auto faltan = FaltanDatos(
+        {pantalla.directorio, static_cast<int>(tablas.size()), pantalla.numeros[0], pantalla.numeros[1]}, dialogos);
     if (faltan.falta) {
-        if (faltan.marcaDDJJ) dialogos.mensaje(T("Nº Dec. Jurada: <- Ingrese Dato Válido (--ddjj)"), " ERROR", Icono::Critico);
+        if (faltan.marcaDDJJ)
+            dialogos.mensaje(T("Nº Dec. Jurada: <- Ingrese Dato Válido (--ddjj)"), " ERROR", Icono::Critico);
         if (faltan.marcaDelMes)
             dialogos.mensaje(T("Nº Dec. Jurada del mes: <- Ingrese Dato Válido (--mes)"), " ERROR", Icono::Critico);
         return kSalidaRechazada;

@@ -7,7 +7,7 @@
 namespace teso {
 class CarpetaPrograma;
 class Dialogos;
-}
+}  // namespace teso
 
 namespace teso::cli {
 

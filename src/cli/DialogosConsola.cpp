@@ -46,12 +46,8 @@ void DialogosConsola::resumenTablas(const ResumenTablas& resumen) {
     Escribir(resumen.titulo, texto);
 }
 
-void DialogosConsola::verReporte(const PedidoVisor& pedido) {
-    Escribir("REPORTE", pedido.carpeta + pedido.archivo);
-}
+void DialogosConsola::verReporte(const PedidoVisor& pedido) { Escribir("REPORTE", pedido.carpeta + pedido.archivo); }
 
-void DialogosConsola::verDeclaracion(const std::string& nombreReporte) {
-    Escribir("DECLARACION", nombreReporte);
-}
+void DialogosConsola::verDeclaracion(const std::string& nombreReporte) { Escribir("DECLARACION", nombreReporte); }
 
 }  // namespace teso

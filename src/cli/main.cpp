@@ -63,8 +63,8 @@ int Ejecutar(int argc, char** argv) {
         std::fprintf(stderr, "tesodj: %s (ver tesodj --help)\n", a.error.c_str());
         return kSalidaFalla;
     }
-    const auto programa = a.opciones.count("--programa") ? std::filesystem::path(a.opciones.at("--programa"))
-                                                         : CarpetaDelEjecutable();
+    const auto programa =
+        a.opciones.count("--programa") ? std::filesystem::path(a.opciones.at("--programa")) : CarpetaDelEjecutable();
     const std::string& comando = a.posicionales.front();
     const std::vector<std::string> resto(a.posicionales.begin() + 1, a.posicionales.end());
     if (comando == "empleador") return ComandoEmpleador(programa, resto);
@@ -80,7 +80,8 @@ int Ejecutar(int argc, char** argv) {
         return ComandoPdf(programa, resto[0], opcion("--salida"), opcion("--papel"));
     if (comando == "png" && resto.size() == 1)
         return ComandoPng(programa, resto[0], opcion("--hoja"), opcion("--salida"));
-    if (comando == "enviar" && resto.size() == 1) return ComandoEnviar(programa, resto[0], a.opciones.count("--si") > 0);
+    if (comando == "enviar" && resto.size() == 1)
+        return ComandoEnviar(programa, resto[0], a.opciones.count("--si") > 0);
     if (comando == "recibo" && resto.size() == 1) return ComandoRecibo(programa, resto[0]);
     std::fprintf(stderr, "tesodj: orden o argumentos no válidos: %s (ver tesodj --help)\n", comando.c_str());
     return kSalidaFalla;

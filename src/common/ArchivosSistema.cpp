@@ -8,7 +8,7 @@ namespace teso {
 
 const std::vector<std::string>& ArchivosSistema::Requeridos() {
     static const std::vector<std::string> nombres{
-        "MODELODA.DBF", "MODELOAF.DBF", "MODELORE.DBF", "MODELOSM.DBF", "MODELOSP.DBF", "DEMFINAL.DBF",
+        "MODELODA.DBF", "MODELOAF.DBF", "MODELORE.DBF", "MODELOSM.DBF", "MODELOSP.DBF",    "DEMFINAL.DBF",
         "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "REVMODEL.DBF", "AYUDA_D2003.HLP",
     };
     return nombres;

@@ -13,8 +13,7 @@ constexpr double kAnchoCompleto = 4585.0;
 
 int AnchoBarra(long i, long n) {
     if (n <= 0) return 0;
-    const double ancho =
-        std::floor(static_cast<double>(i) * kAnchoCompleto / static_cast<double>(n));
+    const double ancho = std::floor(static_cast<double>(i) * kAnchoCompleto / static_cast<double>(n));
     // Only a caller outside 1..n could leave the range of an int; keep it representable.
     if (ancho > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (ancho < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();

@@ -23,8 +23,7 @@ bool C_Listas::ok() const { return ok_; }
 
 void C_Listas::Refresh_D() {
     if (lista_ == nullptr || sendero_.empty() || patron_.empty()) {
-        dialogos_.mensaje(T("Se están obviando algunos de los miembros de la Clase"), "ERROR",
-                          Icono::Critico);
+        dialogos_.mensaje(T("Se están obviando algunos de los miembros de la Clase"), "ERROR", Icono::Critico);
         ok_ = false;
         return;
     }
@@ -44,15 +43,15 @@ int C_Listas::Hay_Seleccion() {
         return -1;
     }
     const int marcados = static_cast<int>(lista_->Marcadas().size());
-    if (marcados == 0)
-        dialogos_.mensaje("NO HA SELECCIONADO ITEMS " + lista_->Etiqueta(), " ERROR", Icono::Critico);
+    if (marcados == 0) dialogos_.mensaje("NO HA SELECCIONADO ITEMS " + lista_->Etiqueta(), " ERROR", Icono::Critico);
     return marcados;
 }
 
 bool C_Listas::EliminarMarcados() {
     const int n = Hay_Seleccion();
     if (n <= 0) return false;
-    const std::string cuales = n > 1 ? "LOS " + std::to_string(n) + " ARCHIVOS SELECCIONADOS" : "EL ARCHIVO SELECCIONADO";
+    const std::string cuales =
+        n > 1 ? "LOS " + std::to_string(n) + " ARCHIVOS SELECCIONADOS" : "EL ARCHIVO SELECCIONADO";
     if (!dialogos_.preguntar("DESEA ELIMINAR " + cuales, " ELIMINAR", Icono::Pregunta, Botones::AceptarCancelar))
         return false;
     for (const auto& nombre : lista_->Marcadas()) {

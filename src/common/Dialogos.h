@@ -28,11 +28,11 @@ struct ResumenTablas {
 
 /// A report to show in the report viewer (`VISOR.VerArchivo`).
 struct PedidoVisor {
-    std::string archivo;      ///< file name without folder
-    std::string carpeta;      ///< folder, ending in the separator
-    int largoRegistro = 86;   ///< fixed record length of the file
+    std::string archivo;     ///< file name without folder
+    std::string carpeta;     ///< folder, ending in the separator
+    int largoRegistro = 86;  ///< fixed record length of the file
     std::string titulo;
-    bool conTemas = false;    ///< whether the topic list is offered
+    bool conTemas = false;  ///< whether the topic list is offered
 };
 
 /// Every message box, question, input box and modal summary that the core shows. Texts and
@@ -46,12 +46,10 @@ public:
     virtual void mensaje(const std::string& texto, const std::string& titulo, Icono icono) = 0;
 
     /// A modal question; true for OK or Yes.
-    virtual bool preguntar(const std::string& texto, const std::string& titulo, Icono icono,
-                           Botones botones) = 0;
+    virtual bool preguntar(const std::string& texto, const std::string& titulo, Icono icono, Botones botones) = 0;
 
     /// An input box; nullopt when cancelled.
-    virtual std::optional<std::string> pedirTexto(const std::string& texto,
-                                                  const std::string& titulo,
+    virtual std::optional<std::string> pedirTexto(const std::string& texto, const std::string& titulo,
                                                   const std::string& inicial) = 0;
 
     /// The counts summary of the final tables, modal.

@@ -10,16 +10,13 @@ namespace teso::Errores_Grales {
 
 namespace {
 
-bool EsBlanco(const Valor& valor) {
-    return valor.EsNulo() || texto::Recortar(valor.ComoTexto()).empty();
-}
+bool EsBlanco(const Valor& valor) { return valor.EsNulo() || texto::Recortar(valor.ComoTexto()).empty(); }
 
 /// The value as a number the way a comparison with a number reads it: a number as it is, a
 /// text when it reads as a number under the regional settings; nothing otherwise.
 std::optional<double> ComoNumero(const Valor& valor) {
     if (valor.EsNumero()) return valor.Numero();
-    if (valor.EsTexto() && numeros::EsNumerico(valor.Texto()))
-        return numeros::ComoNumero(valor.Texto());
+    if (valor.EsTexto() && numeros::EsNumerico(valor.Texto())) return numeros::ComoNumero(valor.Texto());
     return std::nullopt;
 }
 
@@ -44,8 +41,7 @@ bool EncuadreErroneo(const Valor& regimen, const Valor& modalidad, const Valor& 
     if (regimen.EsNulo() || modalidad.EsNulo()) return true;
     const std::optional<double> numero = ComoNumero(regimen);
     if (!numero) return true;
-    if (*numero == 12 && texto::Mayusculas(empleador.ComoTexto()) != kEmpleadorRegimen12)
-        return true;
+    if (*numero == 12 && texto::Mayusculas(empleador.ComoTexto()) != kEmpleadorRegimen12) return true;
     const double v = numeros::Val(regimen.ComoTexto());
     if (v < 1 || v > 12) return true;
     return texto::Mayusculas(modalidad.ComoTexto()) == kModalidadSinRegimenes6a9 && v > 5 && v < 10;
@@ -53,8 +49,8 @@ bool EncuadreErroneo(const Valor& regimen, const Valor& modalidad, const Valor& 
 
 bool ValorVacio(const Valor& valor, bool bandera) { return EsBlanco(valor) ? bandera : false; }
 
-bool CuitCuilValido(const Valor& numero, const Valor& documento,
-                    const std::vector<std::string>& prefijos, double minimo) {
+bool CuitCuilValido(const Valor& numero, const Valor& documento, const std::vector<std::string>& prefijos,
+                    double minimo) {
     if (EsBlanco(numero)) return false;
     const std::string cuit = numero.ComoTexto();
     if (texto::Recortar(cuit).size() < 11) return false;

@@ -39,8 +39,8 @@ bool ValorVacio(const Valor& valor, bool bandera);
 /// first two characters among `prefijos`, `documento` a number not below `minimo`,
 /// characters 3 to 10 equal to the document written with eight digits, and the check digit
 /// right. False at the first test that fails.
-bool CuitCuilValido(const Valor& numero, const Valor& documento,
-                    const std::vector<std::string>& prefijos, double minimo);
+bool CuitCuilValido(const Valor& numero, const Valor& documento, const std::vector<std::string>& prefijos,
+                    double minimo);
 
 /// True when the text of `texto` equals no element of `lista` (exact comparison); a null
 /// value equals nothing.

@@ -113,11 +113,9 @@ std::string Numero(double valor, std::string_view mascara) {
     }
 
     Digitos digitos = DigitosRedondeados(std::fabs(valor), decimales);
-    while (digitos.fraccion.size() > cerosDecimales && !digitos.fraccion.empty() &&
-           digitos.fraccion.back() == '0')
+    while (digitos.fraccion.size() > cerosDecimales && !digitos.fraccion.empty() && digitos.fraccion.back() == '0')
         digitos.fraccion.pop_back();
-    if (digitos.entero.size() < cerosEnteros)
-        digitos.entero.insert(0, cerosEnteros - digitos.entero.size(), '0');
+    if (digitos.entero.size() < cerosEnteros) digitos.entero.insert(0, cerosEnteros - digitos.entero.size(), '0');
     if (agrupar) {
         std::string agrupado;
         const std::size_t n = digitos.entero.size();
@@ -178,8 +176,7 @@ std::string NumeroTexto(double valor) {
             resultado.append(digitos, 1);
         }
         char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponente < 0 ? '-' : '+',
-                      std::abs(exponente));
+        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponente < 0 ? '-' : '+', std::abs(exponente));
         return resultado + buffer;
     }
     if (exponente < 0) {
@@ -201,8 +198,8 @@ std::string NumeroTexto(double valor) {
 
 std::string FechaLarga(const Fecha& fecha) {
     static const char* const kDias[] = {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
-    static const char* const kMeses[] = {"enero",  "febrero", "marzo",     "abril",   "mayo",      "junio",
-                                         "julio",  "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+    static const char* const kMeses[] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+                                         "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
     if (!fecha.Valida()) return FechaCorta({});
     // 1 January of the year 1 was a Monday.
     const auto dia = static_cast<std::size_t>(fecha.DiasAbsolutos() % 7);
@@ -215,13 +212,10 @@ std::string FechaCorta(const Fecha& fecha) {
 }
 
 std::string Hora(const FechaHora& momento) {
-    return DosDigitos(momento.hora) + ":" + DosDigitos(momento.minuto) + ":" +
-           DosDigitos(momento.segundo);
+    return DosDigitos(momento.hora) + ":" + DosDigitos(momento.minuto) + ":" + DosDigitos(momento.segundo);
 }
 
-std::string FechaGeneral(const FechaHora& momento) {
-    return FechaCorta(momento.fecha) + " " + Hora(momento);
-}
+std::string FechaGeneral(const FechaHora& momento) { return FechaCorta(momento.fecha) + " " + Hora(momento); }
 
 std::string FechaConMascara(const FechaHora& momento, std::string_view mascara) {
     std::string resultado;
@@ -229,8 +223,7 @@ std::string FechaConMascara(const FechaHora& momento, std::string_view mascara) 
     std::size_t i = 0;
     while (i < mascara.size()) {
         const char original = mascara[i];
-        const char letra = (original >= 'A' && original <= 'Z') ? static_cast<char>(original + 32)
-                                                                  : original;
+        const char letra = (original >= 'A' && original <= 'Z') ? static_cast<char>(original + 32) : original;
         std::size_t largo = 1;
         while (i + largo < mascara.size()) {
             char siguiente = mascara[i + largo];
@@ -238,13 +231,13 @@ std::string FechaConMascara(const FechaHora& momento, std::string_view mascara) 
             if (siguiente != letra) break;
             ++largo;
         }
-        const auto numero = [&](int valor) {
-            resultado += largo >= 2 ? DosDigitos(valor) : std::to_string(valor);
-        };
+        const auto numero = [&](int valor) { resultado += largo >= 2 ? DosDigitos(valor) : std::to_string(valor); };
         switch (letra) {
             case 'y':
-                if (largo >= 3) resultado += CuatroDigitos(momento.fecha.anio);
-                else resultado += DosDigitos(momento.fecha.anio % 100);
+                if (largo >= 3)
+                    resultado += CuatroDigitos(momento.fecha.anio);
+                else
+                    resultado += DosDigitos(momento.fecha.anio % 100);
                 break;
             case 'm':
                 // "m" right after the hour is the minutes, as the platform reads it.

@@ -17,8 +17,7 @@ bool EsBlancoVal(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 /// and a number field of the system never holds such a value.
 double Convertir(const std::string& normal) {
     double resultado = 0.0;
-    const auto [fin, error] =
-        std::from_chars(normal.data(), normal.data() + normal.size(), resultado);
+    const auto [fin, error] = std::from_chars(normal.data(), normal.data() + normal.size(), resultado);
     (void)fin;
     if (error != std::errc{}) return 0.0;
     return resultado;
@@ -55,8 +54,7 @@ double Val(std::string_view texto) {
         }
     }
     if (!hayDigitos) return 0.0;
-    if (i < limpio.size() && (limpio[i] == 'E' || limpio[i] == 'e' || limpio[i] == 'D' ||
-                              limpio[i] == 'd')) {
+    if (i < limpio.size() && (limpio[i] == 'E' || limpio[i] == 'e' || limpio[i] == 'D' || limpio[i] == 'd')) {
         std::size_t j = i + 1;
         std::string exponente = "e";
         if (j < limpio.size() && (limpio[j] == '-' || limpio[j] == '+')) exponente += limpio[j++];
@@ -122,8 +120,7 @@ bool LeerRegional(std::string_view texto, double& valor) {
     if (i != n) return false;
     if (!normal.empty() && normal.back() == '.') normal.pop_back();
     double resultado = 0.0;
-    const auto [fin, error] =
-        std::from_chars(normal.data(), normal.data() + normal.size(), resultado);
+    const auto [fin, error] = std::from_chars(normal.data(), normal.data() + normal.size(), resultado);
     (void)fin;
     if (error != std::errc{}) return false;
     valor = resultado;

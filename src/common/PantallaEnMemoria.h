@@ -26,7 +26,9 @@ public:
     [[nodiscard]] std::string NombreEmpleador() const override { return nombreEmpleador; }
     [[nodiscard]] std::string Cuit() const override { return cuit; }
     [[nodiscard]] std::string Numero(int indice) const override { return numeros.at(static_cast<std::size_t>(indice)); }
-    void PonerNumero(int indice, const std::string& texto) override { numeros.at(static_cast<std::size_t>(indice)) = texto; }
+    void PonerNumero(int indice, const std::string& texto) override {
+        numeros.at(static_cast<std::size_t>(indice)) = texto;
+    }
     [[nodiscard]] std::string TipoDeclaracion() const override { return tipoDeclaracion; }
     [[nodiscard]] std::string TipoLiquidacion() const override { return tipoLiquidacion; }
     void Leyenda(const std::string& texto) override { leyenda = texto; }

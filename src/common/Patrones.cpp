@@ -43,8 +43,7 @@ bool CoincidePatron(std::string_view nombre, std::string_view patron) {
     std::size_t inicio = 0;
     while (inicio <= patron.size()) {
         const auto fin = patron.find(';', inicio);
-        const auto uno = patron.substr(inicio, fin == std::string_view::npos ? std::string_view::npos
-                                                                             : fin - inicio);
+        const auto uno = patron.substr(inicio, fin == std::string_view::npos ? std::string_view::npos : fin - inicio);
         if (!uno.empty() && CoincideUno(nombre, uno)) return true;
         if (fin == std::string_view::npos) break;
         inicio = fin + 1;

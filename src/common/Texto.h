@@ -32,8 +32,7 @@ std::string_view RecortarDerecha(std::string_view texto);
 
 /// Characters from 1-based position `desde`, at most `cuantos` (the platform's Mid);
 /// empty when `desde` lies past the end. Position 0 reads as 1.
-std::string_view Medio(std::string_view texto, std::size_t desde,
-                       std::size_t cuantos = std::string_view::npos);
+std::string_view Medio(std::string_view texto, std::size_t desde, std::size_t cuantos = std::string_view::npos);
 
 /// 1-based position of the first occurrence of `buscado` (0 when absent; 1 for an empty
 /// `buscado`, as the platform's InStr).

@@ -63,9 +63,7 @@ bool Apertura::MostrarSiError(bool ok, const std::string& texto, const std::stri
     return ok;
 }
 
-bool Apertura::Apertura_Ok() {
-    return MostrarSiError(nroError_ == 0, descError_, " Error de Apertura");
-}
+bool Apertura::Apertura_Ok() { return MostrarSiError(nroError_ == 0, descError_, " Error de Apertura"); }
 
 bool Apertura::Tabla_Ok() {
     if (nroError_ != 0) {

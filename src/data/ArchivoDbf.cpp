@@ -2,11 +2,11 @@
 
 #include "common/Texto.h"
 
-#include <charconv>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <charconv>
 
 namespace teso {
 
@@ -20,9 +20,7 @@ std::uint32_t LeerU32(const unsigned char* p) {
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-std::uint16_t LeerU16(const unsigned char* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+std::uint16_t LeerU16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 bool VersionConocida(unsigned char version) {
     // dBase III and IV (with or without memo) keep 3 in the low bits; FoxPro's are 0x30-0x32.
@@ -55,8 +53,7 @@ ArchivoDbf::~ArchivoDbf() {
     if (datos_ != nullptr) munmap(const_cast<unsigned char*>(datos_), tamano_);
 }
 
-std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
-                                              std::string& error) {
+std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta, std::string& error) {
     const std::string nombre = Nombre(ruta);
     const int descriptor = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
@@ -118,23 +115,22 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
         CampoDbf campo;
         std::size_t largoNombre = 0;
         while (largoNombre < 11 && descriptorCampo[largoNombre] != 0) ++largoNombre;
-        campo.nombre = std::string(SinBlancos(
-            std::string_view(reinterpret_cast<const char*>(descriptorCampo), largoNombre)));
+        campo.nombre =
+            std::string(SinBlancos(std::string_view(reinterpret_cast<const char*>(descriptorCampo), largoNombre)));
         campo.tipo = static_cast<char>(descriptorCampo[11]);
         campo.ancho = descriptorCampo[16];
         campo.decimales = descriptorCampo[17];
         campo.desplazamiento = static_cast<int>(desplazamiento);
         if (campo.ancho == 0 || campo.nombre.empty())
-            return falla(T("la descripción del campo ") +
-                         std::to_string(tabla->campos_.size() + 1) + T(" es inválida."));
+            return falla(T("la descripción del campo ") + std::to_string(tabla->campos_.size() + 1) +
+                         T(" es inválida."));
         desplazamiento += static_cast<std::size_t>(campo.ancho);
         tabla->campos_.push_back(std::move(campo));
         posicion += kLargoDescriptor;
     }
     if (!terminada) return falla(T("la lista de campos no tiene su marca de fin."));
     if (tabla->campos_.empty()) return falla(T("no tiene campos."));
-    if (desplazamiento != tabla->largoRegistro_)
-        return falla(T("el largo de registro no coincide con sus campos."));
+    if (desplazamiento != tabla->largoRegistro_) return falla(T("el largo de registro no coincide con sus campos."));
 
     const auto necesario = static_cast<unsigned long long>(tabla->largoEncabezado_) +
                            static_cast<unsigned long long>(tabla->cantidad_) * tabla->largoRegistro_;
@@ -197,8 +193,7 @@ Valor ArchivoDbf::Leer(std::uint32_t registro, std::size_t campo) const {
             if (c == 'F' || c == 'f' || c == 'N' || c == 'n') return Valor(0.0);
             return {};
         }
-        case 'M':
-            return {};
+        case 'M': return {};
         default: {
             std::size_t fin = crudo.size();
             while (fin > 0 && EsBlanco(crudo[fin - 1])) --fin;

@@ -141,8 +141,7 @@ std::string BaseDbf::EsquemaDe(const std::string& carpetaSentencia) {
 
 ResultadoMotor BaseDbf::Conectar() {
     if (conexion_ != nullptr) return {};
-    if (sqlite3_open_v2(":memory:", &conexion_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK ||
+    if (sqlite3_open_v2(":memory:", &conexion_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
         !ModuloDbf::Registrar(conexion_, &modulo_)) {
         return {kErrSintaxis, T("No se pudo iniciar el motor de datos.")};
     }
@@ -164,13 +163,12 @@ ResultadoMotor BaseDbf::PrepararTablas(const std::vector<ReferenciaTabla>& tabla
             return {kErrCarpeta, T("La carpeta '") + ref.carpeta + T("' no existe o no se puede abrir.")};
         const auto ruta = ruta_tabla::Buscar(carpeta, ref.nombre);
         if (!ruta)
-            return {kErrTablaNoExiste, T("No se encuentra la tabla '") + ref.nombre + T("' en la carpeta '") +
-                                           carpeta.string() + "'."};
+            return {kErrTablaNoExiste,
+                    T("No se encuentra la tabla '") + ref.nombre + T("' en la carpeta '") + carpeta.string() + "'."};
         modulo_.rutas.push_back(*ruta);
-        const std::string crear = "CREATE VIRTUAL TABLE " + nombreSql + " USING dbf(" +
-                                  std::to_string(modulo_.rutas.size() - 1) + ")";
-        if (sqlite3_exec(conexion_, crear.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            return ErrorSqlite();
+        const std::string crear =
+            "CREATE VIRTUAL TABLE " + nombreSql + " USING dbf(" + std::to_string(modulo_.rutas.size() - 1) + ")";
+        if (sqlite3_exec(conexion_, crear.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return ErrorSqlite();
         tablasCreadas_.push_back(nombreSql);
     }
     return {};
@@ -198,8 +196,8 @@ ResultadoMotor BaseDbf::ErrorSqlite() {
     if (mensaje.rfind("ambiguous column name: ", 0) == 0)
         return {kErrSintaxis, T("El campo '") + Entre(mensaje, ": ") + T("' está en más de una tabla.")};
     if (mensaje.find("syntax error") != std::string::npos)
-        return {kErrSintaxis, T("Error de sintaxis en la instrucción SQL cerca de '") +
-                                  Entre(mensaje, "near \"", "\"") + "'."};
+        return {kErrSintaxis,
+                T("Error de sintaxis en la instrucción SQL cerca de '") + Entre(mensaje, "near \"", "\"") + "'."};
     if (mensaje.rfind("no such function: ", 0) == 0)
         return {kErrSintaxis, T("La función '") + Entre(mensaje, ": ") + T("' no existe en el motor.")};
     return {kErrSintaxis, T("Error del motor de datos: ") + mensaje};
@@ -222,16 +220,15 @@ std::unique_ptr<Registros> BaseDbf::AbrirTabla(const std::string& nombre, Result
     return registros;
 }
 
-ResultadoMotor BaseDbf::SeleccionarIndice(Registros& registros, const std::string& tabla,
-                                          const std::string& indice) {
+ResultadoMotor BaseDbf::SeleccionarIndice(Registros& registros, const std::string& tabla, const std::string& indice) {
     auto* deTabla = dynamic_cast<RegistrosTabla*>(&registros);
     const auto ruta = ruta_tabla::Buscar(carpeta_, tabla);
     if (deTabla == nullptr || !ruta)
         return {kErrSinRegistros, T("No hay una tabla abierta para seleccionar el índice '") + indice + "'."};
     const auto definido = IndicesDbf::Buscar(*ruta, indice);
     if (!definido)
-        return {kErrIndiceNoExiste, T("'") + indice + T("' no es un índice de la tabla '") +
-                                        ruta_tabla::NombreTabla(tabla) + "'."};
+        return {kErrIndiceNoExiste,
+                T("'") + indice + T("' no es un índice de la tabla '") + ruta_tabla::NombreTabla(tabla) + "'."};
     std::string error;
     if (!deTabla->SeleccionarIndice(definido->campos, error)) return {kErrCampoNoExiste, error};
     return {};
@@ -307,8 +304,8 @@ std::unique_ptr<Registros> BaseDbf::Consultar(const std::string& tablaOSelect, R
     }
     if (primera)
         for (int c = 0; c < columnas; ++c)
-            campos.push_back(InfoDeColumna(sqlite3_column_name(stmt.get(), c),
-                                           sqlite3_column_decltype(stmt.get(), c), SQLITE_NULL));
+            campos.push_back(
+                InfoDeColumna(sqlite3_column_name(stmt.get(), c), sqlite3_column_decltype(stmt.get(), c), SQLITE_NULL));
     resultado = {};
     return std::make_unique<RegistrosInstantanea>(std::move(campos), std::move(filas));
 }
@@ -316,8 +313,8 @@ std::unique_ptr<Registros> BaseDbf::Consultar(const std::string& tablaOSelect, R
 ResultadoMotor BaseDbf::CrearTabla(const CrearTablaSql& crear) {
     const auto carpeta = CarpetaDe(crear.tabla.carpeta);
     if (ruta_tabla::Buscar(carpeta, crear.tabla.nombre))
-        return {kErrTablaExiste, T("La tabla '") + crear.tabla.nombre + T("' ya existe en la carpeta '") +
-                                     carpeta.string() + "'."};
+        return {kErrTablaExiste,
+                T("La tabla '") + crear.tabla.nombre + T("' ya existe en la carpeta '") + carpeta.string() + "'."};
     std::string error;
     if (!EscritorDbf::Crear(ruta_tabla::ParaCrear(carpeta, crear.tabla.nombre), crear.campos, error))
         return {kErrEscritura, error};
@@ -328,15 +325,15 @@ ResultadoMotor BaseDbf::CrearIndice(const CrearIndiceSql& crear) {
     const auto carpeta = CarpetaDe(crear.tabla.carpeta);
     const auto ruta = ruta_tabla::Buscar(carpeta, crear.tabla.nombre);
     if (!ruta)
-        return {kErrTablaNoExiste, T("No se encuentra la tabla '") + crear.tabla.nombre +
-                                       T("' en la carpeta '") + carpeta.string() + "'."};
+        return {kErrTablaNoExiste, T("No se encuentra la tabla '") + crear.tabla.nombre + T("' en la carpeta '") +
+                                       carpeta.string() + "'."};
     std::string error;
     auto archivo = ArchivoDbf::Abrir(*ruta, error);
     if (!archivo) return {kErrArchivoDanado, error};
     for (const auto& campo : crear.campos)
         if (archivo->IndiceCampo(campo) < 0)
-            return {kErrCampoNoExiste, T("No se encuentra el campo '") + campo + T("' en la tabla '") +
-                                           crear.tabla.nombre + "'."};
+            return {kErrCampoNoExiste,
+                    T("No se encuentra el campo '") + campo + T("' en la tabla '") + crear.tabla.nombre + "'."};
     if (!IndicesDbf::Agregar(*ruta, {crear.indice, crear.campos}, error)) return {kErrIndiceExiste, error};
     return {};
 }
@@ -357,8 +354,8 @@ ResultadoMotor BaseDbf::ColumnasPorNombre(SentenciaSql& sentencia) {
         if (!columnas.empty()) columnas += ", ";
         columnas.append("\"").append(texto::Mayusculas(nombre)).append("\"");
     }
-    sentencia.sql = "INSERT INTO " + sentencia.destino.esquema + ".\"" + sentencia.destino.nombre + "\" (" +
-                    columnas + ") " + sentencia.seleccion;
+    sentencia.sql = "INSERT INTO " + sentencia.destino.esquema + ".\"" + sentencia.destino.nombre + "\" (" + columnas +
+                    ") " + sentencia.seleccion;
     return {};
 }
 
@@ -384,8 +381,7 @@ ResultadoMotor BaseDbf::Ejecutar(const std::string& texto, long& afectados) {
     Sentencia stmt(conexion_, sentencia->sql);
     if (stmt.get() == nullptr) return ErrorSqlite();
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-    }
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE) return ErrorSqlite();
     afectados = static_cast<long>(sqlite3_changes(conexion_));
     return {};

@@ -40,8 +40,7 @@ public:
     std::unique_ptr<Registros> AbrirTabla(const std::string& nombre, ResultadoMotor& resultado);
 
     /// Orders a table-type record set by one of its table's indexes.
-    ResultadoMotor SeleccionarIndice(Registros& registros, const std::string& tabla,
-                                     const std::string& indice);
+    ResultadoMotor SeleccionarIndice(Registros& registros, const std::string& tabla, const std::string& indice);
 
     /// A read-only snapshot of a table (by name) or of a SELECT statement.
     std::unique_ptr<Registros> Consultar(const std::string& tablaOSelect, ResultadoMotor& resultado);
@@ -64,9 +63,9 @@ private:
 
     std::filesystem::path carpeta_;
     sqlite3* conexion_ = nullptr;
-    ModuloDbf::Contexto modulo_;                         ///< files behind the virtual tables
-    std::map<std::string, std::string> esquemas_;         ///< folder -> attached schema
-    std::vector<std::string> tablasCreadas_;              ///< "schema."NAME"" to drop
+    ModuloDbf::Contexto modulo_;                   ///< files behind the virtual tables
+    std::map<std::string, std::string> esquemas_;  ///< folder -> attached schema
+    std::vector<std::string> tablasCreadas_;       ///< "schema."NAME"" to drop
 };
 
 }  // namespace teso

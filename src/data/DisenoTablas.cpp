@@ -166,16 +166,15 @@ std::vector<DisenoTablas::Modelo> DisenoTablas::Modelos() {
 
     auto revistaFinal = Elegir(kRevista, {"CODEMP"});
     revistaFinal.push_back(cuil);
-    for (auto& campo : Elegir(kRevista, {"NCARGO", "NROLEG", "FINGEMP", "FECBAJA", "REGEST", "ENCPREV",
-                                         "MODREV", "AGRUP", "CATRE", "CATFU", "CARGO", "FECPOS", "REGH",
-                                         "FORPAGO"}))
+    for (auto& campo : Elegir(kRevista, {"NCARGO", "NROLEG", "FINGEMP", "FECBAJA", "REGEST", "ENCPREV", "MODREV",
+                                         "AGRUP", "CATRE", "CATFU", "CARGO", "FECPOS", "REGH", "FORPAGO"}))
         revistaFinal.push_back(std::move(campo));
 
     auto salarioFinal = Elegir(kSalarioComun, {"CODEMP"});
     salarioFinal.push_back(cuil);
     salarioFinal.push_back(ADbf(kNcargoSalario));
-    for (auto& campo : Elegir(kSalarioComun, {"PERLIQ", "NUMLIQ", "TIPOLIQ", "TIPDJUR", "CODCOVT", "CODCEMP",
-                                              "TIPCONC", "DESCRI", "IMPORTE"}))
+    for (auto& campo : Elegir(kSalarioComun, {"PERLIQ", "NUMLIQ", "TIPOLIQ", "TIPDJUR", "CODCOVT", "CODCEMP", "TIPCONC",
+                                              "DESCRI", "IMPORTE"}))
         salarioFinal.push_back(std::move(campo));
 
     auto previo = Elegir(kRevista, {"TIPODOC", "NRODOC"});

@@ -42,14 +42,13 @@ std::optional<Fecha> FechaIso(std::string_view texto) {
 }
 
 std::string NoCabe(const CampoDbf& campo, const std::string& valor) {
-    return T("El valor '") + valor + T("' no cabe en el campo ") + campo.nombre + " (" +
-           std::to_string(campo.ancho) + T(" posiciones).");
+    return T("El valor '") + valor + T("' no cabe en el campo ") + campo.nombre + " (" + std::to_string(campo.ancho) +
+           T(" posiciones).");
 }
 
 }  // namespace
 
-bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& destino,
-                       std::string& error) {
+bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& destino, std::string& error) {
     const auto ancho = static_cast<std::size_t>(campo.ancho);
     std::string texto;
     if (valor.EsNulo()) {
@@ -60,11 +59,13 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
         case 'N':
         case 'F': {
             std::optional<double> numero;
-            if (valor.EsNumero()) numero = valor.Numero();
-            else if (valor.EsTexto()) numero = ArchivoDbf::NumeroCrudo(valor.Texto());
+            if (valor.EsNumero())
+                numero = valor.Numero();
+            else if (valor.EsTexto())
+                numero = ArchivoDbf::NumeroCrudo(valor.Texto());
             if (!numero || !std::isfinite(*numero)) {
-                error = T("El valor '") + valor.ComoTexto() + T("' no es un número para el campo ") +
-                        campo.nombre + ".";
+                error =
+                    T("El valor '") + valor.ComoTexto() + T("' no es un número para el campo ") + campo.nombre + ".";
                 return false;
             }
             std::array<char, 400> buffer{};
@@ -80,27 +81,24 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
         }
         case 'D': {
             std::optional<Fecha> fecha;
-            if (valor.EsFecha()) fecha = valor.FechaValor();
+            if (valor.EsFecha())
+                fecha = valor.FechaValor();
             else if (valor.EsTexto()) {
                 fecha = FechaIso(valor.Texto());
                 if (!fecha) fecha = Fecha::DesdeDbf(valor.Texto());
             }
             if (!fecha || !fecha->Valida()) {
-                error = T("El valor '") + valor.ComoTexto() + T("' no es una fecha para el campo ") +
-                        campo.nombre + ".";
+                error =
+                    T("El valor '") + valor.ComoTexto() + T("' no es una fecha para el campo ") + campo.nombre + ".";
                 return false;
             }
             std::array<char, 16> buffer{};
-            std::snprintf(buffer.data(), buffer.size(), "%04d%02d%02d", fecha->anio, fecha->mes,
-                          fecha->dia);
+            std::snprintf(buffer.data(), buffer.size(), "%04d%02d%02d", fecha->anio, fecha->mes, fecha->dia);
             texto = buffer.data();
             break;
         }
         case 'L':
-            texto = (valor.EsNumero() ? valor.Numero() != 0
-                                      : texto::Mayusculas(valor.ComoTexto()) == "T")
-                        ? "T"
-                        : "F";
+            texto = (valor.EsNumero() ? valor.Numero() != 0 : texto::Mayusculas(valor.ComoTexto()) == "T") ? "T" : "F";
             break;
         default:
             texto = valor.ComoTexto();
@@ -111,8 +109,10 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
             break;
     }
     // Numbers stand right-aligned in their field, texts and dates left-aligned.
-    if (campo.tipo == 'N' || campo.tipo == 'F') destino.append(ancho - texto.size(), ' ').append(texto);
-    else destino.append(texto).append(ancho - texto.size(), ' ');
+    if (campo.tipo == 'N' || campo.tipo == 'F')
+        destino.append(ancho - texto.size(), ' ').append(texto);
+    else
+        destino.append(texto).append(ancho - texto.size(), ' ');
     return true;
 }
 
@@ -123,8 +123,7 @@ EscritorDbf::~EscritorDbf() {
     }
 }
 
-bool EscritorDbf::Crear(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos,
-                        std::string& error) {
+bool EscritorDbf::Crear(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos, std::string& error) {
     const std::size_t largoEncabezado = kLargoDescriptor * (campos.size() + 1) + 1;
     std::size_t largoRegistro = 1;
     for (const auto& campo : campos) largoRegistro += static_cast<std::size_t>(campo.ancho);
@@ -165,8 +164,7 @@ bool EscritorDbf::Crear(const std::filesystem::path& ruta, const std::vector<Cam
     return true;
 }
 
-std::unique_ptr<EscritorDbf> EscritorDbf::Abrir(const std::filesystem::path& ruta,
-                                                std::string& error) {
+std::unique_ptr<EscritorDbf> EscritorDbf::Abrir(const std::filesystem::path& ruta, std::string& error) {
     std::vector<CampoDbf> campos;
     std::size_t largoEncabezado = 0;
     std::size_t largoRegistro = 0;
@@ -180,8 +178,8 @@ std::unique_ptr<EscritorDbf> EscritorDbf::Abrir(const std::filesystem::path& rut
         for (const auto& campo : campos) largoRegistro += static_cast<std::size_t>(campo.ancho);
         std::FILE* cabecera = std::fopen(ruta.c_str(), "rb");
         std::array<unsigned char, 12> inicio{};
-        const bool leido = cabecera != nullptr &&
-                           std::fread(inicio.data(), 1, inicio.size(), cabecera) == inicio.size();
+        const bool leido =
+            cabecera != nullptr && std::fread(inicio.data(), 1, inicio.size(), cabecera) == inicio.size();
         if (cabecera != nullptr) std::fclose(cabecera);
         if (!leido) {
             error = T("No se puede leer la tabla '") + ruta.filename().string() + "'.";
@@ -231,10 +229,8 @@ bool EscritorDbf::Agregar(const std::vector<Valor>& valores, std::string& error,
 
 bool EscritorDbf::Volcar(std::string& error) {
     if (pendiente_.empty()) return true;
-    const std::uint32_t escritos = agregados_ - static_cast<std::uint32_t>(
-                                                    pendiente_.size() / largoRegistro_);
-    const auto posicion = static_cast<long>(largoEncabezado_ +
-                                            (cantidadInicial_ + escritos) * largoRegistro_);
+    const std::uint32_t escritos = agregados_ - static_cast<std::uint32_t>(pendiente_.size() / largoRegistro_);
+    const auto posicion = static_cast<long>(largoEncabezado_ + (cantidadInicial_ + escritos) * largoRegistro_);
     if (std::fseek(archivo_, posicion, SEEK_SET) != 0 ||
         std::fwrite(pendiente_.data(), 1, pendiente_.size(), archivo_) != pendiente_.size()) {
         error = T("No se puede escribir en la tabla '") + ruta_.filename().string() + "'.";
@@ -258,8 +254,7 @@ bool EscritorDbf::Cerrar(std::string& error) {
         std::array<unsigned char, 7> cabecera{};
         PonerFechaHoy(cabecera.data());
         PonerU32(cabecera.data() + 3, cantidadInicial_ + agregados_);
-        const auto fin = static_cast<long>(largoEncabezado_ +
-                                           (cantidadInicial_ + agregados_) * largoRegistro_);
+        const auto fin = static_cast<long>(largoEncabezado_ + (cantidadInicial_ + agregados_) * largoRegistro_);
         ok = std::fseek(archivo_, fin, SEEK_SET) == 0 && std::fputc(kFinArchivo, archivo_) != EOF &&
              std::fseek(archivo_, 1, SEEK_SET) == 0 &&
              std::fwrite(cabecera.data(), 1, cabecera.size(), archivo_) == cabecera.size();

@@ -23,8 +23,7 @@ public:
     EscritorDbf& operator=(const EscritorDbf&) = delete;
 
     /// Creates (or replaces) an empty table with these fields; false with `error` on failure.
-    static bool Crear(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos,
-                      std::string& error);
+    static bool Crear(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos, std::string& error);
 
     /// Opens an existing table to append records; nullptr with `error` on failure.
     static std::unique_ptr<EscritorDbf> Abrir(const std::filesystem::path& ruta, std::string& error);
@@ -63,7 +62,6 @@ private:
 
 /// The value as it is stored in a field of this kind and width; false with `error` (Spanish,
 /// naming the field) when it does not fit or cannot be converted.
-bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& destino,
-                       std::string& error);
+bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& destino, std::string& error);
 
 }  // namespace teso

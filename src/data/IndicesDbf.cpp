@@ -29,15 +29,13 @@ std::vector<IndiceDbf> IndicesDbf::Leer(const std::filesystem::path& rutaTabla) 
     return indices;
 }
 
-std::optional<IndiceDbf> IndicesDbf::Buscar(const std::filesystem::path& rutaTabla,
-                                            const std::string& nombre) {
+std::optional<IndiceDbf> IndicesDbf::Buscar(const std::filesystem::path& rutaTabla, const std::string& nombre) {
     for (auto& indice : Leer(rutaTabla))
         if (texto::IgualesSinMayusculas(indice.nombre, nombre)) return indice;
     return std::nullopt;
 }
 
-bool IndicesDbf::Agregar(const std::filesystem::path& rutaTabla, const IndiceDbf& indice,
-                         std::string& error) {
+bool IndicesDbf::Agregar(const std::filesystem::path& rutaTabla, const IndiceDbf& indice, std::string& error) {
     const std::string tabla = rutaTabla.stem().string();
     if (Buscar(rutaTabla, indice.nombre)) {
         error = T("Ya existe el índice '") + indice.nombre + T("' en la tabla '") + tabla + "'.";
@@ -49,8 +47,7 @@ bool IndicesDbf::Agregar(const std::filesystem::path& rutaTabla, const IndiceDbf
     salida << "\r\n";
     salida.flush();
     if (!salida) {
-        error = T("No se puede escribir el índice '") + indice.nombre + T("' de la tabla '") +
-                tabla + "'.";
+        error = T("No se puede escribir el índice '") + indice.nombre + T("' de la tabla '") + tabla + "'.";
         return false;
     }
     return true;

@@ -22,13 +22,11 @@ public:
     static std::vector<IndiceDbf> Leer(const std::filesystem::path& rutaTabla);
 
     /// The index of that name (letter case ignored), or nullopt.
-    static std::optional<IndiceDbf> Buscar(const std::filesystem::path& rutaTabla,
-                                           const std::string& nombre);
+    static std::optional<IndiceDbf> Buscar(const std::filesystem::path& rutaTabla, const std::string& nombre);
 
     /// Records a new index; false with `error` when one of that name exists or the file cannot
     /// be written.
-    static bool Agregar(const std::filesystem::path& rutaTabla, const IndiceDbf& indice,
-                        std::string& error);
+    static bool Agregar(const std::filesystem::path& rutaTabla, const IndiceDbf& indice, std::string& error);
 
     /// The path of the index file of a table.
     static std::filesystem::path RutaIndice(const std::filesystem::path& rutaTabla);

@@ -57,7 +57,11 @@ void LeerCrudo(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t ca
                 return;
             }
             // "YYYYMMDD" as "YYYY-MM-DD", the form the engine compares and sorts.
-            v.propio.assign(crudo.substr(0, 4)).append("-").append(crudo.substr(4, 2)).append("-").append(crudo.substr(6, 2));
+            v.propio.assign(crudo.substr(0, 4))
+                .append("-")
+                .append(crudo.substr(4, 2))
+                .append("-")
+                .append(crudo.substr(6, 2));
             v.texto = v.propio;
             v.tipo = ValorCrudo::Tipo::Texto;
             return;
@@ -116,14 +120,16 @@ bool ClaveDeFila(const ArchivoDbf& archivo, std::uint32_t registro, const std::v
     for (const int columna : columnas) {
         LeerCrudo(archivo, registro, static_cast<std::size_t>(columna), v);
         if (v.tipo == ValorCrudo::Tipo::Nulo) return false;  // NULL equals nothing
-        if (v.tipo == ValorCrudo::Tipo::Numero) AgregarClaveNumero(clave, v.numero);
-        else AgregarClaveTexto(clave, v.texto);
+        if (v.tipo == ValorCrudo::Tipo::Numero)
+            AgregarClaveNumero(clave, v.numero);
+        else
+            AgregarClaveTexto(clave, v.texto);
     }
     return true;
 }
 
-bool ClaveDeArgumentos(const ArchivoDbf& archivo, const std::vector<int>& columnas,
-                       sqlite3_value** argumentos, std::string& clave) {
+bool ClaveDeArgumentos(const ArchivoDbf& archivo, const std::vector<int>& columnas, sqlite3_value** argumentos,
+                       std::string& clave) {
     clave.clear();
     for (std::size_t k = 0; k < columnas.size(); ++k) {
         sqlite3_value* argumento = argumentos[k];
@@ -168,8 +174,7 @@ void PonerError(sqlite3_vtab* vtab, const std::string& mensaje) {
     static_cast<TablaDbf*>(vtab)->contexto->ultimoError = mensaje;
 }
 
-int Conectar(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_vtab** vtab,
-             char** error) {
+int Conectar(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_vtab** vtab, char** error) {
     auto* contexto = static_cast<ModuloDbf::Contexto*>(aux);
     const auto* rutas = &contexto->rutas;
     if (argc < 4) {
@@ -225,8 +230,7 @@ int MejorIndice(sqlite3_vtab* vtab, sqlite3_index_info* info) {
     int argumento = 0;
     for (int i = 0; i < info->nConstraint; ++i) {
         const auto& restriccion = info->aConstraint[i];
-        if (!restriccion.usable || restriccion.op != SQLITE_INDEX_CONSTRAINT_EQ || restriccion.iColumn < 0)
-            continue;
+        if (!restriccion.usable || restriccion.op != SQLITE_INDEX_CONSTRAINT_EQ || restriccion.iColumn < 0) continue;
         if (!columnas.empty()) columnas += ",";
         columnas += std::to_string(restriccion.iColumn);
         info->aConstraintUsage[i].argvIndex = ++argumento;
@@ -261,8 +265,7 @@ int CerrarCursor(sqlite3_vtab_cursor* cursor) {
 
 void SaltarBorrados(CursorDbf* cursor, const ArchivoDbf& archivo) {
     if (cursor->candidatos != nullptr) {
-        if (cursor->posicion < cursor->candidatos->size())
-            cursor->registro = (*cursor->candidatos)[cursor->posicion];
+        if (cursor->posicion < cursor->candidatos->size()) cursor->registro = (*cursor->candidatos)[cursor->posicion];
         return;
     }
     while (cursor->posicion < archivo.CantidadRegistros() &&
@@ -357,8 +360,8 @@ int Actualizar(sqlite3_vtab* vtab, int argc, sqlite3_value** argv, sqlite3_int64
             case SQLITE_FLOAT: valores.emplace_back(sqlite3_value_double(argv[i])); break;
             default: {
                 const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
-                valores.emplace_back(std::string(texto != nullptr ? texto : "",
-                                                 static_cast<std::size_t>(sqlite3_value_bytes(argv[i]))));
+                valores.emplace_back(
+                    std::string(texto != nullptr ? texto : "", static_cast<std::size_t>(sqlite3_value_bytes(argv[i]))));
             }
         }
     }

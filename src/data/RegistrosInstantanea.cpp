@@ -4,8 +4,7 @@
 
 namespace teso {
 
-RegistrosInstantanea::RegistrosInstantanea(std::vector<InfoCampo> campos,
-                                           std::vector<std::vector<Valor>> filas)
+RegistrosInstantanea::RegistrosInstantanea(std::vector<InfoCampo> campos, std::vector<std::vector<Valor>> filas)
     : campos_(std::move(campos)), filas_(std::move(filas)) {}
 
 Valor RegistrosInstantanea::Campo(std::string_view nombre) const {

@@ -47,8 +47,7 @@ int CompararValores(const Valor& a, const Valor& b) {
     return CompararTextos(a.ComoTexto(), b.ComoTexto());
 }
 
-std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::path& ruta,
-                                                      std::string& error) {
+std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::path& ruta, std::string& error) {
     auto archivo = ArchivoDbf::Abrir(ruta, error);
     if (!archivo) return nullptr;
     std::unique_ptr<RegistrosTabla> registros(new RegistrosTabla());
@@ -77,8 +76,7 @@ bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, s
     for (const auto& nombre : campos) {
         const int indice = archivo_->IndiceCampo(texto::Mayusculas(nombre));
         if (indice < 0) {
-            error = T("No se encuentra el campo '") + nombre + T("' en la tabla '") +
-                    ruta_.stem().string() + "'.";
+            error = T("No se encuentra el campo '") + nombre + T("' en la tabla '") + ruta_.stem().string() + "'.";
             return false;
         }
         clave.push_back(indice);
@@ -117,9 +115,7 @@ bool RegistrosTabla::Sincronizar(std::string& error) {
     return ok;
 }
 
-bool RegistrosTabla::AlFinal() const {
-    return posicion_ >= orden_.size();
-}
+bool RegistrosTabla::AlFinal() const { return posicion_ >= orden_.size(); }
 
 void RegistrosTabla::MoverPrimero() {
     std::string ignorado;
@@ -144,7 +140,8 @@ long RegistrosTabla::CuentaRegistros() const {
 
 int RegistrosTabla::IndiceDe(std::string_view nombre) const {
     if (const auto it = indicePorNombre_.find(nombre); it != indicePorNombre_.end()) return it->second;
-    if (const auto it = indicePorNombre_.find(texto::Mayusculas(nombre)); it != indicePorNombre_.end()) return it->second;
+    if (const auto it = indicePorNombre_.find(texto::Mayusculas(nombre)); it != indicePorNombre_.end())
+        return it->second;
     return -1;
 }
 
@@ -160,9 +157,10 @@ int RegistrosTabla::CompararClave(std::uint32_t registro, const std::vector<Valo
     for (std::size_t j = 0; j < claves.size() && j < k; ++j) {
         // Records added after the index was selected have no cached key.
         const std::size_t posicion = registro * k + j;
-        const int c = posicion < claves_.size()
-                          ? CompararValores(claves_[posicion], claves[j])
-                          : CompararValores(archivo_->Leer(registro, static_cast<std::size_t>(claveIndice_[j])), claves[j]);
+        const int c =
+            posicion < claves_.size()
+                ? CompararValores(claves_[posicion], claves[j])
+                : CompararValores(archivo_->Leer(registro, static_cast<std::size_t>(claveIndice_[j])), claves[j]);
         if (c != 0) return c;
     }
     return 0;
@@ -172,9 +170,8 @@ bool RegistrosTabla::Buscar(const std::vector<Valor>& claves) {
     if (claveIndice_.empty() || claves.empty()) return false;
     std::string ignorado;
     Sincronizar(ignorado);
-    const auto primero = std::partition_point(orden_.begin(), orden_.end(), [&](std::uint32_t r) {
-        return CompararClave(r, claves) < 0;
-    });
+    const auto primero = std::partition_point(orden_.begin(), orden_.end(),
+                                              [&](std::uint32_t r) { return CompararClave(r, claves) < 0; });
     if (primero == orden_.end() || CompararClave(*primero, claves) != 0) return false;
     posicion_ = static_cast<std::size_t>(primero - orden_.begin());
     return true;

@@ -18,8 +18,7 @@ namespace teso {
 class RegistrosTabla : public Registros {
 public:
     /// Opens the table file; nullptr with `error` when it is not a sound table.
-    static std::unique_ptr<RegistrosTabla> Abrir(const std::filesystem::path& ruta,
-                                                 std::string& error);
+    static std::unique_ptr<RegistrosTabla> Abrir(const std::filesystem::path& ruta, std::string& error);
 
     /// Orders the records by the given key fields (ascending; nulls first, numbers by value,
     /// texts without regard to letter case) and moves to the first. False with `error` when a
@@ -59,11 +58,11 @@ private:
     std::unique_ptr<EscritorDbf> escritor_;
     std::vector<InfoCampo> info_;
     std::unordered_map<std::string, int, HashNombre, std::equal_to<>> indicePorNombre_;  ///< upper case
-    std::vector<std::uint32_t> orden_;    ///< records without deletion mark, in visiting order
-    std::size_t posicion_ = 0;            ///< index into orden_
-    std::vector<int> claveIndice_;        ///< fields of the selected index
-    std::vector<Valor> claves_;           ///< their values, record by record
-    std::vector<Valor> nuevo_;            ///< the record being added
+    std::vector<std::uint32_t> orden_;  ///< records without deletion mark, in visiting order
+    std::size_t posicion_ = 0;          ///< index into orden_
+    std::vector<int> claveIndice_;      ///< fields of the selected index
+    std::vector<Valor> claves_;         ///< their values, record by record
+    std::vector<Valor> nuevo_;          ///< the record being added
     bool agregando_ = false;
 };
 

@@ -7,9 +7,7 @@ namespace teso::ruta_tabla {
 namespace {
 constexpr std::string_view kExtension = ".DBF";
 
-std::string ConExtension(std::string_view nombre) {
-    return NombreTabla(nombre) + std::string(kExtension);
-}
+std::string ConExtension(std::string_view nombre) { return NombreTabla(nombre) + std::string(kExtension); }
 }  // namespace
 
 std::string NombreTabla(std::string_view nombre) {
@@ -20,16 +18,14 @@ std::string NombreTabla(std::string_view nombre) {
     return mayusculas;
 }
 
-std::optional<std::filesystem::path> Buscar(const std::filesystem::path& carpeta,
-                                            std::string_view nombre) {
+std::optional<std::filesystem::path> Buscar(const std::filesystem::path& carpeta, std::string_view nombre) {
     const std::string buscado = ConExtension(nombre);
     std::error_code ec;
     const auto exacta = carpeta / buscado;
     if (std::filesystem::is_regular_file(exacta, ec)) return exacta;
-    for (auto it = std::filesystem::directory_iterator(carpeta, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        if (texto::IgualesSinMayusculas(it->path().filename().string(), buscado) &&
-            it->is_regular_file(ec))
+    for (auto it = std::filesystem::directory_iterator(carpeta, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        if (texto::IgualesSinMayusculas(it->path().filename().string(), buscado) && it->is_regular_file(ec))
             return it->path();
     }
     return std::nullopt;

@@ -13,8 +13,7 @@ std::string NombreTabla(std::string_view nombre);
 
 /// The file of a table in a folder, found without regard to letter case (a folder copied from
 /// another system may hold "salario.dbf"); nullopt when there is none.
-std::optional<std::filesystem::path> Buscar(const std::filesystem::path& carpeta,
-                                            std::string_view nombre);
+std::optional<std::filesystem::path> Buscar(const std::filesystem::path& carpeta, std::string_view nombre);
 
 /// The file of a table to create: the existing one whatever its letter case, otherwise the
 /// upper-case name with ".DBF".

@@ -10,9 +10,7 @@ bool TokenSql::Es(std::string_view palabra) const {
     return tipo == Tipo::Palabra && texto::IgualesSinMayusculas(texto, palabra);
 }
 
-bool TokenSql::EsSimbolo(std::string_view simbolo) const {
-    return tipo == Tipo::Simbolo && texto == simbolo;
-}
+bool TokenSql::EsSimbolo(std::string_view simbolo) const { return tipo == Tipo::Simbolo && texto == simbolo; }
 
 namespace {
 

@@ -10,10 +10,9 @@ namespace teso {
 namespace {
 
 constexpr std::array<std::string_view, 33> kPalabrasClave = {
-    "SELECT", "FROM",  "WHERE",  "GROUP", "BY",     "ORDER", "HAVING", "INNER", "LEFT",
-    "RIGHT",  "OUTER", "JOIN",   "ON",    "AND",    "OR",    "NOT",    "AS",    "INTO",
-    "INSERT", "VALUES", "UPDATE", "SET",  "DELETE", "UNION", "ALL",    "DISTINCT", "IN",
-    "IS",     "NULL",  "LIKE",   "BETWEEN", "ASC",  "DESC"};
+    "SELECT", "FROM",  "WHERE", "GROUP",    "BY",  "ORDER", "HAVING", "INNER",  "LEFT",    "RIGHT",  "OUTER",
+    "JOIN",   "ON",    "AND",   "OR",       "NOT", "AS",    "INTO",   "INSERT", "VALUES",  "UPDATE", "SET",
+    "DELETE", "UNION", "ALL",   "DISTINCT", "IN",  "IS",    "NULL",   "LIKE",   "BETWEEN", "ASC",    "DESC"};
 
 bool EsPalabraClave(const TokenSql& token) {
     if (token.tipo != TokenSql::Tipo::Palabra) return false;
@@ -23,9 +22,8 @@ bool EsPalabraClave(const TokenSql& token) {
 }
 
 bool EsComparacion(const TokenSql& token) {
-    return token.EsSimbolo("=") || token.EsSimbolo("<>") || token.EsSimbolo("!=") ||
-           token.EsSimbolo("<") || token.EsSimbolo(">") || token.EsSimbolo("<=") ||
-           token.EsSimbolo(">=");
+    return token.EsSimbolo("=") || token.EsSimbolo("<>") || token.EsSimbolo("!=") || token.EsSimbolo("<") ||
+           token.EsSimbolo(">") || token.EsSimbolo("<=") || token.EsSimbolo(">=");
 }
 
 std::string Identificador(std::string_view nombre) {
@@ -58,8 +56,8 @@ std::size_t Cierre(const std::vector<TokenSql>& t, std::size_t abre) {
 
 class Emisor {
 public:
-    Emisor(const std::vector<TokenSql>& tokens, const TraductorSql::EsquemaDe& esquemaDe,
-           SentenciaSql& sentencia, std::string& error)
+    Emisor(const std::vector<TokenSql>& tokens, const TraductorSql::EsquemaDe& esquemaDe, SentenciaSql& sentencia,
+           std::string& error)
         : t_(tokens), esquemaDe_(esquemaDe), sentencia_(sentencia), error_(error) {}
 
     /// Emits tokens [desde, hasta); false on error.
@@ -80,8 +78,8 @@ public:
 
         for (std::size_t i = desde; i < hasta; ++i) {
             const TokenSql& tok = t_[i];
-            const bool nombreTabla = tok.tipo == TokenSql::Tipo::Corchete ||
-                                     (tok.tipo == TokenSql::Tipo::Palabra && !EsPalabraClave(tok));
+            const bool nombreTabla =
+                tok.tipo == TokenSql::Tipo::Corchete || (tok.tipo == TokenSql::Tipo::Palabra && !EsPalabraClave(tok));
             if (esperaTabla && nombreTabla) {
                 esperaTabla = false;
                 i = EmitirTabla(i, hasta, salida);
@@ -111,8 +109,7 @@ public:
                         std::string interior;
                         if (!Emitir(i + 2, cierre, interior, false)) return false;
                         // A true comparison is -1, as the dialect has it.
-                        Agregar(salida, comparacion ? "(-(" + interior + "))"
-                                                    : "TESO_CINT(" + interior + ")");
+                        Agregar(salida, comparacion ? "(-(" + interior + "))" : "TESO_CINT(" + interior + ")");
                         i = cierre;
                         continue;
                     }
@@ -123,8 +120,7 @@ public:
                     if (profundidad == 0 && (tok.Es("WHERE") || tok.Es("GROUP") || tok.Es("ORDER") ||
                                              tok.Es("HAVING") || tok.Es("UNION") || tok.Es("ON")))
                         enFrom = false;
-                    if (profundidad == 0 && (tok.Es("ORDER") || tok.Es("HAVING") || tok.Es("UNION")))
-                        cerrarGrupo();
+                    if (profundidad == 0 && (tok.Es("ORDER") || tok.Es("HAVING") || tok.Es("UNION"))) cerrarGrupo();
                     if (profundidad == 0 && tok.Es("ORDER")) hayOrden = true;
                     if (tok.Es("FROM")) {
                         enFrom = true;
@@ -137,15 +133,9 @@ public:
                         inicioGrupo = salida.size();
                     break;
                 }
-                case TokenSql::Tipo::Corchete:
-                    Agregar(salida, Identificador(tok.texto));
-                    break;
-                case TokenSql::Tipo::Cadena:
-                    Agregar(salida, LiteralSql(tok.texto));
-                    break;
-                case TokenSql::Tipo::Numero:
-                    Agregar(salida, tok.texto);
-                    break;
+                case TokenSql::Tipo::Corchete: Agregar(salida, Identificador(tok.texto)); break;
+                case TokenSql::Tipo::Cadena: Agregar(salida, LiteralSql(tok.texto)); break;
+                case TokenSql::Tipo::Numero: Agregar(salida, tok.texto); break;
                 case TokenSql::Tipo::Simbolo:
                     if (tok.EsSimbolo(";")) {
                         if (i + 1 != hasta) return Falla(T("La instrucción SQL contiene más de una sentencia."));
@@ -199,8 +189,8 @@ private:
 
 CampoDbf CampoDeTipo(const std::string& nombre, const std::string& tipo, int largo) {
     const std::string t = texto::Mayusculas(tipo);
-    if (t == "DOUBLE" || t == "FLOAT" || t == "REAL" || t == "NUMBER" || t == "NUMERIC" ||
-        t == "CURRENCY" || t == "SINGLE")
+    if (t == "DOUBLE" || t == "FLOAT" || t == "REAL" || t == "NUMBER" || t == "NUMERIC" || t == "CURRENCY" ||
+        t == "SINGLE")
         return {nombre, 'N', 20, 6, 0};
     if (t == "INTEGER" || t == "LONG" || t == "INT" || t == "SHORT") return {nombre, 'N', 11, 0, 0};
     if (t == "DATE" || t == "DATETIME") return {nombre, 'D', 8, 0, 0};
@@ -210,8 +200,7 @@ CampoDbf CampoDeTipo(const std::string& nombre, const std::string& tipo, int lar
 
 /// Reads "[T.DBF]" or "T" with an optional IN clause at `i`; advances `i`.
 bool LeerTabla(const std::vector<TokenSql>& t, std::size_t& i, ReferenciaTabla& ref) {
-    if (i >= t.size() || (t[i].tipo != TokenSql::Tipo::Corchete && t[i].tipo != TokenSql::Tipo::Palabra))
-        return false;
+    if (i >= t.size() || (t[i].tipo != TokenSql::Tipo::Corchete && t[i].tipo != TokenSql::Tipo::Palabra)) return false;
     ref.nombre = ruta_tabla::NombreTabla(t[i].texto);
     ++i;
     if (i + 1 < t.size() && t[i].Es("IN") && t[i + 1].tipo == TokenSql::Tipo::Cadena) {
@@ -241,8 +230,8 @@ FinDeElemento SeguirLista(const std::vector<TokenSql>& t, std::size_t& i) {
 
 }  // namespace
 
-std::optional<SentenciaSql> TraductorSql::Traducir(const std::vector<TokenSql>& tokens,
-                                                   const EsquemaDe& esquemaDe, std::string& error) {
+std::optional<SentenciaSql> TraductorSql::Traducir(const std::vector<TokenSql>& tokens, const EsquemaDe& esquemaDe,
+                                                   std::string& error) {
     SentenciaSql sentencia;
     Emisor emisor(tokens, esquemaDe, sentencia, error);
     if (!emisor.Emitir(0, tokens.size(), sentencia.sql, true)) return std::nullopt;
@@ -250,8 +239,7 @@ std::optional<SentenciaSql> TraductorSql::Traducir(const std::vector<TokenSql>& 
     return sentencia;
 }
 
-std::optional<CrearTablaSql> TraductorSql::LeerCrearTabla(const std::vector<TokenSql>& t,
-                                                          std::string& error) {
+std::optional<CrearTablaSql> TraductorSql::LeerCrearTabla(const std::vector<TokenSql>& t, std::string& error) {
     if (t.size() < 2 || !t[0].Es("CREATE") || !t[1].Es("TABLE")) return std::nullopt;
     CrearTablaSql crear;
     std::size_t i = 2;
@@ -262,8 +250,7 @@ std::optional<CrearTablaSql> TraductorSql::LeerCrearTabla(const std::vector<Toke
     if (!LeerTabla(t, i, crear.tabla) || i >= t.size() || !t[i].EsSimbolo("(")) return malformada();
     ++i;
     while (i < t.size()) {
-        if (t[i].tipo != TokenSql::Tipo::Palabra && t[i].tipo != TokenSql::Tipo::Corchete)
-            return malformada();
+        if (t[i].tipo != TokenSql::Tipo::Palabra && t[i].tipo != TokenSql::Tipo::Corchete) return malformada();
         const std::string nombre = texto::Mayusculas(t[i].texto);
         if (i + 1 >= t.size() || t[i + 1].tipo != TokenSql::Tipo::Palabra) return malformada();
         const std::string tipo = t[i + 1].texto;
@@ -282,8 +269,7 @@ std::optional<CrearTablaSql> TraductorSql::LeerCrearTabla(const std::vector<Toke
     return malformada();
 }
 
-std::optional<CrearIndiceSql> TraductorSql::LeerCrearIndice(const std::vector<TokenSql>& t,
-                                                            std::string& error) {
+std::optional<CrearIndiceSql> TraductorSql::LeerCrearIndice(const std::vector<TokenSql>& t, std::string& error) {
     std::size_t i = 1;
     if (t.size() < 3 || !t[0].Es("CREATE")) return std::nullopt;
     if (t[1].Es("UNIQUE")) ++i;
@@ -294,16 +280,15 @@ std::optional<CrearIndiceSql> TraductorSql::LeerCrearIndice(const std::vector<To
         error = T("La instrucción CREATE INDEX está mal formada.");
         return std::nullopt;
     };
-    if (i + 1 >= t.size() || (t[i].tipo != TokenSql::Tipo::Palabra &&
-                              t[i].tipo != TokenSql::Tipo::Corchete) || !t[i + 1].Es("ON"))
+    if (i + 1 >= t.size() || (t[i].tipo != TokenSql::Tipo::Palabra && t[i].tipo != TokenSql::Tipo::Corchete) ||
+        !t[i + 1].Es("ON"))
         return malformada();
     crear.indice = texto::Mayusculas(t[i].texto);
     i += 2;
     if (!LeerTabla(t, i, crear.tabla) || i >= t.size() || !t[i].EsSimbolo("(")) return malformada();
     ++i;
     while (i < t.size()) {
-        if (t[i].tipo != TokenSql::Tipo::Palabra && t[i].tipo != TokenSql::Tipo::Corchete)
-            return malformada();
+        if (t[i].tipo != TokenSql::Tipo::Palabra && t[i].tipo != TokenSql::Tipo::Corchete) return malformada();
         crear.campos.push_back(texto::Mayusculas(t[i].texto));
         ++i;
         if (i < t.size() && (t[i].Es("ASC") || t[i].Es("DESC"))) ++i;

@@ -53,18 +53,16 @@ public:
     using EsquemaDe = std::function<std::string(const std::string& carpeta)>;
 
     /// nullopt with `error` when the statement cannot be translated.
-    static std::optional<SentenciaSql> Traducir(const std::vector<TokenSql>& tokens,
-                                                const EsquemaDe& esquemaDe, std::string& error);
+    static std::optional<SentenciaSql> Traducir(const std::vector<TokenSql>& tokens, const EsquemaDe& esquemaDe,
+                                                std::string& error);
 
     /// The parts of a CREATE TABLE statement, or nullopt when it is not one (`error` set
     /// when it is one but malformed).
-    static std::optional<CrearTablaSql> LeerCrearTabla(const std::vector<TokenSql>& tokens,
-                                                       std::string& error);
+    static std::optional<CrearTablaSql> LeerCrearTabla(const std::vector<TokenSql>& tokens, std::string& error);
 
     /// The parts of a CREATE INDEX statement, or nullopt when it is not one (`error` set
     /// when it is one but malformed).
-    static std::optional<CrearIndiceSql> LeerCrearIndice(const std::vector<TokenSql>& tokens,
-                                                         std::string& error);
+    static std::optional<CrearIndiceSql> LeerCrearIndice(const std::vector<TokenSql>& tokens, std::string& error);
 };
 
 }  // namespace teso

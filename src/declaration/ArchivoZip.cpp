@@ -126,8 +126,7 @@ private:
 
 /// Adds one file as an encrypted entry under its bare name, replacing an entry of the same
 /// name regardless of case. False with the reason in `error`.
-bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clave,
-                    std::string& error) {
+bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clave, std::string& error) {
     const std::string nombre = archivo.filename().string();
     ErrorZip errorFuente;
     Fuente fuente(zip_source_file_create(archivo.c_str(), 0, -1, errorFuente.get()));
@@ -145,8 +144,7 @@ bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clav
         }
         fuente.release();  // the archive owns it now
         const char* anterior = zip_get_name(zip, entrada, ZIP_FL_ENC_RAW);
-        if (anterior != nullptr && nombre != anterior &&
-            zip_file_rename(zip, entrada, nombre.c_str(), 0) < 0) {
+        if (anterior != nullptr && nombre != anterior && zip_file_rename(zip, entrada, nombre.c_str(), 0) < 0) {
             error = Motivo(zip) + ": " + nombre;
             return false;
         }
@@ -162,8 +160,7 @@ bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clav
     // The fastest deflate level: final tables of a large payroll are tens of megabytes of
     // mostly blanks, which compress well at any level, and the clerk waits for it.
     if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 1) < 0 ||
-        zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256,
-                                clave.c_str()) < 0) {
+        zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256, clave.c_str()) < 0) {
         error = Motivo(zip) + ": " + nombre;
         return false;
     }
@@ -179,14 +176,12 @@ bool ArchivoZip::FallarCon(std::string error) {
     return false;
 }
 
-bool ArchivoZip::Crear(const std::vector<std::filesystem::path>& archivos,
-                       std::string_view clave) {
+bool ArchivoZip::Crear(const std::vector<std::filesystem::path>& archivos, std::string_view clave) {
     if (archivos.empty()) return FallarCon("NO HAY ARCHIVOS PARA COMPRIMIR");
     return Escribir(true, archivos, clave, std::nullopt);
 }
 
-bool ArchivoZip::Agregar(const std::vector<std::filesystem::path>& archivos,
-                         std::string_view clave) {
+bool ArchivoZip::Agregar(const std::vector<std::filesystem::path>& archivos, std::string_view clave) {
     if (archivos.empty()) {
         error_.clear();
         return true;
@@ -239,13 +234,11 @@ std::optional<std::string> ArchivoZip::Comentario() {
     });
 }
 
-bool ArchivoZip::Escribir(bool desdeCero, const std::vector<std::filesystem::path>& archivos,
-                          std::string_view clave,
+bool ArchivoZip::Escribir(bool desdeCero, const std::vector<std::filesystem::path>& archivos, std::string_view clave,
                           const std::optional<std::string>& comentario) {
     try {
         const std::string nombreZip = ruta_.filename().string();
-        if (!archivos.empty() && clave.empty())
-            return FallarCon("FALTA LA CLAVE DEL ARCHIVO ZIP " + nombreZip);
+        if (!archivos.empty() && clave.empty()) return FallarCon("FALTA LA CLAVE DEL ARCHIVO ZIP " + nombreZip);
         for (const auto& archivo : archivos) {
             std::error_code ec;
             if (!fs::is_regular_file(archivo, ec))
@@ -256,8 +249,7 @@ bool ArchivoZip::Escribir(bool desdeCero, const std::vector<std::filesystem::pat
         int abrir = ZIP_CREATE | ZIP_EXCL;
         if (!desdeCero) {
             std::error_code ec;
-            if (!fs::is_regular_file(ruta_, ec))
-                return FallarCon("NO SE HA ENCONTRADO " + nombreZip);
+            if (!fs::is_regular_file(ruta_, ec)) return FallarCon("NO SE HA ENCONTRADO " + nombreZip);
             // The old archive is never opened for writing: its copy is.
             if (!fs::copy_file(ruta_, temporal.Ruta(), fs::copy_options::none, ec))
                 return FallarCon("NO SE PUEDE GRABAR EN LA CARPETA DE " + nombreZip);
@@ -271,16 +263,13 @@ bool ArchivoZip::Escribir(bool desdeCero, const std::vector<std::filesystem::pat
         const std::string claveTexto(clave);
         std::string motivo;
         for (const auto& archivo : archivos)
-            if (!AgregarEntrada(zip.get(), archivo, claveTexto, motivo))
-                return FallarCon(motivo);
+            if (!AgregarEntrada(zip.get(), archivo, claveTexto, motivo)) return FallarCon(motivo);
 
         if (comentario &&
-            zip_set_archive_comment(zip.get(), comentario->data(),
-                                    static_cast<zip_uint16_t>(comentario->size())) < 0)
+            zip_set_archive_comment(zip.get(), comentario->data(), static_cast<zip_uint16_t>(comentario->size())) < 0)
             return FallarCon(Motivo(zip.get()) + ": " + nombreZip);
 
-        if (zip_close(zip.get()) < 0)
-            return FallarCon("NO SE PUDO GRABAR " + nombreZip + ": " + Motivo(zip.get()));
+        if (zip_close(zip.get()) < 0) return FallarCon("NO SE PUDO GRABAR " + nombreZip + ": " + Motivo(zip.get()));
         zip.release();  // closed and freed by libzip
 
         std::error_code ec;

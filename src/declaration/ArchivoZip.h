@@ -60,8 +60,8 @@ public:
     [[nodiscard]] const std::string& Error() const { return error_; }
 
 private:
-    bool Escribir(bool desdeCero, const std::vector<std::filesystem::path>& archivos,
-                  std::string_view clave, const std::optional<std::string>& comentario);
+    bool Escribir(bool desdeCero, const std::vector<std::filesystem::path>& archivos, std::string_view clave,
+                  const std::optional<std::string>& comentario);
     bool FallarCon(std::string error);
     /// Opens the archive for reading and hands it to `lectura`; nullopt (and `Error`) when
     /// it cannot be read.

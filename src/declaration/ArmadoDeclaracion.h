@@ -17,10 +17,10 @@ class Pantalla;
 class ArmadoDeclaracion {
 public:
     struct Resultado {
-        long registros = 0;               ///< rows of SALARIO; 0 means no declaration
-        std::string numeroVerificacion;   ///< the run code
-        std::string nombreReporte;        ///< the declaration report, without folder
-        bool fallaMotor = false;          ///< a table or the file failed (message shown)
+        long registros = 0;              ///< rows of SALARIO; 0 means no declaration
+        std::string numeroVerificacion;  ///< the run code
+        std::string nombreReporte;       ///< the declaration report, without folder
+        bool fallaMotor = false;         ///< a table or the file failed (message shown)
     };
 
     ArmadoDeclaracion(const CarpetaPrograma& programa, Dialogos& dialogos, Pantalla& pantalla, Apertura& baseDatos)

@@ -15,15 +15,13 @@ constexpr unsigned kMultiplicadorPosicion = 3;
 
 /// The letter of `digito` at `posicion` (1 to 4).
 char Letra(unsigned digito, unsigned posicion) {
-    return kLetras[(digito * kMultiplicadorDigito + posicion * kMultiplicadorPosicion) %
-                   kLetras.size()];
+    return kLetras[(digito * kMultiplicadorDigito + posicion * kMultiplicadorPosicion) % kLetras.size()];
 }
 
 /// The digit after the letter at `posicion`: a mix of the whole run code and the position,
 /// so that the digits do not simply repeat the run code's own.
 char Cifra(unsigned codigo, unsigned posicion) {
-    const unsigned long mezcla =
-        (static_cast<unsigned long>(codigo) * 7919UL + posicion * 104729UL) % 99991UL;
+    const unsigned long mezcla = (static_cast<unsigned long>(codigo) * 7919UL + posicion * 104729UL) % 99991UL;
     return static_cast<char>('0' + (mezcla / 7 + posicion) % 10);
 }
 
@@ -31,8 +29,7 @@ char Cifra(unsigned codigo, unsigned posicion) {
 
 std::string ClaveArchivo(std::string_view codigoCorrida) {
     if (codigoCorrida.size() != 4 ||
-        !std::all_of(codigoCorrida.begin(), codigoCorrida.end(),
-                     [](char c) { return c >= '0' && c <= '9'; }))
+        !std::all_of(codigoCorrida.begin(), codigoCorrida.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return {};
 
     unsigned codigo = 0;

@@ -74,9 +74,10 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr) {
     if (auto previo = ruta_tabla::Buscar(datos, "RVPREVIO")) std::filesystem::remove(*previo, ec);
     std::filesystem::copy_file(programa_.Raiz() / "REVMODEL.DBF", datos / "RVPREVIO.DBF", ec);
     base_.BaseDBF(pantalla.Directorio());
-    base_.Ejecutar("INSERT INTO [RVPREVIO.DBF] SELECT TIPODOC, NRODOC, MAX(XAROVT) AS XAROVT, MAX(XAROTS) AS XAROTS "
-                   "FROM [PREVIOIN.DBF] IN " + LiteralSql(programa_.Raiz().string()) +
-                   " 'DBASE IV;' GROUP BY TIPODOC, NRODOC;");
+    base_.Ejecutar(
+        "INSERT INTO [RVPREVIO.DBF] SELECT TIPODOC, NRODOC, MAX(XAROVT) AS XAROVT, MAX(XAROTS) AS XAROTS "
+        "FROM [PREVIOIN.DBF] IN " +
+        LiteralSql(programa_.Raiz().string()) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC;");
     base_.Apertura_Ok();
 
     for (std::size_t i = 0; i < kNombresFinales.size(); ++i) {

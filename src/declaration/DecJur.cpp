@@ -11,9 +11,9 @@ namespace teso {
 namespace {
 
 constexpr std::array<double, 25> kAlicuotas = {
-    0,                                                                 // 0
+    0,                                                                   // 0
     0.12, 0.12, 0.12, 0.18, 0.12, 0.12, 0.16, 0.12, 0.12, 0.12, 0.2, 1,  // 1-12
-    0.12, 0.12, 0.12, 0.18, 0.12, 0, 0, 0, 0, 0.12, 0.2, 1,             // 13-24 (modality C)
+    0.12, 0.12, 0.12, 0.18, 0.12, 0,    0,    0,    0,    0.12, 0.2, 1,  // 13-24 (modality C)
 };
 
 std::string N(double numero) { return formato::NumeroTexto(numero); }
@@ -217,8 +217,7 @@ std::vector<std::string> DecJur::GrabarDJT() {
     lineas.push_back(kLineaBlanco);
     lineas.push_back(" ;RESUMEN POR TOTALES  (Agentes : " + N(static_cast<double>(cantAgentes_)) + "); ; ;1");
     lineas.push_back(kLineaBlanco);
-    for (std::size_t r = 0; r < kRubros.size(); ++r)
-        lineas.push_back(kRubros[r].resumen + N(totalesRubro[r]) + ";1");
+    for (std::size_t r = 0; r < kRubros.size(); ++r) lineas.push_back(kRubros[r].resumen + N(totalesRubro[r]) + ";1");
     lineas.push_back("FIN DEC_ANALITICA");
     return lineas;
 }

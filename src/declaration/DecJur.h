@@ -24,8 +24,8 @@ public:
 
     /// A row of any regime but 8, when `condMR`: counts the person in the regime's row and
     /// adds "RCA" amounts with the employer contribution, or "DPS" discounts.
-    void Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, const Valor& tdoc, const Valor& ndoc,
-                              int indice, double impo);
+    void Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, const Valor& tdoc, const Valor& ndoc, int indice,
+                              double impo);
     /// A row of regime 8, when `condMR`: accumulated for its person, merged into the regime-8
     /// row when another regime-8 person comes (and when writing).
     void Rellenar_Grillas_E8(bool condMR, bool condRCA, bool condDPS, const Valor& tdoc, const Valor& ndoc,
@@ -41,7 +41,9 @@ public:
 
     [[nodiscard]] const std::vector<RegDecJurTotal>& Totales() const { return totales_; }
     /// Heading 1 to 5.
-    [[nodiscard]] const std::vector<RegDecJurDetalle>& Rubro(int i) const { return rubros_.at(static_cast<std::size_t>(i - 1)); }
+    [[nodiscard]] const std::vector<RegDecJurDetalle>& Rubro(int i) const {
+        return rubros_.at(static_cast<std::size_t>(i - 1));
+    }
     [[nodiscard]] long CantAgentes() const { return cantAgentes_; }
     [[nodiscard]] long CantAgentesDPS() const { return cantAgentesDPS_; }
 

@@ -23,8 +23,10 @@ ResultadoFaltanDatos FaltanDatos(const EntradaVerificacion& entrada, Dialogos& d
     resultado.marcaDDJJ = sinDDJJ;
     resultado.marcaDelMes = sinDelMes;
     resultado.falta = sinDDJJ || sinDelMes;
-    if (sinDDJJ) resultado.foco = 0;
-    else if (sinDelMes) resultado.foco = 1;
+    if (sinDDJJ)
+        resultado.foco = 0;
+    else if (sinDelMes)
+        resultado.foco = 1;
     return resultado;
 }
 

@@ -8,10 +8,10 @@ class Dialogos;
 
 /// What the main screen holds when "&Verificar" is pressed, for the input test.
 struct EntradaVerificacion {
-    std::string directorio;      ///< `DIRECTORIO`
-    int tablasListadas = 0;      ///< entries of the table list (the four tables found)
-    std::string numeroDDJJ;      ///< `text1(0)`
-    std::string numeroDelMes;    ///< `text1(1)`
+    std::string directorio;    ///< `DIRECTORIO`
+    int tablasListadas = 0;    ///< entries of the table list (the four tables found)
+    std::string numeroDDJJ;    ///< `text1(0)`
+    std::string numeroDelMes;  ///< `text1(1)`
 };
 
 /// The outcome of the input test: whether the run must not start, which of the two

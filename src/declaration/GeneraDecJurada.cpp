@@ -1,15 +1,15 @@
 #include "declaration/GeneraDecJurada.h"
 
 #include "common/AvanzarBarra.h"
-#include "common/Numeros.h"
 #include "common/Dialogos.h"
 #include "common/Formato.h"
+#include "common/Numeros.h"
 #include "common/Pantalla.h"
 #include "common/Patrones.h"
 #include "common/Texto.h"
 #include "data/RutaTabla.h"
-#include "declaration/ArmadoDeclaracion.h"
 #include "declaration/ArchivoZip.h"
+#include "declaration/ArmadoDeclaracion.h"
 #include "declaration/ClaveArchivo.h"
 #include "declaration/CrearDBFFinal.h"
 #include "declaration/NombresCorrida.h"
@@ -64,8 +64,10 @@ bool GeneraDecJurada::CodigoEmpOK() {
     const long cantidad = baseDatos_->CantidadRegistros();
     std::string mensaje;
     if (cantidad > 1) {
-        mensaje = "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r"
-                  "(Puede tener registros no borrados " + T("físicamente. Ver punto 8 Manual de Usuario)");
+        mensaje =
+            "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r"
+            "(Puede tener registros no borrados " +
+            T("físicamente. Ver punto 8 Manual de Usuario)");
     } else if (baseDatos_->Tabla_Ok()) {
         const Registros& r = *baseDatos_->reg();
         if (!r.TieneCampo("CODEMP"))
@@ -205,7 +207,8 @@ void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tab
         dialogos_.mensaje("SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'" + nombreReporteErr_ +
                               "'\rEN REPORTE DE ERRORES",
                           " ERROR", Icono::Critico);
-        dialogos_.verReporte({nombreReporteErr_, (programa_.ReportesErr() / "").string(), 86, nombreReporteErr_, false});
+        dialogos_.verReporte(
+            {nombreReporteErr_, (programa_.ReportesErr() / "").string(), 86, nombreReporteErr_, false});
         pantalla_->PresionarVista(2);
         resultado_ = ResultadoCorrida::ConErrores;
     } else {
@@ -257,14 +260,13 @@ bool GeneraDecJurada::Compactar(const std::string& archivo, const std::string& n
 
 void GeneraDecJurada::MensajeCompletado() const {
     const std::string cr = "\r";
-    const std::string texto = "PROCESO TERMINADO" + cr + cr + "Iniciado a las :   " + horaInicio_ + cr +
-                              "Finalizado a las : " + formato::Hora(FechaHora::Ahora()) + cr + cr +
-                              "REPORTE GENERADO CON EL NOMBRE :" + cr + nombreReporteDJ_ + cr +
-                              "EN DECLARACIONES JURADAS OK" + cr + cr + "DATOS COMPACTADOS CON EL NOMBRE :" + cr +
-                              nombreArchivoZip_ + cr + "EN ARCHIVOS PARA ENVIAR." + cr + cr +
-                              "                    IMPORTANTE!!" + cr +
-                              "No olvide presionar 'ADICIONAR A ZIP' para incorporar" + cr +
-                              "este Reporte a : " + nombreArchivoZip_ + cr + "haya o no diferencia de Aportes.";
+    const std::string texto =
+        "PROCESO TERMINADO" + cr + cr + "Iniciado a las :   " + horaInicio_ + cr +
+        "Finalizado a las : " + formato::Hora(FechaHora::Ahora()) + cr + cr + "REPORTE GENERADO CON EL NOMBRE :" + cr +
+        nombreReporteDJ_ + cr + "EN DECLARACIONES JURADAS OK" + cr + cr + "DATOS COMPACTADOS CON EL NOMBRE :" + cr +
+        nombreArchivoZip_ + cr + "EN ARCHIVOS PARA ENVIAR." + cr + cr + "                    IMPORTANTE!!" + cr +
+        "No olvide presionar 'ADICIONAR A ZIP' para incorporar" + cr + "este Reporte a : " + nombreArchivoZip_ + cr +
+        "haya o no diferencia de Aportes.";
     dialogos_.mensaje(texto, " OK", Icono::Ninguno);
 }
 

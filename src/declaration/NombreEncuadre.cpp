@@ -9,10 +9,9 @@
 namespace teso {
 namespace {
 
-constexpr std::array<std::string_view, 12> kEncuadres{
-    "GENERAL",      "DOCENTE",      "INSALUBRE",     "DISCAPACITADO",
-    "ARTISTICO",    "CONCEJAL MUN", "LEGIS. PROV.",  "MAGIS/FUN PRV",
-    "CONSEJERO ESC", "GUARDAVIDA",  "SERV PENITENC", "SERV PEN AUM"};
+constexpr std::array<std::string_view, 12> kEncuadres{"GENERAL",       "DOCENTE",      "INSALUBRE",     "DISCAPACITADO",
+                                                      "ARTISTICO",     "CONCEJAL MUN", "LEGIS. PROV.",  "MAGIS/FUN PRV",
+                                                      "CONSEJERO ESC", "GUARDAVIDA",   "SERV PENITENC", "SERV PEN AUM"};
 
 }  // namespace
 
@@ -23,8 +22,7 @@ std::string NombreEncuadre(const Valor& encprev) {
     else if (encprev.EsTexto())
         numero = numeros::Val(encprev.Texto());
 
-    if (numero >= 1 && numero <= static_cast<double>(kEncuadres.size()) &&
-        std::floor(numero) == numero)
+    if (numero >= 1 && numero <= static_cast<double>(kEncuadres.size()) && std::floor(numero) == numero)
         return std::string(kEncuadres[static_cast<std::size_t>(numero) - 1]);
     return "INEXSISTENTE";
 }

@@ -42,8 +42,8 @@ std::string NombresCorrida::NumeroVerificacion(double aleatorio) {
 }
 
 std::string NombresCorrida::GenerarNumeroVerificacion() {
-    std::mt19937 generador(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    std::mt19937 generador(
+        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
     std::uniform_real_distribution<double> distribucion(0.0, 1.0);
     return NumeroVerificacion(distribucion(generador));
 }

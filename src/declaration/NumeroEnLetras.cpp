@@ -12,19 +12,24 @@ namespace teso {
 namespace {
 
 // Word lists, index 1 to 9 (index 0 never used).
-constexpr std::array<std::string_view, 10> kUnidades{
-    "", "uno ", "dos ", "tres ", "cuatro ", "cinco ", "seis ", "siete ", "ocho ", "nueve "};
+constexpr std::array<std::string_view, 10> kUnidades{"",       "uno ",  "dos ",   "tres ", "cuatro ",
+                                                     "cinco ", "seis ", "siete ", "ocho ", "nueve "};
 constexpr std::array<std::string_view, 10> kDecenas{
-    "",           "dieci",       "veinti",      "treinta y ", "cuarenta y ",
-    "cincuenta y ", "sesenta y ", "setenta y ", "ochenta y ", "noventa y "};
-constexpr std::array<std::string_view, 10> kCentenas{
-    "",              "ciento ",      "doscientos ",  "trescientos ", "cuatrocientos ",
-    "quinientos ",   "seiscientos ", "setecientos ", "ochocientos ", "novecientos "};
-constexpr std::array<std::string_view, 6> kOnceAQuince{
-    "", "once ", "doce ", "trece ", "catorce ", "quince "};
+    "",           "dieci",      "veinti",     "treinta y ", "cuarenta y ", "cincuenta y ",
+    "sesenta y ", "setenta y ", "ochenta y ", "noventa y "};
+constexpr std::array<std::string_view, 10> kCentenas{"",
+                                                     "ciento ",
+                                                     "doscientos ",
+                                                     "trescientos ",
+                                                     "cuatrocientos ",
+                                                     "quinientos ",
+                                                     "seiscientos ",
+                                                     "setecientos ",
+                                                     "ochocientos ",
+                                                     "novecientos "};
+constexpr std::array<std::string_view, 6> kOnceAQuince{"", "once ", "doce ", "trece ", "catorce ", "quince "};
 constexpr std::array<std::string_view, 10> kDecenasRedondas{
-    "",          "diez ",    "veinte ",  "treinta ", "cuarenta ",
-    "cincuenta ", "sesenta ", "setenta ", "ochenta ", "noventa "};
+    "", "diez ", "veinte ", "treinta ", "cuarenta ", "cincuenta ", "sesenta ", "setenta ", "ochenta ", "noventa "};
 
 constexpr std::size_t kPosiciones = 12;
 
@@ -56,8 +61,7 @@ public:
                 default:  // hundreds
                     if (d > 0) {
                         if (Digito(p + 1) == 0 && Digito(p + 2) == 0)
-                            Anteponer((d == 1 ? std::string("cien ") : std::string(kCentenas[d])) +
-                                      Grupo(p + 2));
+                            Anteponer((d == 1 ? std::string("cien ") : std::string(kCentenas[d])) + Grupo(p + 2));
                         else
                             Anteponer(kCentenas[d]);
                     }
@@ -115,8 +119,8 @@ std::string NumeroEnLetras(double importe, int decimales) {
     std::string_view enteros = digitos;
     if (decimales >= 1) {
         const auto ultimos = static_cast<std::size_t>(decimales);
-        sufijo = "con " + digitos.substr(digitos.size() - std::min(ultimos, digitos.size())) +
-                 "/1" + std::string(ultimos, '0');
+        sufijo = "con " + digitos.substr(digitos.size() - std::min(ultimos, digitos.size())) + "/1" +
+                 std::string(ultimos, '0');
         enteros = std::string_view(digitos).substr(0, digitos.find(','));
     }
 

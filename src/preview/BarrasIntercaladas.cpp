@@ -30,8 +30,10 @@ std::optional<std::string> BarrasIntercaladas::Digitos(std::string_view textoBar
     for (const char c : textoBarras.substr(abre + 1, cierra - abre - 1)) {
         const int codigo = static_cast<unsigned char>(c);
         int valor = -1;
-        if (codigo >= 33 && codigo <= 122) valor = codigo - 33;
-        else if (codigo >= 161 && codigo <= 170) valor = codigo - 71;
+        if (codigo >= 33 && codigo <= 122)
+            valor = codigo - 33;
+        else if (codigo >= 161 && codigo <= 170)
+            valor = codigo - 71;
         if (valor < 0) return std::nullopt;
         digitos.push_back(static_cast<char>('0' + valor / 10));
         digitos.push_back(static_cast<char>('0' + valor % 10));

@@ -35,15 +35,15 @@ struct HojaDeclaracion {
     using FilaPersona = std::array<std::string, 7>;
 
     TipoHoja tipo = TipoHoja::Totales;
-    int numero = 1;        ///< `HOJA`
-    int cantidadHojas = 1; ///< `THOJAS`
+    int numero = 1;         ///< `HOJA`
+    int cantidadHojas = 1;  ///< `THOJAS`
     /// The twelve title fields (field k at index k - 1): `CE`, `NE`, `NDJ`, `NDJM`, `PL`,
     /// `TDJ`, `TL`, `FECHA`, `NV`, `NL`, `CBARRA1` (the bar-code text), `NUCU`.
     std::array<std::string, 12> titulo;
 
-    TotalesDeclaracion totales;           ///< the totals sheet only
-    std::vector<FilaDetalle> detalle;     ///< a detail sheet only, at most kFilasDetalle
-    std::vector<FilaPersona> personas;    ///< a person sheet only, at most kFilasPersonas
+    TotalesDeclaracion totales;         ///< the totals sheet only
+    std::vector<FilaDetalle> detalle;   ///< a detail sheet only, at most kFilasDetalle
+    std::vector<FilaPersona> personas;  ///< a person sheet only, at most kFilasPersonas
 };
 
 }  // namespace teso

@@ -221,16 +221,12 @@ void PintorHoja::Pintar(QPainter& pintor, const HojaDeclaracion& hoja, const QRe
     LienzoHoja lienzo(pintor);
     PintarEncabezado(lienzo, hoja);
     switch (hoja.tipo) {
-    case TipoHoja::Totales:
-        PintorTotales::Pintar(lienzo, hoja.totales, kArribaCuerpo);
-        PintarCodigoBarras(lienzo, hoja.titulo[10]);
-        break;
-    case TipoHoja::Detalle:
-        PintarDetalle(lienzo, hoja);
-        break;
-    case TipoHoja::Personas:
-        PintarPersonas(lienzo, hoja);
-        break;
+        case TipoHoja::Totales:
+            PintorTotales::Pintar(lienzo, hoja.totales, kArribaCuerpo);
+            PintarCodigoBarras(lienzo, hoja.titulo[10]);
+            break;
+        case TipoHoja::Detalle: PintarDetalle(lienzo, hoja); break;
+        case TipoHoja::Personas: PintarPersonas(lienzo, hoja); break;
     }
     PintarPie(lienzo);
     pintor.restore();

@@ -28,16 +28,24 @@ struct FilaForm {
 };
 
 constexpr FilaForm kRubroA[] = {
-    {1, u"General", u"14", u"12"},   {2, u"Docentes", u"16", u"12"},
-    {3, u"Insalubres", u"16", u"12"}, {4, u"Discapacitados", u"14", u"18"},
-    {5, u"Artístico", u"18", u"12"}, {10, u"Guardavidas", u"16", u"12"},
-    {11, u"Serv. Penitenciario", u"18", u"20"}, {12, u"Serv. Penitenciario Aum", u"100", u"100"},
+    {1, u"General", u"14", u"12"},
+    {2, u"Docentes", u"16", u"12"},
+    {3, u"Insalubres", u"16", u"12"},
+    {4, u"Discapacitados", u"14", u"18"},
+    {5, u"Artístico", u"18", u"12"},
+    {10, u"Guardavidas", u"16", u"12"},
+    {11, u"Serv. Penitenciario", u"18", u"20"},
+    {12, u"Serv. Penitenciario Aum", u"100", u"100"},
 };
 constexpr FilaForm kRubroB[] = {
-    {13, u"General", u"14", u"12"},   {14, u"Docentes", u"16", u"12"},
-    {15, u"Insalubres", u"16", u"12"}, {16, u"Discapacitados", u"14", u"18"},
-    {17, u"Artístico", u"18", u"12"}, {22, u"Guardavidas", u"16", u"12"},
-    {23, u"Serv. Penitenciario", u"18", u"20"}, {24, u"Serv. Penitenciario Aum", u"100", u"100"},
+    {13, u"General", u"14", u"12"},
+    {14, u"Docentes", u"16", u"12"},
+    {15, u"Insalubres", u"16", u"12"},
+    {16, u"Discapacitados", u"14", u"18"},
+    {17, u"Artístico", u"18", u"12"},
+    {22, u"Guardavidas", u"16", u"12"},
+    {23, u"Serv. Penitenciario", u"18", u"20"},
+    {24, u"Serv. Penitenciario Aum", u"100", u"100"},
 };
 constexpr FilaForm kRubroC[] = {
     {6, u"Concejales Municipales", u"14", u"12"},
@@ -73,7 +81,8 @@ double Titulo(LienzoHoja& lienzo, double arriba, const QString& texto, double al
 /// The two lines of column headings of blocks A to C; returns their height.
 double TitulosColumnas(LienzoHoja& lienzo, double arriba) {
     const Estilo centro = Con(Qt::AlignHCenter, true, LienzoHoja::kChica);
-    lienzo.Texto(Entre(kBordes[0], kBordes[2], arriba, 190), QStringLiteral("Agentes por Encuadre Previsional"), centro);
+    lienzo.Texto(Entre(kBordes[0], kBordes[2], arriba, 190), QStringLiteral("Agentes por Encuadre Previsional"),
+                 centro);
     Estilo nominal = centro;
     nominal.ajustar = true;
     lienzo.Texto(Celda(2, arriba, 380), QStringLiteral("Nominal sujeto a Aportes y Contrib."), nominal);

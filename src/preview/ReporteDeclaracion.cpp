@@ -1,16 +1,16 @@
 #include "preview/ReporteDeclaracion.h"
 
 #include "common/Dialogos.h"
+#include "common/Numeros.h"
 #include "common/Texto.h"
 #include "common/Tokenizen.h"
 #include "common/Version.h"
 #include "declaration/DecJur.h"
-#include "common/Numeros.h"
-#include "transfer/ArchivoEnCarpeta.h"
-#include "transfer/CompanerosReporte.h"
 #include "preview/LineasReporte.h"
 #include "preview/LlenadoFilas.h"
 #include "preview/LlenadoTotales.h"
+#include "transfer/ArchivoEnCarpeta.h"
+#include "transfer/CompanerosReporte.h"
 
 namespace teso {
 
@@ -105,8 +105,8 @@ bool ReporteDeclaracion::LeerTitulo(LineasReporte& lineas, Dialogos& dialogos) {
     for (;;) {
         const auto leida = lineas.Siguiente(linea);
         if (leida == LineasReporte::Resultado::Danada) {
-            dialogos.mensaje("EL REPORTE " + nombre_ + T(" ESTÁ DAÑADO: LA LÍNEA ") +
-                                 std::to_string(lineas.Numero()) + " NO SE PUEDE DECODIFICAR",
+            dialogos.mensaje("EL REPORTE " + nombre_ + T(" ESTÁ DAÑADO: LA LÍNEA ") + std::to_string(lineas.Numero()) +
+                                 " NO SE PUEDE DECODIFICAR",
                              " ERROR", Icono::Critico);
             return false;
         }
@@ -191,15 +191,11 @@ std::optional<HojaDeclaracion> ReporteDeclaracion::Hoja(int hoja) const {
     resultado.cantidadHojas = CantidadHojas();
     resultado.titulo = titulo_;
     switch (resultado.tipo) {
-    case TipoHoja::Totales:
-        resultado.totales = totales_;
-        break;
-    case TipoHoja::Detalle:
-        LeerFilas(detalle_[static_cast<std::size_t>(hoja - 2)], resultado);
-        break;
-    case TipoHoja::Personas:
-        LeerFilas(personas_[static_cast<std::size_t>(hoja - 2) - detalle_.size()], resultado);
-        break;
+        case TipoHoja::Totales: resultado.totales = totales_; break;
+        case TipoHoja::Detalle: LeerFilas(detalle_[static_cast<std::size_t>(hoja - 2)], resultado); break;
+        case TipoHoja::Personas:
+            LeerFilas(personas_[static_cast<std::size_t>(hoja - 2) - detalle_.size()], resultado);
+            break;
     }
     return resultado;
 }

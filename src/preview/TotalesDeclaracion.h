@@ -42,8 +42,8 @@ struct TotalesDeclaracion {
     std::string AJUSTEAPPATGR;  ///< rounding adjustment of the employer contributions
     std::string TOTAPPERGR;
     std::string TOTAPPATGR;
-    std::string TOTGAPEAPA;     ///< personal plus employer contributions, adjusted
-    std::string TLPESOS;        ///< that total in words
+    std::string TOTGAPEAPA;  ///< personal plus employer contributions, adjusted
+    std::string TLPESOS;     ///< that total in words
 
     /// Employer total of the three blocks and grand total (personal + employer), both before
     /// the adjustment, and the adjustment itself.

@@ -19,15 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 }  // namespace
 
 AdicionarZip::AdicionarZip(std::filesystem::path carpetaPrograma, Dialogos& dialogos)
     : programa_(std::move(carpetaPrograma)), dialogos_(dialogos) {}
 
 std::string AdicionarZip::NombreArchivoZip(std::string_view nombreReporte) {
-    return std::string(texto::Medio(nombreReporte, 1, 7)) +
-           std::string(texto::Medio(nombreReporte, 10, 7)) + "20" +
+    return std::string(texto::Medio(nombreReporte, 1, 7)) + std::string(texto::Medio(nombreReporte, 10, 7)) + "20" +
            std::string(texto::Medio(nombreReporte, 17, 5)) + ".ZIP";
 }
 
@@ -56,20 +54,16 @@ bool AdicionarZip::Adicionar(std::string_view nombreReporte) {
         ArchivoZip zip(*rutaZip);
         const std::string clave = ClaveArchivo(texto::Medio(nombreZip, 8, 4));
         if (!zip.Agregar(archivos, clave))
-            return Fallar("NO SE PUDO INCORPORAR LA INFORMACION AL ARCHIVO :\r'" + nombreZip +
-                          "'\r\r" + zip.Error());
+            return Fallar("NO SE PUDO INCORPORAR LA INFORMACION AL ARCHIVO :\r'" + nombreZip + "'\r\r" + zip.Error());
 
-        dialogos_.mensaje(T("Se incorporará esta información al Archivo :") + "\r'" + nombreZip +
-                              "'",
-                          " ATENCION", Icono::Ninguno);
+        dialogos_.mensaje(T("Se incorporará esta información al Archivo :") + "\r'" + nombreZip + "'", " ATENCION",
+                          Icono::Ninguno);
 
-        if (!ZipContenidoOk(*rutaZip, nombreReporte, companions[0], companions[1], dialogos_))
-            return false;
+        if (!ZipContenidoOk(*rutaZip, nombreReporte, companions[0], companions[1], dialogos_)) return false;
 
         std::string error;
         if (!ArchivoVersionOk(*rutaZip) && !GrabarVersion(*rutaZip, error))
-            return Fallar("NO SE PUDO MARCAR LA VERSION DEL ARCHIVO :\r'" + nombreZip + "'\r\r" +
-                          error);
+            return Fallar("NO SE PUDO MARCAR LA VERSION DEL ARCHIVO :\r'" + nombreZip + "'\r\r" + error);
 
         dialogos_.mensaje("HECHO", "", Icono::Ninguno);
         return true;

@@ -30,8 +30,7 @@ std::optional<int> LeerPuerto(std::string_view valor) {
     valor = texto::Recortar(valor);
     int puerto = 0;
     const auto [fin, error] = std::from_chars(valor.data(), valor.data() + valor.size(), puerto);
-    if (error != std::errc() || fin != valor.data() + valor.size() || puerto < 1 || puerto > 65535)
-        return std::nullopt;
+    if (error != std::errc() || fin != valor.data() + valor.size() || puerto < 1 || puerto > 65535) return std::nullopt;
     return puerto;
 }
 
@@ -54,13 +53,9 @@ const char* TextoTls(UsoTls tls) {
 
 }  // namespace
 
-ConfiguracionFtp ConfiguracionFtp::Predeterminada() {
-    return {kServidor, kPuerto, kUsuario, kClave, UsoTls::No};
-}
+ConfiguracionFtp ConfiguracionFtp::Predeterminada() { return {kServidor, kPuerto, kUsuario, kClave, UsoTls::No}; }
 
-std::filesystem::path ConfiguracionFtp::Ruta(const CarpetaPrograma& programa) {
-    return programa.Raiz() / kArchivo;
-}
+std::filesystem::path ConfiguracionFtp::Ruta(const CarpetaPrograma& programa) { return programa.Raiz() / kArchivo; }
 
 ConfiguracionFtp ConfiguracionFtp::DesdeTexto(std::string_view ini) {
     ConfiguracionFtp c = Predeterminada();
@@ -112,7 +107,8 @@ bool ConfiguracionFtp::Grabar(const CarpetaPrograma& programa) const {
     // The file holds the account's password: only the workstation user who owns the
     // program folder may read it.
     std::error_code ec;
-    std::filesystem::permissions(Ruta(programa), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+    std::filesystem::permissions(Ruta(programa),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::replace, ec);
     return !ec;
 }

@@ -16,12 +16,10 @@ bool Coinciden(std::string_view item, std::string_view esperado) {
 
 }  // namespace
 
-std::string ArchivosFaltantes(const std::vector<std::string>& esperados,
-                              const std::vector<std::string>& items, std::size_t n,
-                              Dialogos& dialogos) {
+std::string ArchivosFaltantes(const std::vector<std::string>& esperados, const std::vector<std::string>& items,
+                              std::size_t n, Dialogos& dialogos) {
     if (items.size() != n) {
-        dialogos.mensaje("LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA", " ERROR",
-                         Icono::Critico);
+        dialogos.mensaje("LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA", " ERROR", Icono::Critico);
         return "NO";
     }
     std::string faltantes;
@@ -36,23 +34,19 @@ std::string ArchivosFaltantes(const std::vector<std::string>& esperados,
         if (!hallado) faltantes += esperado + "\r";
     }
     if (!faltantes.empty())
-        dialogos.mensaje("NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\r" + faltantes, " ERROR",
-                         Icono::Critico);
+        dialogos.mensaje("NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\r" + faltantes, " ERROR", Icono::Critico);
     return faltantes;
 }
 
-bool ZipContenidoOk(const std::filesystem::path& rutaZip, std::string_view reporte,
-                    std::string_view companion1, std::string_view companion2,
-                    Dialogos& dialogos) {
-    const std::vector<std::string> esperados{"DEMFINAL.DBF",       "AFIFINAL.DBF",
-                                             "REVFINAL.DBF",       "SALFINAL.DBF",
-                                             std::string(reporte), std::string(companion1),
+bool ZipContenidoOk(const std::filesystem::path& rutaZip, std::string_view reporte, std::string_view companion1,
+                    std::string_view companion2, Dialogos& dialogos) {
+    const std::vector<std::string> esperados{"DEMFINAL.DBF",         "AFIFINAL.DBF",       "REVFINAL.DBF",
+                                             "SALFINAL.DBF",         std::string(reporte), std::string(companion1),
                                              std::string(companion2)};
     ArchivoZip zip(rutaZip);
     const auto items = zip.Entradas();
     if (!items) {
-        dialogos.mensaje("NO SE PUEDE LEER EL ARCHIVO ZIP :\r\r" + zip.Error(), " ERROR",
-                         Icono::Critico);
+        dialogos.mensaje("NO SE PUEDE LEER EL ARCHIVO ZIP :\r\r" + zip.Error(), " ERROR", Icono::Critico);
         return false;
     }
     return ArchivosFaltantes(esperados, *items, kArchivosDeclaracion, dialogos).empty();

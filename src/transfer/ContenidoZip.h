@@ -17,9 +17,8 @@ namespace teso {
 /// followed by CR, and the list is shown after "NO SE ENCONTRARON EN EL ARCHIVO ZIP :" and
 /// two CR. Messages carry the critical icon and the title " ERROR". Returns the list,
 /// empty when every expected name was found.
-std::string ArchivosFaltantes(const std::vector<std::string>& esperados,
-                              const std::vector<std::string>& items, std::size_t n,
-                              Dialogos& dialogos);
+std::string ArchivosFaltantes(const std::vector<std::string>& esperados, const std::vector<std::string>& items,
+                              std::size_t n, Dialogos& dialogos);
 
 /// Whether the archive holds exactly the seven files of a declaration: "DEMFINAL.DBF",
 /// "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", the report and its two companions
@@ -27,8 +26,7 @@ std::string ArchivosFaltantes(const std::vector<std::string>& esperados,
 /// damaged shows "NO SE PUEDE LEER EL ARCHIVO ZIP :", two CR and the reason with the
 /// archive's name, as "NO ES UN ARCHIVO ZIP: X.ZIP" (critical icon, title " ERROR").
 /// False after any message.
-bool ZipContenidoOk(const std::filesystem::path& rutaZip, std::string_view reporte,
-                    std::string_view companion1, std::string_view companion2,
-                    Dialogos& dialogos);
+bool ZipContenidoOk(const std::filesystem::path& rutaZip, std::string_view reporte, std::string_view companion1,
+                    std::string_view companion2, Dialogos& dialogos);
 
 }  // namespace teso

@@ -118,8 +118,8 @@ bool FTPCONECT::Preparada() {
 
 std::string FTPCONECT::Absoluta(std::string_view carpeta) const {
     std::vector<std::string_view> partes;
-    const std::string completa = !carpeta.empty() && carpeta.front() == '/' ? std::string(carpeta)
-                                                                             : actual_ + "/" + std::string(carpeta);
+    const std::string completa =
+        !carpeta.empty() && carpeta.front() == '/' ? std::string(carpeta) : actual_ + "/" + std::string(carpeta);
     const std::string_view resto = completa;
     std::size_t inicio = 0;
     while (inicio <= resto.size()) {
@@ -203,8 +203,10 @@ bool FTPCONECT::VersionActualOk(std::string_view ver_act) {
     // version file.
     if (CambiarD(kCarpetaVersion)) {
         const auto hallados = Buscar("*.REF");
-        if (!hallados) AvisarListado();
-        else if (!hallados->empty()) aceptada = hallados->front().nombre.rfind(ver_act, 0) == 0;
+        if (!hallados)
+            AvisarListado();
+        else if (!hallados->empty())
+            aceptada = hallados->front().nombre.rfind(ver_act, 0) == 0;
     }
     CambiarD(kCarpetaEnvios);
     if (!aceptada) dialogos_.mensaje("ERROR EN VERSION. NO SE PUEDE TRANSFERIR", "ERROR", Icono::Critico);
@@ -240,9 +242,9 @@ bool FTPCONECT::NoExisteArchivo(std::string_view archivo) {
     } else if (informe.empty()) {
         resultado = true;
     } else {
-        resultado = dialogos_.preguntar("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + informe +
-                                            "\r\rPROCEDE A ENVIAR INFORMACION ?",
-                                        " " + std::string(archivo), Icono::Pregunta, Botones::AceptarCancelar);
+        resultado = dialogos_.preguntar(
+            "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + informe + "\r\rPROCEDE A ENVIAR INFORMACION ?",
+            " " + std::string(archivo), Icono::Pregunta, Botones::AceptarCancelar);
     }
     CambiarD(kCarpetaEnvios);
     return resultado;
@@ -308,7 +310,8 @@ bool FTPCONECT::Orden(const std::vector<std::string>& comandos, const std::strin
 }
 
 bool FTPCONECT::CrearDirectorio(std::string_view NameDirectorio) {
-    return Orden({"MKD " + Absoluta(NameDirectorio)}, T("Error al crear el directorio, compruebe el nombre que sea válido"));
+    return Orden({"MKD " + Absoluta(NameDirectorio)},
+                 T("Error al crear el directorio, compruebe el nombre que sea válido"));
 }
 
 bool FTPCONECT::RenombrarArchivo(std::string_view archivo, std::string_view nuevoNombre) {
@@ -321,7 +324,8 @@ bool FTPCONECT::EliminarArchivo(std::string_view archivo) {
 }
 
 bool FTPCONECT::EliminarDirectorio(std::string_view DIRECTORIO) {
-    return Orden({"RMD " + Absoluta(DIRECTORIO)}, "Error. No se pudo eliminar el Directorio: " + std::string(DIRECTORIO));
+    return Orden({"RMD " + Absoluta(DIRECTORIO)},
+                 "Error. No se pudo eliminar el Directorio: " + std::string(DIRECTORIO));
 }
 
 bool FTPCONECT::ObtenerArchivo(std::string_view ArchivoRemoto, const std::string& ArchivoLocal, bool SobreEscribir) {

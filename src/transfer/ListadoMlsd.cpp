@@ -69,8 +69,7 @@ std::optional<std::vector<ArchivoRemoto>> LeerListadoMlsd(std::string_view cuerp
         const auto blanco = linea.find(' ');
         ArchivoRemoto archivo;
         bool esArchivo = true;
-        if (blanco == std::string_view::npos ||
-            !LeerHechos(linea.substr(0, blanco), archivo, esArchivo)) {
+        if (blanco == std::string_view::npos || !LeerHechos(linea.substr(0, blanco), archivo, esArchivo)) {
             error = T("EL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS NO VÁLIDA (LÍNEA ") + std::to_string(numero) + ")";
             return std::nullopt;
         }

@@ -37,7 +37,6 @@ std::string TipoLiquidacion(char tipo) {
     }
 }
 
-
 /// Reads one line (up to LF, without CR) of at most kLargoMaximoLinea characters; false at
 /// the end of the file or for a longer line (`largo` true then).
 bool LeerLinea(std::istream& entrada, std::string& linea, bool& largo) {
@@ -93,7 +92,8 @@ std::optional<std::filesystem::path> Recibo::GrabarRecibo(const CarpetaPrograma&
     const std::string nombre = Nombre(recepcion.NombreArchivo);
     const auto ruta = programa.Recibos() / nombre;
     ArchivoAtomico archivo(ruta);
-    for (const auto& linea : Lineas(recepcion, nombreEmpleador, nombre)) archivo.Escribir(CodificarLinea(linea) + "\r\n");
+    for (const auto& linea : Lineas(recepcion, nombreEmpleador, nombre))
+        archivo.Escribir(CodificarLinea(linea) + "\r\n");
     if (!archivo.Confirmar()) {
         dialogos.mensaje("NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION " + nombre, " ERROR", Icono::Critico);
         return std::nullopt;

@@ -43,8 +43,8 @@ std::string MotivoCurl(CURLcode codigo) {
 bool ServidorAdmisible(std::string_view servidor) {
     if (servidor.empty()) return false;
     for (const char c : servidor) {
-        const bool admitido = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                              c == '.' || c == '-' || c == ':' || c == '_';
+        const bool admitido = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                              c == '-' || c == ':' || c == '_';
         if (!admitido) return false;
     }
     return true;

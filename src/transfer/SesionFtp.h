@@ -50,8 +50,7 @@ public:
     /// `limite` bytes (`cuerpo` is then incomplete).
     bool Listar(std::string_view carpeta, std::string& cuerpo, std::size_t limite);
     /// Uploads the open file `origen` of `tamano` bytes as `carpeta`/`nombre`.
-    bool Subir(std::string_view carpeta, std::string_view nombre, std::FILE* origen, std::int64_t tamano,
-               bool binario);
+    bool Subir(std::string_view carpeta, std::string_view nombre, std::FILE* origen, std::int64_t tamano, bool binario);
     /// Downloads `carpeta`/`nombre`, handing each block to `destino` (false there stops).
     bool Bajar(std::string_view carpeta, std::string_view nombre, const std::function<bool(std::string_view)>& destino,
                bool binario);

@@ -27,8 +27,7 @@ std::string CifrarVersion(std::string_view texto) {
     std::string cifrado;
     for (const char c : texto) {
         if (c == ' ') continue;
-        const int posicion =
-            static_cast<unsigned char>(texto::Mayuscula(c)) - kDesplazamiento;
+        const int posicion = static_cast<unsigned char>(texto::Mayuscula(c)) - kDesplazamiento;
         const bool dentro = posicion >= 1 && posicion <= static_cast<int>(kAlfabeto.size());
         cifrado += dentro ? kAlfabeto[static_cast<std::size_t>(posicion - 1)] : kFueraDeAlfabeto;
     }
@@ -36,8 +35,8 @@ std::string CifrarVersion(std::string_view texto) {
 }
 
 std::string LineaVersion() {
-    return "\r\n" + std::string(kMarcaInicioVersion) + CifrarVersion(kEtiquetaVersion) +
-           std::string(kMarcaFinVersion) + "\r\n";
+    return "\r\n" + std::string(kMarcaInicioVersion) + CifrarVersion(kEtiquetaVersion) + std::string(kMarcaFinVersion) +
+           "\r\n";
 }
 
 bool ArchivoVersionOk(const std::filesystem::path& archivo) {
@@ -47,8 +46,7 @@ bool ArchivoVersionOk(const std::filesystem::path& archivo) {
     const std::streamoff largo = entrada.tellg();
     if (largo < kLargoFinal) return false;
     entrada.seekg(largo - kLargoFinal);
-    const std::string final((std::istreambuf_iterator<char>(entrada)),
-                            std::istreambuf_iterator<char>());
+    const std::string final((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
     const std::string_view linea = std::string_view(final).substr(0, final.find("\r\n"));
     return texto::Contiene(linea, CifrarVersion(kEtiquetaVersion));
 }

@@ -128,9 +128,10 @@ bool Colec_VTXT::ComprobacionOk() {
     // The report is written before it is announced, so the message never names a file
     // that is not there.
     if (!GrabarReporte(programa_.ReportesErr() / nombre)) {
-        dialogos_.mensaje("SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rNO SE PUDO GRABAR EL REPORTE " +
-                              nombre + " EN 'REPORTES DE ERRORES'",
-                          " ERROR", Icono::Critico);
+        dialogos_.mensaje(
+            "SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rNO SE PUDO GRABAR EL REPORTE " + nombre +
+                " EN 'REPORTES DE ERRORES'",
+            " ERROR", Icono::Critico);
         return false;
     }
     nombreReporte_ = nombre;
@@ -162,7 +163,8 @@ ResultadoPegado Colec_VTXT::PegarArchivosTXT() {
         formulario_.Leyenda("PEGANDO " + diseno.ArchivoTXT() + ". ESPERE ...");
         tablas.emplace_back(diseno, ruta_tabla::ParaCrear(carpeta, diseno.DestinoDBF()));
         if (!tablas.back().Llenar(formulario_, error)) {
-            dialogos_.mensaje(error + T("\rNO SE MODIFICÓ NINGUNA TABLA DE TABLAS_TRANSFER."), " ERROR", Icono::Critico);
+            dialogos_.mensaje(error + T("\rNO SE MODIFICÓ NINGUNA TABLA DE TABLAS_TRANSFER."), " ERROR",
+                              Icono::Critico);
             return ResultadoPegado::Fallido;
         }
         resumen += diseno.ArchivoTXT() + "\rDE " + std::to_string(diseno.CantidadLineas()) + " SE TRANSFIRIERON " +

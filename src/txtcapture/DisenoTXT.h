@@ -14,7 +14,7 @@ namespace teso {
 /// One field of a TXT layout, read from its entry "NAME;type;first column;width;decimals".
 struct CampoTXT {
     std::string nombre;
-    char tipo = 'C';        ///< 'C' text, 'N' number with implied decimals, 'D' date
+    char tipo = 'C';          ///< 'C' text, 'N' number with implied decimals, 'D' date
     std::size_t primera = 1;  ///< first column, counted from 1
     std::size_t ancho = 0;
     int decimales = 0;

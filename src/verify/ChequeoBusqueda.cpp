@@ -2,9 +2,8 @@
 
 namespace teso {
 
-ChequeoBusqueda::ChequeoBusqueda(PresentacionChequeo presentacion, const CarpetaPrograma& programa,
-                                 Dialogos& dialogos, std::string tablaBusqueda, std::string indice,
-                                 std::vector<std::string> clave)
+ChequeoBusqueda::ChequeoBusqueda(PresentacionChequeo presentacion, const CarpetaPrograma& programa, Dialogos& dialogos,
+                                 std::string tablaBusqueda, std::string indice, std::vector<std::string> clave)
     : ChequeoEtapa2(presentacion),
       programa_(programa),
       dialogos_(dialogos),

@@ -5,9 +5,7 @@
 
 namespace teso::chequeos {
 
-bool NuloOMenor(const Valor& valor, double minimo) {
-    return !valor.EsNumero() || valor.Numero() < minimo;
-}
+bool NuloOMenor(const Valor& valor, double minimo) { return !valor.EsNumero() || valor.Numero() < minimo; }
 
 Chequeo CodigoEmpleador(const std::string& codigoEmpleador) {
     return {T("Código de Empleador erróneo o inexistente"), [codigoEmpleador](const Registros& r) {
@@ -32,14 +30,11 @@ Chequeo Legajo() {
 
 Chequeo Encuadre(const std::string& codigoEmpleador) {
     return {"Encuadre Previsional no informado o mal informado", [codigoEmpleador](const Registros& r) {
-                return Errores_Grales::EncuadreErroneo(Campo(r, "ENCPREV"), Campo(r, "MODREV"),
-                                                       Valor(codigoEmpleador));
+                return Errores_Grales::EncuadreErroneo(Campo(r, "ENCPREV"), Campo(r, "MODREV"), Valor(codigoEmpleador));
             }};
 }
 
-Chequeo Modalidad() {
-    return Codigo("MODREV", "PTRCHGJI", "Modalidad de Revista no informada o mal informada");
-}
+Chequeo Modalidad() { return Codigo("MODREV", "PTRCHGJI", "Modalidad de Revista no informada o mal informada"); }
 
 Chequeo NumeroCargo(std::string_view leyenda) {
     return {T(leyenda), [](const Registros& r) {

@@ -50,7 +50,8 @@ void Colec_VDBF::SubTitulo(const std::string& dato, ReporteErrores& libre) const
     libre.Linea(kReglaTildes);
 }
 
-void Colec_VDBF::VerificarCampo(const std::string& definicion, const Registros& r, std::vector<std::string>& lineas) const {
+void Colec_VDBF::VerificarCampo(const std::string& definicion, const Registros& r,
+                                std::vector<std::string>& lineas) const {
     Tokenizen partes;
     partes.GenerarCortes(definicion, ";");
     const std::string& nombre = partes.Corte(1);

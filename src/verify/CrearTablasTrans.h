@@ -12,8 +12,7 @@ class Pantalla;
 /// first three.
 class CrearTablasTrans {
 public:
-    CrearTablasTrans(const CarpetaPrograma& programa, Dialogos& dialogos)
-        : programa_(programa), dialogos_(dialogos) {}
+    CrearTablasTrans(const CarpetaPrograma& programa, Dialogos& dialogos) : programa_(programa), dialogos_(dialogos) {}
 
     /// Builds the tables from the data folder of the screen, showing progress. Every statement
     /// that fails shows the engine's message (" Error de Apertura"); returns false when any

@@ -11,9 +11,8 @@ std::string ValidarAfiliadosRepetidos::Tabla(const Pantalla& /*pantalla*/) { ret
 void ValidarAfiliadosRepetidos::ImprimirErrores(const Registros& r, ReporteErrores& libre) {
     const Valor cantidad = r.Campo("CANTIDAD");
     if (cantidad.Numero() <= 1) return;
-    Informar(libre, " " + Simple(r.Campo("TIPODOC")) + std::string(4, ' ') +
-                        Columna(r.Campo("NRODOC"), "########", 8) + std::string(11, ' ') +
-                        Columna(cantidad, "######", 6));
+    Informar(libre, " " + Simple(r.Campo("TIPODOC")) + std::string(4, ' ') + Columna(r.Campo("NRODOC"), "########", 8) +
+                        std::string(11, ' ') + Columna(cantidad, "######", 6));
 }
 
 }  // namespace teso

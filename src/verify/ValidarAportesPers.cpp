@@ -15,12 +15,11 @@ void ValidarAportesPers::ImprimirErrores(const Registros& r, ReporteErrores& lib
     const Valor suma = r.Campo("TRSA");
     const Valor registros = r.Campo("CANTREG");
     const Valor liquidos = r.Campo("CLIQ");
-    const std::string comun = " " + Simple(r.Campo("TIPODOC")) + std::string(4, ' ') +
-                              Columna(r.Campo("NRODOC"), "########", 8) + std::string(4, ' ') +
-                              Columna(r.Campo("NCARGO"), "####", 4) + std::string(4, ' ') +
-                              Columna(suma, "##,###,##0.00", 13) + std::string(6, ' ') +
-                              Columna(registros, "###,##0", 7) + std::string(9, ' ') +
-                              Columna(liquidos, "###,##0", 7) + std::string(5, ' ');
+    const std::string comun =
+        " " + Simple(r.Campo("TIPODOC")) + std::string(4, ' ') + Columna(r.Campo("NRODOC"), "########", 8) +
+        std::string(4, ' ') + Columna(r.Campo("NCARGO"), "####", 4) + std::string(4, ' ') +
+        Columna(suma, "##,###,##0.00", 13) + std::string(6, ' ') + Columna(registros, "###,##0", 7) +
+        std::string(9, ' ') + Columna(liquidos, "###,##0", 7) + std::string(5, ' ');
     const struct {
         bool falla;
         const char* novedad;

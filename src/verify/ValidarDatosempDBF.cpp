@@ -20,14 +20,12 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp, const std::string& nuCu
          [](const Registros& r) { return Errores_Grales::ValorVacio(Campo(r, "NOMEMP"), true); }},
     };
     for (auto& chequeo : chequeos::DireccionSinControl()) lista.push_back(std::move(chequeo));
-    lista.push_back(
-        {T("Nº de C.U.I.T. erróneo o inexistente"),
-         [nuCuit](const Registros& r) {
-             const Valor cuit = Campo(r, "NCUIT");
-             const double documento = numeros::Val(texto::Medio(cuit.ComoTexto(), 3, 8));
-             return !Errores_Grales::CuitCuilValido(cuit, Valor(documento), kPrefijosCuit, 1) ||
-                    Errores_Grales::ValorDistinto(cuit, Valor(nuCuit));
-         }});
+    lista.push_back({T("Nº de C.U.I.T. erróneo o inexistente"), [nuCuit](const Registros& r) {
+                         const Valor cuit = Campo(r, "NCUIT");
+                         const double documento = numeros::Val(texto::Medio(cuit.ComoTexto(), 3, 8));
+                         return !Errores_Grales::CuitCuilValido(cuit, Valor(documento), kPrefijosCuit, 1) ||
+                                Errores_Grales::ValorDistinto(cuit, Valor(nuCuit));
+                     }});
     return lista;
 }
 

@@ -8,9 +8,7 @@ namespace teso {
 
 namespace {
 /// A difference between two seniorities; an empty value never differs.
-bool Distinta(const Valor& a, const Valor& b) {
-    return !a.EsNulo() && !b.EsNulo() && a != b;
-}
+bool Distinta(const Valor& a, const Valor& b) { return !a.EsNulo() && !b.EsNulo() && a != b; }
 }  // namespace
 
 ValidarLegDistRevista::ValidarLegDistRevista(const CarpetaPrograma& programa, Dialogos& dialogos)
@@ -27,9 +25,10 @@ std::string ValidarLegDistRevista::Tabla(const Pantalla& pantalla) {
     std::filesystem::copy_file(programa_.Raiz() / "REVMODEL.DBF", previo, ec);
     Apertura base(dialogos_);
     base.BaseDBF(programa_.Raiz().string());
-    base.Ejecutar("INSERT INTO [PREVIOIN.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS "
-                  "FROM [REVISTA.DBF] IN " + LiteralSql(pantalla.Directorio()) +
-                  " 'DBASE IV;' GROUP BY TIPODOC, NRODOC, AROVT, AROTS;");
+    base.Ejecutar(
+        "INSERT INTO [PREVIOIN.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS "
+        "FROM [REVISTA.DBF] IN " +
+        LiteralSql(pantalla.Directorio()) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC, AROVT, AROTS;");
     // Without its rows the check would pass unseen agents.
     if (!base.Apertura_Ok()) MarcarFallaPreparacion();
     return "PREVIOIN.DBF";

@@ -55,8 +55,7 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp) {
          [](const Registros& r) {
              const Valor agrupamiento = Campo(r, "AGRUP");
              if (agrupamiento.EsNulo()) return true;
-             return !texto::Contiene("SOATPJRBDNC",
-                                     texto::Mayusculas(texto::Recortar(agrupamiento.ComoTexto())));
+             return !texto::Contiene("SOATPJRBDNC", texto::Mayusculas(texto::Recortar(agrupamiento.ComoTexto())));
          }},
         {T("Categoría de Revista dudosa o no informada"),
          [](const Registros& r) { return ValidarRevistaDBF::CategoriaErronea(Campo(r, "CATRE")); }},
@@ -100,8 +99,7 @@ bool ValidarRevistaDBF::CategoriaErronea(const Valor& categoria) {
     if (Errores_Grales::ValorVacio(categoria, true)) return true;
     static const std::string kPermitidos = T("0123456789ABCDEFGHIJKLMNÑOPQRSTUVWXYZ-");
     const std::string texto = texto::Mayusculas(texto::Recortar(categoria.ComoTexto()));
-    return std::any_of(texto.begin(), texto.end(),
-                       [](char c) { return kPermitidos.find(c) == std::string::npos; });
+    return std::any_of(texto.begin(), texto.end(), [](char c) { return kPermitidos.find(c) == std::string::npos; });
 }
 
 bool ValidarRevistaDBF::RegimenHorarioErroneo(const Valor& regh, const Valor& encprev, const std::string& codEmp) {
@@ -110,8 +108,8 @@ bool ValidarRevistaDBF::RegimenHorarioErroneo(const Valor& regh, const Valor& en
     const double regimen = numeros::Val(encprev.ComoTexto());
     if (!codEmp.empty() && codEmp.front() == 'M') return regimen != 6 && horas <= 0;
     if (regimen != 1 && regimen != 3) return false;
-    const bool enLista = std::find(kHorasRegimenes1y3.begin(), kHorasRegimenes1y3.end(), horas) !=
-                         kHorasRegimenes1y3.end();
+    const bool enLista =
+        std::find(kHorasRegimenes1y3.begin(), kHorasRegimenes1y3.end(), horas) != kHorasRegimenes1y3.end();
     const bool excepcion = codEmp == "P40103" && (horas == 25 || horas == 34);
     return !enLista && !excepcion;
 }

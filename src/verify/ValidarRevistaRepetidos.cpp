@@ -11,9 +11,9 @@ std::string ValidarRevistaRepetidos::Tabla(const Pantalla& /*pantalla*/) { retur
 void ValidarRevistaRepetidos::ImprimirErrores(const Registros& r, ReporteErrores& libre) {
     const Valor cantidad = r.Campo("CANTIDAD");
     if (cantidad.Numero() <= 1) return;
-    Informar(libre, " " + Simple(r.Campo("TIPODOC")) + std::string(4, ' ') +
-                        Columna(r.Campo("NRODOC"), "########", 8) + std::string(12, ' ') +
-                        Simple(r.Campo("NCARGO")) + std::string(14, ' ') + Columna(cantidad, "######", 6));
+    Informar(libre, " " + Simple(r.Campo("TIPODOC")) + std::string(4, ' ') + Columna(r.Campo("NRODOC"), "########", 8) +
+                        std::string(12, ' ') + Simple(r.Campo("NCARGO")) + std::string(14, ' ') +
+                        Columna(cantidad, "######", 6));
 }
 
 }  // namespace teso

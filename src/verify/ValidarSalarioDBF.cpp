@@ -20,9 +20,7 @@ struct Concepto {
 constexpr Concepto kRsa{"RSA", "A1B2C3D4", "SERV ANT 2003"};
 constexpr Concepto kLiq{"LIQ", "A1B2C3D5", "LIQUIDO SERV ANT 2003"};
 
-std::string TipoConcepto(const Registros& r) {
-    return texto::Mayusculas(chequeos::Campo(r, "TIPCONC").ComoTexto());
-}
+std::string TipoConcepto(const Registros& r) { return texto::Mayusculas(chequeos::Campo(r, "TIPCONC").ComoTexto()); }
 
 /// A check on a field that must agree with the concept type; null in either is an error.
 Chequeo SegunConcepto(std::string_view campo, std::string_view leyenda,
@@ -62,10 +60,9 @@ std::vector<Chequeo> Chequeos(const ValoresSalario& v) {
         IgualAlValorDeLaCorrida("TIPOLIQ", v.tipLiq, "Tipo de Liquidación errónea o no informada"),
         IgualAlValorDeLaCorrida("TIPDJUR", v.tipDjur, "Tipo de Declaración Jurada errónea o no informada"),
         chequeos::Codigo("TIPCONC", "'RSA''LIQ'", "Tipo de Concepto inexistente o erróneo"),
-        SegunConcepto("CODCEMP", "Código de Concepto del Empleador no válido",
-                      [](const Concepto& c, const Valor& codigo) {
-                          return texto::Mayusculas(codigo.ComoTexto()) == c.codigo;
-                      }),
+        SegunConcepto(
+            "CODCEMP", "Código de Concepto del Empleador no válido",
+            [](const Concepto& c, const Valor& codigo) { return texto::Mayusculas(codigo.ComoTexto()) == c.codigo; }),
         SegunConcepto("DESCRI", "Descripción del Concepto no válida",
                       [](const Concepto& c, const Valor& descripcion) {
                           const std::string texto = descripcion.ComoTexto();

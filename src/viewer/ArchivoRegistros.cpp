@@ -13,8 +13,7 @@ constexpr std::int64_t kRegistrosPorBloque = 1024;
 
 }  // namespace
 
-ArchivoRegistros::ArchivoRegistros(std::filesystem::path ruta, int largo, std::uintmax_t tamano,
-                                   std::ifstream archivo)
+ArchivoRegistros::ArchivoRegistros(std::filesystem::path ruta, int largo, std::uintmax_t tamano, std::ifstream archivo)
     : ruta_(std::move(ruta)), largo_(largo), tamano_(tamano), archivo_(std::move(archivo)) {}
 
 std::optional<ArchivoRegistros> ArchivoRegistros::Abrir(const std::filesystem::path& ruta, int largo,
@@ -40,12 +39,9 @@ std::optional<ArchivoRegistros> ArchivoRegistros::Abrir(const std::filesystem::p
 
 std::string ArchivoRegistros::MensajeFallo(FalloApertura fallo, const std::string& nombre) {
     switch (fallo) {
-        case FalloApertura::NoExiste:
-            return "NO SE ENCONTRO EL ARCHIVO " + nombre;
-        case FalloApertura::NoLegible:
-            return "NO SE PUDO LEER EL ARCHIVO " + nombre;
-        case FalloApertura::LargoInvalido:
-            break;
+        case FalloApertura::NoExiste: return "NO SE ENCONTRO EL ARCHIVO " + nombre;
+        case FalloApertura::NoLegible: return "NO SE PUDO LEER EL ARCHIVO " + nombre;
+        case FalloApertura::LargoInvalido: break;
     }
     return "EL ARCHIVO " + nombre + " NO TIENE EL FORMATO DE UN REPORTE";
 }
@@ -80,7 +76,8 @@ bool ArchivoRegistros::Recorrer(std::int64_t desde, std::int64_t hasta,
             const std::int64_t desplazamiento = i * largo;
             const std::int64_t medida = std::min(largo, esperados - desplazamiento);
             if (desplazamiento + medida > leidos) return false;
-            if (!cada(k + i, datos.substr(static_cast<std::size_t>(desplazamiento), static_cast<std::size_t>(medida)))) {
+            if (!cada(k + i,
+                      datos.substr(static_cast<std::size_t>(desplazamiento), static_cast<std::size_t>(medida)))) {
                 return true;
             }
         }

@@ -24,8 +24,7 @@ public:
 
     /// Opens `ruta` with records of `largo` bytes. nullopt, with `fallo` set, when the file is
     /// missing, is not a readable regular file, or `largo` is below kLargoMinimo.
-    static std::optional<ArchivoRegistros> Abrir(const std::filesystem::path& ruta, int largo,
-                                                 FalloApertura& fallo);
+    static std::optional<ArchivoRegistros> Abrir(const std::filesystem::path& ruta, int largo, FalloApertura& fallo);
 
     /// The message shown for a failed opening of the file called `nombre`.
     static std::string MensajeFallo(FalloApertura fallo, const std::string& nombre);

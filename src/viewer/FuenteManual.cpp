@@ -71,8 +71,8 @@ bool FuenteManual::Convertir(std::string_view fuente, std::string& registros, st
         }
         if (FormaDeEncabezado(texto)) {
             if (!TemasManual::EsEncabezado(texto, siguienteTema) || !titulo) {
-                error = Ubicacion(numeroLinea) + "se esperaba el tema " + std::to_string(siguienteTema) +
-                        " marcado {T}";
+                error =
+                    Ubicacion(numeroLinea) + "se esperaba el tema " + std::to_string(siguienteTema) + " marcado {T}";
                 return false;
             }
             ++siguienteTema;

@@ -16,8 +16,8 @@ constexpr int kPuntosMaximos = 72;
 
 std::string SinControles(std::string_view texto) {
     std::string limpio(texto);
-    std::replace_if(limpio.begin(), limpio.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    std::replace_if(
+        limpio.begin(), limpio.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     return limpio;
 }
 

@@ -105,8 +105,7 @@ bool ModeloVisor::Imprimir(RangoImpresion rango, const std::function<void(const 
             return true;
         case RangoImpresion::DesdePosActual:
         case RangoImpresion::Completo: {
-            const bool completo =
-                ImprimirRegistros(rango == RangoImpresion::Completo ? 0 : tope_, Total(), linea);
+            const bool completo = ImprimirRegistros(rango == RangoImpresion::Completo ? 0 : tope_, Total(), linea);
             MostrarPagina(tope_);
             return completo;
         }
@@ -146,8 +145,6 @@ bool ModeloVisor::ImprimirRegistros(std::int64_t desde, std::int64_t hasta,
     });
 }
 
-std::int64_t ModeloVisor::UltimaPaginaLlena() const {
-    return std::max<std::int64_t>(0, Total() - LineasPagina());
-}
+std::int64_t ModeloVisor::UltimaPaginaLlena() const { return std::max<std::int64_t>(0, Total() - LineasPagina()); }
 
 }  // namespace teso

@@ -98,8 +98,7 @@ public:
 private:
     void MostrarPagina(std::int64_t desde);
     void HabilitarNavegacion();
-    bool ImprimirRegistros(std::int64_t desde, std::int64_t hasta,
-                           const std::function<void(const LineaVisor&)>& linea);
+    bool ImprimirRegistros(std::int64_t desde, std::int64_t hasta, const std::function<void(const LineaVisor&)>& linea);
     [[nodiscard]] std::int64_t UltimaPaginaLlena() const;
 
     ArchivoRegistros archivo_;

@@ -9,8 +9,8 @@
 #include "common/Texto.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
-#include "support/RecepcionPrueba.h"
 #include "support/PruebasZip.h"
+#include "support/RecepcionPrueba.h"
 #include "transfer/Recibo.h"
 
 #include <QApplication>
@@ -24,7 +24,6 @@
 using namespace teso;
 
 namespace {
-
 
 /// Records, at each message, whether the window's buttons were visible then.
 class DialogosConVista : public prueba::DialogosGuionados {
@@ -144,7 +143,8 @@ private slots:
         DialogosConVista dialogos;
         const auto valores = [] {
             Recibo::Valores v;
-            const auto lineas = Recibo::Lineas(prueba::RecepcionDePrueba(48210), "MUNICIPALIDAD DE EJEMPLO", "P60004_3895_122002_OA.REC");
+            const auto lineas = Recibo::Lineas(prueba::RecepcionDePrueba(48210), "MUNICIPALIDAD DE EJEMPLO",
+                                               "P60004_3895_122002_OA.REC");
             std::copy(lineas.begin() + 1, lineas.end(), v.begin());
             return v;
         }();
@@ -171,16 +171,18 @@ private slots:
             QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
             QVERIFY2(info.contains(QString::fromLatin1(papel.tamano)), qPrintable(info));
             const QString texto = Poppler("pdftotext -layout", pdf, "-");
-            for (const char* visto : {"Acuse de Recibo", "MUNICIPALIDAD DE EJEMPLO", "P60004_3895_122002_OA.ZIP",
-                                      "2002/12", "Adicional", "48213", "BINARIO", "Modo de Transferencia",
-                                      "TESO DDJJ 2012 VERSION 1.4"})
-                QVERIFY2(texto.contains(QString::fromLatin1(visto)), qPrintable(QString::fromLatin1(visto) + "\n" + texto));
+            for (const char* visto :
+                 {"Acuse de Recibo", "MUNICIPALIDAD DE EJEMPLO", "P60004_3895_122002_OA.ZIP", "2002/12", "Adicional",
+                  "48213", "BINARIO", "Modo de Transferencia", "TESO DDJJ 2012 VERSION 1.4"})
+                QVERIFY2(texto.contains(QString::fromLatin1(visto)),
+                         qPrintable(QString::fromLatin1(visto) + "\n" + texto));
             QVERIFY(texto.contains(QString::fromUtf8("domingo, 15 de junio de 2003")));
             for (const char* oculto : {"Imprimir", "Salir", "Selecc", "Legal"})
                 QVERIFY2(!texto.contains(QString::fromLatin1(oculto)), oculto);
             QVERIFY(visibles());
         }
-        QCOMPARE(dialogos.Mensajes(), std::vector<std::string>(2, "IMPRESION ENVIADA A PDF EN LA CARPETA DEL PROGRAMA"));
+        QCOMPARE(dialogos.Mensajes(),
+                 std::vector<std::string>(2, "IMPRESION ENVIADA A PDF EN LA CARPETA DEL PROGRAMA"));
         QCOMPARE(dialogos.llamadas[0].titulo, std::string(" OK"));
         QCOMPARE(dialogos.visiblesAlAvisar, std::vector<bool>(2, false));
         QCOMPARE(ventana.PapelElegido(), app::Papel::Legal);

@@ -10,15 +10,15 @@
 #include "app/Principal.h"
 #include "app/ResumenLC.h"
 #include "app/TextoQt.h"
-#include "app/Twips.h"
 #include "app/Transfer.h"
+#include "app/Twips.h"
 #include "app/VerDecJurada.h"
 #include "app/VerDecJuradaHoja.h"
 #include "app/Visor.h"
-#include "preview/ReporteDeclaracion.h"
 #include "common/CarpetaPrograma.h"
 #include "common/ClaseReporte.h"
 #include "common/Dialogos.h"
+#include "preview/ReporteDeclaracion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,15 +38,18 @@ void Guardar(QWidget& ventana, const QString& salida, const QString& nombre) {
     ventana.show();
     QApplication::processEvents();
     const QString ruta = QDir(salida).filePath(nombre + ".png");
-    if (ventana.grab().save(ruta)) std::printf("%s\n", qPrintable(ruta));
-    else std::fprintf(stderr, "capturas: no se pudo guardar %s\n", qPrintable(ruta));
+    if (ventana.grab().save(ruta))
+        std::printf("%s\n", qPrintable(ruta));
+    else
+        std::fprintf(stderr, "capturas: no se pudo guardar %s\n", qPrintable(ruta));
 }
 
 /// Dialogs that never block: messages are printed, questions answered Yes, and the modal
 /// windows the run asks for are saved as pictures.
 class DialogosCaptura : public Dialogos {
 public:
-    DialogosCaptura(QString salida, app::ImpresoraActual& impresora) : salida_(std::move(salida)), impresora_(impresora) {}
+    DialogosCaptura(QString salida, app::ImpresoraActual& impresora)
+        : salida_(std::move(salida)), impresora_(impresora) {}
 
     void mensaje(const std::string& texto, const std::string& titulo, Icono /*icono*/) override {
         std::printf("[%s] %s\n", texto::AUtf8(titulo).c_str(), texto::AUtf8(texto).c_str());

@@ -47,10 +47,14 @@ private slots:
         QTest::addColumn<QString>("ddjj");
         QTest::addColumn<QString>("mes");
         QTest::addColumn<int>("foco");
-        QTest::newRow("ambos vacíos") << "" << "" << 0;
-        QTest::newRow("sólo el número") << "5" << "" << 1;
-        QTest::newRow("sólo el del mes") << "" << "1" << 0;
-        QTest::newRow("ceros") << "0000" << "00" << 0;
+        QTest::newRow("ambos vacíos") << ""
+                                      << "" << 0;
+        QTest::newRow("sólo el número") << "5"
+                                        << "" << 1;
+        QTest::newRow("sólo el del mes") << ""
+                                         << "1" << 0;
+        QTest::newRow("ceros") << "0000"
+                               << "00" << 0;
     }
     void pruebaDeEntrada() {
         QFETCH(QString, ddjj);
@@ -142,11 +146,12 @@ private slots:
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("boton");
         QTest::addColumn<QStringList>("listados");
-        QTest::newRow("DDJJ Ok") << 0 << " Declaraciones Juradas Ok " << "Ver DDJJ"
-                                 << QStringList{"P60004_NV1234_0001_01.DJ", "P60004_NV9999_0002_01.DJ"};
-        QTest::newRow("Envíos") << 1 << " Archivos para Enviar " << "Enviar" << QStringList{"P60004_1234_122002_OA.ZIP"};
-        QTest::newRow("Errores") << 2 << " Reportes de Errores " << "Ver Reporte"
-                                 << QStringList{"P60004_A.ERR", "TXTERR_X.ERR"};
+        QTest::newRow("DDJJ Ok") << 0 << " Declaraciones Juradas Ok "
+                                 << "Ver DDJJ" << QStringList{"P60004_NV1234_0001_01.DJ", "P60004_NV9999_0002_01.DJ"};
+        QTest::newRow("Envíos") << 1 << " Archivos para Enviar "
+                                << "Enviar" << QStringList{"P60004_1234_122002_OA.ZIP"};
+        QTest::newRow("Errores") << 2 << " Reportes de Errores "
+                                 << "Ver Reporte" << QStringList{"P60004_A.ERR", "TXTERR_X.ERR"};
         QTest::newRow("Recibos") << 3 << QString::fromUtf8(" Constancias de Recepción") << "Ver Recibo"
                                  << QStringList{"P60004_1234_122002_OA.REC"};
     }
@@ -159,7 +164,8 @@ private slots:
         p.Empleador(kEmpleador);
         // Matching and non-matching names in every folder.
         const std::pair<const char*, std::vector<const char*>> archivos[] = {
-            {"REPORTES_OK", {"P60004_NV9999_0002_01.DJ", "P60004_NV1234_0001_01.DJ", "P60004_NV1234_0001_01.DJ1", "X.DJ"}},
+            {"REPORTES_OK",
+             {"P60004_NV9999_0002_01.DJ", "P60004_NV1234_0001_01.DJ", "P60004_NV1234_0001_01.DJ1", "X.DJ"}},
             {"ENVIOS", {"P60004_1234_122002_OA.ZIP", "DEMFINAL.DBF", "P60004_1234_12200_OA.ZIP"}},
             {"REPORTES_ERR", {"P60004_A.ERR", "TXTERR_X.ERR", "ABC.ERR"}},
             {"RECIBOS", {"P60004_1234_122002_OA.REC", "OTRO.REC"}},
@@ -287,8 +293,9 @@ private slots:
         Numero(inicial, 1)->setText("1");
         bool bloqueado = false;
         QObject::connect(inicial, &app::Inicial::procesando, inicial, [&](bool activo) {
-            if (activo) bloqueado = !Hijo<QPushButton>(inicial, "VERIFICA")->isEnabled() &&
-                                    Hijo<QGroupBox>(inicial, "Frame2")->title() == QString::fromUtf8("Procesando Información");
+            if (activo)
+                bloqueado = !Hijo<QPushButton>(inicial, "VERIFICA")->isEnabled() &&
+                            Hijo<QGroupBox>(inicial, "Frame2")->title() == QString::fromUtf8("Procesando Información");
         });
         inicial->Verificar();
         QVERIFY(bloqueado);
@@ -322,8 +329,10 @@ private slots:
         archivos->selectAll();
         p.dialogos.llamadas.clear();
         inicial->PegarTxt();
-        QCOMPARE(p.dialogos.llamadas.front().texto,
-                 std::string("ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\rAFILIADO.TXT\rDATOSEMP.TXT\rREVISTA.TXT\rSALARIO.TXT\r"));
+        QCOMPARE(
+            p.dialogos.llamadas.front().texto,
+            std::string(
+                "ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\rAFILIADO.TXT\rDATOSEMP.TXT\rREVISTA.TXT\rSALARIO.TXT\r"));
         // Back in table mode on TABLAS_TRANSFER, which holds the four tables.
         QVERIFY(!inicial->ModoTexto());
         QCOMPARE(QString::fromStdString(inicial->Directorio()),

@@ -138,7 +138,8 @@ private slots:
         QVERIFY(!menu.Reloj()->isActive());
         QVERIFY(Hijo<QLabel>(&menu, "Label6")->isVisibleTo(&menu));
         QVERIFY(!Hijo<QLabel>(&menu, "Label14")->isVisibleTo(&menu));
-        QCOMPARE(Hijo<QLabel>(&menu, "Label6")->text(), QString::fromUtf8("Presione una tecla o Click aquí para salir"));
+        QCOMPARE(Hijo<QLabel>(&menu, "Label6")->text(),
+                 QString::fromUtf8("Presione una tecla o Click aquí para salir"));
         QCOMPARE(Hijo<QLabel>(&menu, "Label3")->text(), QString::fromUtf8("Versión 1.4  (Años anteriores 2003)"));
         // A key closes it.
         menu.show();
@@ -161,7 +162,8 @@ private slots:
         ProgramaPrueba p;
         app::Info info(p.carpeta);
         QCOMPARE(Hijo<QLineEdit>(&info, "PATH_TESO")->text(), QString::fromStdString(p.programa.string()));
-        QCOMPARE(Hijo<QLineEdit>(&info, "PATH_ENVIOS")->text(), QString::fromStdString(p.programa.string()) + "/ENVIOS");
+        QCOMPARE(Hijo<QLineEdit>(&info, "PATH_ENVIOS")->text(),
+                 QString::fromStdString(p.programa.string()) + "/ENVIOS");
         QVERIFY(!Hijo<QLineEdit>(&info, "NOM_EQUIP")->text().isEmpty());
         QVERIFY(Hijo<QLineEdit>(&info, "NOM_EQUIP")->isReadOnly());
     }
@@ -194,9 +196,10 @@ private slots:
     }
 
     void resumenDeTablas() {
-        ResumenTablas resumen{"INFORMACION FINAL C/ERRORES",
-                              {{"DATOSEMP", "1", "1"}, {"AFILIADO", "1.234", "1.234"}, {"REVISTA", "2", "0"}, {"SALARIO", "9", "9"}},
-                              "ERROR!!. Hay al menos una tabla que no capturó Registros"};
+        ResumenTablas resumen{
+            "INFORMACION FINAL C/ERRORES",
+            {{"DATOSEMP", "1", "1"}, {"AFILIADO", "1.234", "1.234"}, {"REVISTA", "2", "0"}, {"SALARIO", "9", "9"}},
+            "ERROR!!. Hay al menos una tabla que no capturó Registros"};
         resumen.mensaje = T(resumen.mensaje);
         app::ResumenLC ventana(resumen);
         QCOMPARE(ventana.Titulo(), QStringLiteral("INFORMACION FINAL C/ERRORES"));

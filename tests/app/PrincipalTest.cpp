@@ -6,14 +6,14 @@
 #include "app/Twips.h"
 #include "app/VerDecJurada.h"
 #include "app/VerDecJuradaHoja.h"
-#include "common/ArchivosSistema.h"
 #include "app/support/ProgramaPrueba.h"
+#include "common/ArchivosSistema.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScrollBar>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSysInfo>
 #include <QTest>
 
@@ -74,11 +74,21 @@ private slots:
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("cuit");
-        QTest::newRow("seis campos") << "P60004;MUNICIPALIDAD;CALLE 1;PUEBLO;6300;30500600043" << "P60004"
-                                     << "MUNICIPALIDAD" << "30-50060004-3";
-        QTest::newRow("cinco campos") << "M10001;HOSPITAL;CALLE 2;CIUDAD;6300" << "M10001" << "HOSPITAL" << "";
-        QTest::newRow("dos campos") << "P60004;SOLO NOMBRE" << "P60004" << "SOLO NOMBRE" << "";
-        QTest::newRow("bytes de otra página") << QString::fromLatin1("P60004;PE\xd1" "A \xe9;X;Y;1;30500600043")
+        QTest::newRow("seis campos") << "P60004;MUNICIPALIDAD;CALLE 1;PUEBLO;6300;30500600043"
+                                     << "P60004"
+                                     << "MUNICIPALIDAD"
+                                     << "30-50060004-3";
+        QTest::newRow("cinco campos") << "M10001;HOSPITAL;CALLE 2;CIUDAD;6300"
+                                      << "M10001"
+                                      << "HOSPITAL"
+                                      << "";
+        QTest::newRow("dos campos") << "P60004;SOLO NOMBRE"
+                                    << "P60004"
+                                    << "SOLO NOMBRE"
+                                    << "";
+        QTest::newRow("bytes de otra página") << QString::fromLatin1(
+                                                     "P60004;PE\xd1"
+                                                     "A \xe9;X;Y;1;30500600043")
                                               << "P60004" << QString::fromUtf8("PEÑA é") << "30-50060004-3";
     }
     void etiquetasDelEmpleador() {
@@ -105,7 +115,8 @@ private slots:
         QVERIFY(principal.PantallaInicial()->isVisibleTo(&principal));
         QCOMPARE(Hijo<QLabel>(principal.PantallaInicial(), "CODEMP")->text(), QString());
         // The start-up ends on the "DDJJ Ok" list of the program folder.
-        QCOMPARE(Hijo<QLabel>(principal.PantallaInicial(), "FRAME4")->text(), QStringLiteral(" Declaraciones Juradas Ok "));
+        QCOMPARE(Hijo<QLabel>(principal.PantallaInicial(), "FRAME4")->text(),
+                 QStringLiteral(" Declaraciones Juradas Ok "));
         QCOMPARE(QString::fromStdString(principal.PantallaInicial()->Directorio()),
                  QString::fromStdString(p.programa.string()) + '/');
     }

@@ -36,7 +36,8 @@ namespace {
 /// A program folder holding a sendable archive in ENVIOS, a data folder, a server whose
 /// account is in TESO.INI, and the main screen's employer and data folder.
 struct Escenario {
-    Escenario(const std::string& nombreArchivo, const std::string& bytesArchivo) : archivo(nombreArchivo), bytes(bytesArchivo) {
+    Escenario(const std::string& nombreArchivo, const std::string& bytesArchivo)
+        : archivo(nombreArchivo), bytes(bytesArchivo) {
         std::string error;
         programa.CrearCarpetasTrabajo(error);
         prueba::EscribirArchivo(programa.Envios() / archivo, bytes);
@@ -47,7 +48,8 @@ struct Escenario {
     }
 
     std::unique_ptr<app::Transfer> Pantalla() {
-        return std::make_unique<app::Transfer>(QString::fromStdString(archivo), programa, pantalla, dialogos, impresora);
+        return std::make_unique<app::Transfer>(QString::fromStdString(archivo), programa, pantalla, dialogos,
+                                               impresora);
     }
 
     std::string archivo;
@@ -118,12 +120,14 @@ private slots:
         QCOMPARE(pantalla->findChild<QLabel*>("Label1")->text(), QStringLiteral("Transferencia de archivos"));
         QCOMPARE(pantalla->findChild<QPushButton*>("VIAFTP")->text(), QString::fromUtf8("&Vía FTP"));
         QCOMPARE(pantalla->findChild<QPushButton*>("UNIDISK")->text(), QStringLiteral("&Copia a Dispositivo"));
-        QCOMPARE(pantalla->findChild<QPushButton*>("DEINTERES")->text(), QString::fromUtf8("De Interes para envíos WEB"));
+        QCOMPARE(pantalla->findChild<QPushButton*>("DEINTERES")->text(),
+                 QString::fromUtf8("De Interes para envíos WEB"));
         QCOMPARE(pantalla->findChild<QPushButton*>("UNLO")->toolTip(), QStringLiteral(" Salir "));
         QVERIFY(Visible(pantalla.get(), "Frame1"));
         QVERIFY(!Visible(pantalla.get(), "Frame2"));
         QVERIFY(!Visible(pantalla.get(), "Frame3"));
-        QCOMPARE(pantalla->findChild<QFrame*>("Frame2")->geometry(), pantalla->findChild<QFrame*>("Frame1")->geometry());
+        QCOMPARE(pantalla->findChild<QFrame*>("Frame2")->geometry(),
+                 pantalla->findChild<QFrame*>("Frame1")->geometry());
         QVERIFY(e.dialogos.llamadas.empty());
     }
 

@@ -9,8 +9,8 @@
 #include "preview/ReporteDeclaracion.h"
 #include "preview/ReportePrueba.h"
 #include "support/CorridaPrueba.h"
-#include "support/PruebasZip.h"
 #include "support/ProgramaPrueba.h"
+#include "support/PruebasZip.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -55,9 +55,7 @@ struct Vista {
     }
 };
 
-std::string Info(const std::filesystem::path& pdf) {
-    return Ejecutar("pdfinfo " + Citar(pdf.string())).texto;
-}
+std::string Info(const std::filesystem::path& pdf) { return Ejecutar("pdfinfo " + Citar(pdf.string())).texto; }
 
 }  // namespace
 
@@ -100,7 +98,8 @@ private slots:
             int fila;
             QString forma;
             bool adicionar;
-        } casos[] = {{1, QStringLiteral("frmDJ2"), true}, {2, QStringLiteral("frmDJ3"), false},
+        } casos[] = {{1, QStringLiteral("frmDJ2"), true},
+                     {2, QStringLiteral("frmDJ3"), false},
                      {0, QStringLiteral("frmDJ1P"), true}};
         for (const auto& caso : casos) {
             v.Hojas()->setCurrentRow(caso.fila);

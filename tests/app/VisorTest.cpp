@@ -107,7 +107,8 @@ private:
         QTest::mouseClick(Hijo<QPushButton>(visor, nombre), Qt::LeftButton);
     }
     static int CantidadLineas(const QWidget& visor) {
-        return static_cast<int>(visor.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LINEA\\(\\d+\\)$"))).size());
+        return static_cast<int>(
+            visor.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LINEA\\(\\d+\\)$"))).size());
     }
 
 private slots:
@@ -139,7 +140,8 @@ private slots:
         QCOMPARE(Hijo<QLabel>(*visor, "TOTALLINEAS")->text(), QStringLiteral("97"));
         QCOMPARE(Linea(*visor, 0), QStringLiteral("ERRORES DETECTADOS EN LA INFORMACION A ENVIAR"));
         QVERIFY(Hijo<QLabel>(*visor, "LINEA(0)")->font().italic());
-        QCOMPARE(Hijo<QLabel>(*visor, "LINEA(0)")->toolTip(), QStringLiteral(" Consulte Manual de Usuario (Temas 6 y 7) "));
+        QCOMPARE(Hijo<QLabel>(*visor, "LINEA(0)")->toolTip(),
+                 QStringLiteral(" Consulte Manual de Usuario (Temas 6 y 7) "));
         QVERIFY(!Hijo<QPushButton>(*visor, "TEMAS")->isVisibleTo(visor.get()));
         QVERIFY(Hijo<QRadioButton>(*visor, "Option1(0)")->isChecked());
         QVERIFY(Hijo<QRadioButton>(*visor, "SELEC_HOJA(9)")->isChecked());
@@ -280,9 +282,10 @@ private slots:
         QVERIFY2(texto.contains(QStringLiteral("ERRORES DETECTADOS EN LA INFORMACION A ENVIAR")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("Variedad de antiguedades en REVISTA por Agente")));
         QVERIFY(texto.contains(QStringLiteral("Número de CUIL erróneo o no informado")));
-        QVERIFY(QString::fromStdString(impresora_->UltimoPdf().filename().string()).startsWith("P60004_000101_1202_OA"));
-        QCOMPARE(dialogos_.Mensajes(),
-                 std::vector<std::string>{"IMPRESION ENVIADA A " + app::W(app::ImpresoraActual::NombrePdf().toUpper())});
+        QVERIFY(
+            QString::fromStdString(impresora_->UltimoPdf().filename().string()).startsWith("P60004_000101_1202_OA"));
+        QCOMPARE(dialogos_.Mensajes(), std::vector<std::string>{"IMPRESION ENVIADA A " +
+                                                                app::W(app::ImpresoraActual::NombrePdf().toUpper())});
     }
 
     void imprimeCadaRango() {

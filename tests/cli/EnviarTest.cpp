@@ -59,7 +59,8 @@ TEST_F(Enviar, EnviaYMuestraElRecibo) {
     ASSERT_EQ(r.codigo, 0) << r.errores;
     const fs::path recibo = programa / "RECIBOS" / (nombre.substr(0, nombre.size() - 3) + "REC");
     EXPECT_EQ(r.salida, recibo.string() + "\n");
-    EXPECT_NE(r.errores.find("[TRANSFER] SE TRANSFERIRAN " + std::to_string(bytes.size()) + " BYTES"), std::string::npos)
+    EXPECT_NE(r.errores.find("[TRANSFER] SE TRANSFERIRAN " + std::to_string(bytes.size()) + " BYTES"),
+              std::string::npos)
         << r.errores;
     EXPECT_NE(r.errores.find("SE HA GENERADO LA CONSTANCIA DE RECEPCION"), std::string::npos);
     EXPECT_EQ(r.errores.find("kvnmwa5"), std::string::npos);
@@ -68,16 +69,17 @@ TEST_F(Enviar, EnviaYMuestraElRecibo) {
     const auto leido = Tesodj("recibo " + recibo.filename().string());
     ASSERT_EQ(leido.codigo, 0) << leido.errores;
     const std::string tamano = std::to_string(bytes.size());
-    for (const std::string linea : {"Entidad: MUNICIPALIDAD DE EJEMPLO\n", "Código de la entidad: P60004\n",
-                                    "Período Liquidado: 2002/12\n", "Tipo de declaración Jurada: Original\n",
-                                    "Tipo de Liquidación: Adicional\n"})
+    for (const std::string linea :
+         {"Entidad: MUNICIPALIDAD DE EJEMPLO\n", "Código de la entidad: P60004\n", "Período Liquidado: 2002/12\n",
+          "Tipo de declaración Jurada: Original\n", "Tipo de Liquidación: Adicional\n"})
         EXPECT_NE(leido.salida.find(linea), std::string::npos) << linea << leido.salida;
     EXPECT_NE(leido.salida.find("Archivo Enviado por la Entidad: " + nombre + "\n"), std::string::npos);
     EXPECT_NE(leido.salida.find("Tamaño en Bytes: " + tamano + "\nArchivo Recibido por O.V.T.: " + nombre +
                                 "\nFecha y Hora de Recepción: "),
               std::string::npos)
         << leido.salida;
-    EXPECT_NE(leido.salida.find("Tamaño en Bytes: " + tamano + "\nModo de Transferencia: BINARIO\n"), std::string::npos);
+    EXPECT_NE(leido.salida.find("Tamaño en Bytes: " + tamano + "\nModo de Transferencia: BINARIO\n"),
+              std::string::npos);
 
     // Sending again finds the first sending; with --si it goes anyway.
     const auto otra = Tesodj("enviar " + zip.string() + " --si");

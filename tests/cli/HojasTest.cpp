@@ -49,8 +49,8 @@ TEST_F(Hojas, PdfPorOmisionEnImpresionesYEnLegalDondeSeIndique) {
     EXPECT_EQ(r.errores, "");
 
     const auto legal = raiz.Ruta() / "legal.pdf";
-    r = Correr(std::string("pdf ") + Citar((programa / "REPORTES_OK" / kReporte).string()) + " --papel legal --salida " +
-               Citar(legal.string()));
+    r = Correr(std::string("pdf ") + Citar((programa / "REPORTES_OK" / kReporte).string()) +
+               " --papel legal --salida " + Citar(legal.string()));
     ASSERT_EQ(r.codigo, 0) << r.errores;
     EXPECT_NE(Info(legal).find("612 x 1008 pts"), std::string::npos);
     const auto texto = prueba::Ejecutar("pdftotext -layout " + Citar(legal.string()) + " -").texto;

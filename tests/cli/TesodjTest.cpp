@@ -27,8 +27,9 @@ protected:
     }
 
     void RegistrarEmpleador() {
-        const auto r = Correr("empleador P60004 'MUNICIPALIDAD DE EJEMPLO' 'AV. SAN MARTIN 1250' 'VILLA EJEMPLO' 6300 " +
-                              bench::CuitPorDefecto("P60004"));
+        const auto r =
+            Correr("empleador P60004 'MUNICIPALIDAD DE EJEMPLO' 'AV. SAN MARTIN 1250' 'VILLA EJEMPLO' 6300 " +
+                   bench::CuitPorDefecto("P60004"));
         ASSERT_EQ(r.codigo, 0) << r.errores;
     }
 
@@ -74,7 +75,8 @@ TEST_F(Tesodj, EmpleadorValidaYGraba) {
     r = Correr("empleador p60004 'Núñez e hijos' DOMICILIO LOCALIDAD 6300 30500600043");
     EXPECT_EQ(r.codigo, 0) << r.errores;
     EXPECT_EQ(prueba::LeerArchivo(programa / "EMPLEADOR.TXT"),
-              "P60004;N\xDA\xD1""EZ E HIJOS;DOMICILIO;LOCALIDAD;6300;30500600043\r\n");
+              "P60004;N\xDA\xD1"
+              "EZ E HIJOS;DOMICILIO;LOCALIDAD;6300;30500600043\r\n");
     EXPECT_NE(r.errores.find("[OK] EMPLEADOR OK"), std::string::npos);
 }
 
@@ -160,18 +162,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"SinEmpleador", {}, false, "", "[INGRESAR] NO HAY DATOS DEL EMPLEADOR."},
         CasoRechazo{"SinSalario", {}, true, "", "SALARIO : Apertura Fallida"},
         CasoRechazo{"SalarioNoEsTabla", {}, true, "", "no es una tabla dBase"},
-        CasoRechazo{"PrimerRegistroErroneo", {"primer-registro-erroneo"}, true, "",
+        CasoRechazo{"PrimerRegistroErroneo",
+                    {"primer-registro-erroneo"},
+                    true,
+                    "",
                     "El registro 1 de Salario contiene datos erróneos\n(PERIODO LIQUIDADO"},
         CasoRechazo{"DatosempDoble", {"datosemp-doble"}, true, "", "DEBE CONTENER UN SOLO REGISTRO."},
-        CasoRechazo{"EmpleadorDistinto", {"empleador-distinto"}, true, "",
+        CasoRechazo{"EmpleadorDistinto",
+                    {"empleador-distinto"},
+                    true,
+                    "",
                     "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO"},
         CasoRechazo{"SinNumeros", {}, true, "verificar DATOS --ddjj 0", "Ingrese Dato Válido (--ddjj)"},
-        CasoRechazo{"CarpetaInexistente", {}, true, "verificar /no/existe --ddjj 1 --mes 1",
+        CasoRechazo{"CarpetaInexistente",
+                    {},
+                    true,
+                    "verificar /no/existe --ddjj 1 --mes 1",
                     "NO SE PUEDE ACCEDER A LA CARPETA"},
         CasoRechazo{"AfiliadoTruncado", {}, true, "", "LA VERIFICACION NO PUDO COMPLETARSE.", 3},
         CasoRechazo{"ProgramaInutilizable", {}, true, "", "No se pudo crear la carpeta", 3},
-        CasoRechazo{"AdicionarSinArchivo", {}, true, "adicionar-zip P60004_NV1234_1202_OA.DJ",
-                    "NO SE HA ENCONTRADO P60004_1234_122002_OA.ZIP", 1},
+        CasoRechazo{"AdicionarSinArchivo",
+                    {},
+                    true,
+                    "adicionar-zip P60004_NV1234_1202_OA.DJ",
+                    "NO SE HA ENCONTRADO P60004_1234_122002_OA.ZIP",
+                    1},
         CasoRechazo{"MostrarReporteDanado", {}, true, "mostrar DATOS/AFILIADO.DBF", "NO SE PUEDE DECODIFICAR", 1}),
     [](const ::testing::TestParamInfo<CasoRechazo>& caso) { return caso.param.nombre; });
 

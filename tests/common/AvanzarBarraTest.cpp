@@ -18,15 +18,12 @@ struct CasoAncho {
 
 class BarraAncho : public ::testing::TestWithParam<CasoAncho> {};
 
-TEST_P(BarraAncho, ParteEnteraDeLaProporcion) {
-    EXPECT_EQ(AnchoBarra(GetParam().i, GetParam().n), GetParam().ancho);
-}
+TEST_P(BarraAncho, ParteEnteraDeLaProporcion) { EXPECT_EQ(AnchoBarra(GetParam().i, GetParam().n), GetParam().ancho); }
 
 INSTANTIATE_TEST_SUITE_P(Registros, BarraAncho,
                          ::testing::Values(CasoAncho{1, 1000, 4}, CasoAncho{500, 1000, 2292},
-                                           CasoAncho{1000, 1000, 4585}, CasoAncho{1, 3, 1528},
-                                           CasoAncho{2, 3, 3056}, CasoAncho{1, 1, 4585},
-                                           CasoAncho{300000, 300000, 4585},
+                                           CasoAncho{1000, 1000, 4585}, CasoAncho{1, 3, 1528}, CasoAncho{2, 3, 3056},
+                                           CasoAncho{1, 1, 4585}, CasoAncho{300000, 300000, 4585},
                                            CasoAncho{1, 300000, 0}, CasoAncho{5, 0, 0}));
 
 TEST(AvanzarBarra, RepaintsOnlyWhenTheWidthChanges) {

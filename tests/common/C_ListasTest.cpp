@@ -43,8 +43,7 @@ protected:
 };
 
 TEST_F(C_ListasTest, FillsTheListWithTheMatchingFilesAndSelectsTheFirst) {
-    for (const char* nombre : {"B.ERR", "a.err", "C.TXT"})
-        prueba::EscribirArchivo(carpeta.Ruta() / nombre, "x");
+    for (const char* nombre : {"B.ERR", "a.err", "C.TXT"}) prueba::EscribirArchivo(carpeta.Ruta() / nombre, "x");
     lista.entradas = {"VIEJA"};
     listas.Lista(lista);
     listas.Sendero(carpeta.Texto());
@@ -90,8 +89,7 @@ TEST_P(C_ListasIncompleta, AvisaQueFaltanMiembros) {
     EXPECT_TRUE(lista.entradas.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Miembros, C_ListasIncompleta,
-                         ::testing::Values(Falta::Lista, Falta::Sendero, Falta::Patron));
+INSTANTIATE_TEST_SUITE_P(Miembros, C_ListasIncompleta, ::testing::Values(Falta::Lista, Falta::Sendero, Falta::Patron));
 
 TEST_F(C_ListasTest, CountsTickedEntries) {
     listas.Lista(lista);
@@ -154,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, C_ListasEliminar,
     ::testing::Values(CasoEliminar{{"B.ERR"}, true, "DESEA ELIMINAR EL ARCHIVO SELECCIONADO", {"A.ERR", "C.ERR"}},
                       CasoEliminar{{"A.ERR", "C.ERR"}, true, "DESEA ELIMINAR LOS 2 ARCHIVOS SELECCIONADOS", {"B.ERR"}},
-                      CasoEliminar{{"A.ERR", "C.ERR"}, false, "DESEA ELIMINAR LOS 2 ARCHIVOS SELECCIONADOS",
+                      CasoEliminar{{"A.ERR", "C.ERR"},
+                                   false,
+                                   "DESEA ELIMINAR LOS 2 ARCHIVOS SELECCIONADOS",
                                    {"A.ERR", "B.ERR", "C.ERR"}}));
 
 TEST_F(C_ListasTest, NothingTickedDeletesNothing) {

@@ -19,18 +19,17 @@ TEST_P(ClaseDeReporteTest, TheFirstExtensionFoundDecides) {
     EXPECT_EQ(ClaseDeReporte(GetParam().nombre), GetParam().clase) << GetParam().nombre;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ClaseDeReporteTest,
-    ::testing::Values(CasoClase{"P60004_NV1234_0001_01.DJ", ClaseReporte::Declaracion},
-                      CasoClase{"P60004_0101_20021212_1200.ERR", ClaseReporte::Errores},
-                      CasoClase{"TXTERR_0212121200.ERR", ClaseReporte::Errores},
-                      CasoClase{"P60004_1234_122002_OA.REC", ClaseReporte::Recibo},
-                      CasoClase{"P60004_1234_122002_OA.ZIP", ClaseReporte::Envio},
-                      // ".DJ" is tested first, as the list's buttons do.
-                      CasoClase{"X.DJ.ERR", ClaseReporte::Declaracion},
-                      CasoClase{"X.ERR.REC", ClaseReporte::Errores},
-                      // Letter case counts: the lists only hold the names the system writes.
-                      CasoClase{"p60004_nv1234_0001_01.dj", ClaseReporte::Envio}));
+INSTANTIATE_TEST_SUITE_P(Casos, ClaseDeReporteTest,
+                         ::testing::Values(CasoClase{"P60004_NV1234_0001_01.DJ", ClaseReporte::Declaracion},
+                                           CasoClase{"P60004_0101_20021212_1200.ERR", ClaseReporte::Errores},
+                                           CasoClase{"TXTERR_0212121200.ERR", ClaseReporte::Errores},
+                                           CasoClase{"P60004_1234_122002_OA.REC", ClaseReporte::Recibo},
+                                           CasoClase{"P60004_1234_122002_OA.ZIP", ClaseReporte::Envio},
+                                           // ".DJ" is tested first, as the list's buttons do.
+                                           CasoClase{"X.DJ.ERR", ClaseReporte::Declaracion},
+                                           CasoClase{"X.ERR.REC", ClaseReporte::Errores},
+                                           // Letter case counts: the lists only hold the names the system writes.
+                                           CasoClase{"p60004_nv1234_0001_01.dj", ClaseReporte::Envio}));
 
 TEST(PedidosDelVisor, ErrorReportAndManual) {
     const CarpetaPrograma programa("/opt/teso");

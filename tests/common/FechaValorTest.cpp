@@ -20,16 +20,11 @@ class FechaValida : public ::testing::TestWithParam<CasoValida> {};
 TEST_P(FechaValida, ConoceElCalendario) { EXPECT_EQ(GetParam().fecha.Valida(), GetParam().valida); }
 
 INSTANTIATE_TEST_SUITE_P(Dias, FechaValida,
-                         ::testing::Values(CasoValida{{2000, 2, 29}, true},
-                                           CasoValida{{2004, 2, 29}, true},
-                                           CasoValida{{1900, 2, 29}, false},
-                                           CasoValida{{2003, 2, 29}, false},
-                                           CasoValida{{2002, 4, 31}, false},
-                                           CasoValida{{2002, 12, 31}, true},
-                                           CasoValida{{2002, 13, 1}, false},
-                                           CasoValida{{2002, 0, 1}, false},
-                                           CasoValida{{2002, 1, 0}, false},
-                                           CasoValida{{0, 1, 1}, false},
+                         ::testing::Values(CasoValida{{2000, 2, 29}, true}, CasoValida{{2004, 2, 29}, true},
+                                           CasoValida{{1900, 2, 29}, false}, CasoValida{{2003, 2, 29}, false},
+                                           CasoValida{{2002, 4, 31}, false}, CasoValida{{2002, 12, 31}, true},
+                                           CasoValida{{2002, 13, 1}, false}, CasoValida{{2002, 0, 1}, false},
+                                           CasoValida{{2002, 1, 0}, false}, CasoValida{{0, 1, 1}, false},
                                            CasoValida{{10000, 1, 1}, false}));
 
 struct CasoDbf {
@@ -43,12 +38,9 @@ TEST_P(FechaDbf, LeeOchoDigitos) { EXPECT_EQ(Fecha::DesdeDbf(GetParam().texto), 
 
 INSTANTIATE_TEST_SUITE_P(Textos, FechaDbf,
                          ::testing::Values(CasoDbf{"20021231", Fecha{2002, 12, 31}},
-                                           CasoDbf{"19990101", Fecha{1999, 1, 1}},
-                                           CasoDbf{"20020230", std::nullopt},
-                                           CasoDbf{"2002123", std::nullopt},
-                                           CasoDbf{"200212310", std::nullopt},
-                                           CasoDbf{"2002 231", std::nullopt},
-                                           CasoDbf{"        ", std::nullopt},
+                                           CasoDbf{"19990101", Fecha{1999, 1, 1}}, CasoDbf{"20020230", std::nullopt},
+                                           CasoDbf{"2002123", std::nullopt}, CasoDbf{"200212310", std::nullopt},
+                                           CasoDbf{"2002 231", std::nullopt}, CasoDbf{"        ", std::nullopt},
                                            CasoDbf{"", std::nullopt}));
 
 TEST(Fecha, AbsoluteDaysCountFromTheFirstOfJanuaryOfYearOne) {
@@ -74,10 +66,8 @@ class ValorComoTexto : public ::testing::TestWithParam<CasoComoTexto> {};
 TEST_P(ValorComoTexto, EscribeComoElSistema) { EXPECT_EQ(GetParam().valor.ComoTexto(), GetParam().texto); }
 
 INSTANTIATE_TEST_SUITE_P(Clases, ValorComoTexto,
-                         ::testing::Values(CasoComoTexto{Valor(), ""},
-                                           CasoComoTexto{Valor("P60004"), "P60004"},
-                                           CasoComoTexto{Valor(1234.5), "1234,5"},
-                                           CasoComoTexto{Valor(77), "77"},
+                         ::testing::Values(CasoComoTexto{Valor(), ""}, CasoComoTexto{Valor("P60004"), "P60004"},
+                                           CasoComoTexto{Valor(1234.5), "1234,5"}, CasoComoTexto{Valor(77), "77"},
                                            CasoComoTexto{Valor(Fecha{2003, 1, 5}), "05/01/2003"}));
 
 TEST(Valor, AccessorsOfAnotherKindGiveTheirEmptyValue) {

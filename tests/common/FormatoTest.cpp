@@ -24,37 +24,26 @@ TEST_P(FormatoNumero, AplicaLaMascara) {
 
 INSTANTIATE_TEST_SUITE_P(
     MascarasDelSistema, FormatoNumero,
-    ::testing::Values(CasoMascara{12, "0000", "0012"},
-                      CasoMascara{3, "00", "03"},
-                      CasoMascara{7, "000", "007"},
-                      CasoMascara{60004, "00000", "60004"},
-                      CasoMascara{1234, "00000", "01234"},
+    ::testing::Values(CasoMascara{12, "0000", "0012"}, CasoMascara{3, "00", "03"}, CasoMascara{7, "000", "007"},
+                      CasoMascara{60004, "00000", "60004"}, CasoMascara{1234, "00000", "01234"},
                       CasoMascara{1000, "00000000", "00001000"},
-                      CasoMascara{99999, "0000", "99999"},   // wider than the mask: all digits
+                      CasoMascara{99999, "0000", "99999"},  // wider than the mask: all digits
                       CasoMascara{1234, "000000000000", "000000001234"},
                       CasoMascara{1234.567, "000000000000.00", "000000001234,57"},
-                      CasoMascara{0, "000000000000.00", "000000000000,00"},
-                      CasoMascara{0, "########", ""},
-                      CasoMascara{45678901, "########", "45678901"},
-                      CasoMascara{12, "####", "12"},
+                      CasoMascara{0, "000000000000.00", "000000000000,00"}, CasoMascara{0, "########", ""},
+                      CasoMascara{45678901, "########", "45678901"}, CasoMascara{12, "####", "12"},
                       CasoMascara{123456, "######", "123456"},
                       CasoMascara{1234567.891, "##,###,##0.00", "1.234.567,89"},
-                      CasoMascara{-1234.5, "##,###,##0.00", "-1.234,50"},
-                      CasoMascara{0, "##,###,##0.00", "0,00"},
-                      CasoMascara{0.125, "##,###,##0.00", "0,13"},      // half away from zero
-                      CasoMascara{1.005, "##,###,##0.00", "1,01"},      // as the digits show it
-                      CasoMascara{-0.004, "##,###,##0.00", "0,00"},     // rounds to zero: no sign
-                      CasoMascara{999.995, "###,###,##0.00", "1.000,00"},
-                      CasoMascara{1234, "#,###,##0", "1.234"},
-                      CasoMascara{2.5, "#,###,##0", "3"},
-                      CasoMascara{0, "#,###,##0", "0"},
+                      CasoMascara{-1234.5, "##,###,##0.00", "-1.234,50"}, CasoMascara{0, "##,###,##0.00", "0,00"},
+                      CasoMascara{0.125, "##,###,##0.00", "0,13"},   // half away from zero
+                      CasoMascara{1.005, "##,###,##0.00", "1,01"},   // as the digits show it
+                      CasoMascara{-0.004, "##,###,##0.00", "0,00"},  // rounds to zero: no sign
+                      CasoMascara{999.995, "###,###,##0.00", "1.000,00"}, CasoMascara{1234, "#,###,##0", "1.234"},
+                      CasoMascara{2.5, "#,###,##0", "3"}, CasoMascara{0, "#,###,##0", "0"},
                       CasoMascara{1234567890, "##,###,##0", "1.234.567.890"},
-                      CasoMascara{1234567, "###,##0", "1.234.567"},
-                      CasoMascara{999, "###,##0", "999"}));
+                      CasoMascara{1234567, "###,##0", "1.234.567"}, CasoMascara{999, "###,##0", "999"}));
 
-TEST(Formato, MaskWithoutDigitPlaceholdersGivesTheDefaultText) {
-    EXPECT_EQ(formato::Numero(1234.5, ""), "1234,5");
-}
+TEST(Formato, MaskWithoutDigitPlaceholdersGivesTheDefaultText) { EXPECT_EQ(formato::Numero(1234.5, ""), "1234,5"); }
 
 struct CasoTexto {
     std::string texto;
@@ -68,14 +57,13 @@ TEST_P(FormatoTexto, LlenaDesdeLaDerecha) {
     EXPECT_EQ(formato::TextoConMascara(GetParam().texto, GetParam().mascara), GetParam().esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Mascaras, FormatoTexto,
-    ::testing::Values(CasoTexto{"30123456789", "@@-@@@@@@@@-@", "30-12345678-9"},
-                      CasoTexto{"123", "@@-@@@@@@@@-@", "  -      12-3"},
-                      CasoTexto{"1230123456789", "@@-@@@@@@@@-@", "1230-12345678-9"},
-                      CasoTexto{"ab", "@@@@@@@@", "      ab"},
-                      CasoTexto{"abcdefghij", "@@@@", "abcdefghij"},  // a longer text stays whole
-                      CasoTexto{"", "@@@", "   "}));
+INSTANTIATE_TEST_SUITE_P(Mascaras, FormatoTexto,
+                         ::testing::Values(CasoTexto{"30123456789", "@@-@@@@@@@@-@", "30-12345678-9"},
+                                           CasoTexto{"123", "@@-@@@@@@@@-@", "  -      12-3"},
+                                           CasoTexto{"1230123456789", "@@-@@@@@@@@-@", "1230-12345678-9"},
+                                           CasoTexto{"ab", "@@@@@@@@", "      ab"},
+                                           CasoTexto{"abcdefghij", "@@@@", "abcdefghij"},  // a longer text stays whole
+                                           CasoTexto{"", "@@@", "   "}));
 
 struct CasoNumeroTexto {
     double valor;
@@ -84,27 +72,17 @@ struct CasoNumeroTexto {
 
 class FormatoNumeroTexto : public ::testing::TestWithParam<CasoNumeroTexto> {};
 
-TEST_P(FormatoNumeroTexto, FormaPorDefecto) {
-    EXPECT_EQ(formato::NumeroTexto(GetParam().valor), GetParam().esperado);
-}
+TEST_P(FormatoNumeroTexto, FormaPorDefecto) { EXPECT_EQ(formato::NumeroTexto(GetParam().valor), GetParam().esperado); }
 
 INSTANTIATE_TEST_SUITE_P(
     Valores, FormatoNumeroTexto,
-    ::testing::Values(CasoNumeroTexto{1234.5, "1234,5"},
-                      CasoNumeroTexto{12, "12"},
-                      CasoNumeroTexto{-0.5, "-0,5"},
-                      CasoNumeroTexto{0, "0"},
-                      CasoNumeroTexto{-0.0, "0"},
-                      CasoNumeroTexto{100, "100"},
-                      CasoNumeroTexto{0.1 + 0.2, "0,3"},               // fifteen digits only
-                      CasoNumeroTexto{1.0 / 3, "0,333333333333333"},
-                      CasoNumeroTexto{1234567.891, "1234567,891"},
-                      CasoNumeroTexto{999999999999999, "999999999999999"},
-                      CasoNumeroTexto{1e15, "1E+15"},
-                      CasoNumeroTexto{123456789012345678.0, "1,23456789012346E+17"},
-                      CasoNumeroTexto{0.0001, "0,0001"},
-                      CasoNumeroTexto{0.00001, "1E-05"},
-                      CasoNumeroTexto{-2.5e-7, "-2,5E-07"}));
+    ::testing::Values(CasoNumeroTexto{1234.5, "1234,5"}, CasoNumeroTexto{12, "12"}, CasoNumeroTexto{-0.5, "-0,5"},
+                      CasoNumeroTexto{0, "0"}, CasoNumeroTexto{-0.0, "0"}, CasoNumeroTexto{100, "100"},
+                      CasoNumeroTexto{0.1 + 0.2, "0,3"},  // fifteen digits only
+                      CasoNumeroTexto{1.0 / 3, "0,333333333333333"}, CasoNumeroTexto{1234567.891, "1234567,891"},
+                      CasoNumeroTexto{999999999999999, "999999999999999"}, CasoNumeroTexto{1e15, "1E+15"},
+                      CasoNumeroTexto{123456789012345678.0, "1,23456789012346E+17"}, CasoNumeroTexto{0.0001, "0,0001"},
+                      CasoNumeroTexto{0.00001, "1E-05"}, CasoNumeroTexto{-2.5e-7, "-2,5E-07"}));
 
 const FechaHora kMomento{{2003, 6, 15}, 14, 32, 5};
 
@@ -134,13 +112,11 @@ TEST_P(FormatoFecha, AplicaLaMascara) {
     EXPECT_EQ(formato::FechaConMascara(kMomento, GetParam().mascara), GetParam().esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Mascaras, FormatoFecha,
-    ::testing::Values(CasoFecha{"YYMMDDHHMM", "0306151432"},   // MM after HH is the minutes
-                      CasoFecha{"dd/mm/yyyy", "15/06/2003"},
-                      CasoFecha{"hh:mm:ss", "14:32:05"},
-                      CasoFecha{"yyyy-mm-dd hh:nn", "2003-06-15 14:32"},
-                      CasoFecha{"TXTERR_", "TXTERR_"}));
+INSTANTIATE_TEST_SUITE_P(Mascaras, FormatoFecha,
+                         ::testing::Values(CasoFecha{"YYMMDDHHMM", "0306151432"},  // MM after HH is the minutes
+                                           CasoFecha{"dd/mm/yyyy", "15/06/2003"}, CasoFecha{"hh:mm:ss", "14:32:05"},
+                                           CasoFecha{"yyyy-mm-dd hh:nn", "2003-06-15 14:32"},
+                                           CasoFecha{"TXTERR_", "TXTERR_"}));
 
 }  // namespace
 }  // namespace teso

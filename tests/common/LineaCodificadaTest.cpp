@@ -34,21 +34,17 @@ TEST(LineaCodificada, EachCharacterIsItsCodePlusTheOffsetInThreeDigits) {
 
 class LineaDaniada : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(LineaDaniada, SeInformaComoFalla) {
-    EXPECT_EQ(DecodificarLinea(GetParam()), std::nullopt) << GetParam();
-}
+TEST_P(LineaDaniada, SeInformaComoFalla) { EXPECT_EQ(DecodificarLinea(GetParam()), std::nullopt) << GetParam(); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lineas, LineaDaniada,
-    ::testing::Values(std::string("16"),                     // length not a multiple of three
-                      std::string("1661"),
-                      std::string("166A67"),                 // a letter
-                      std::string("-01"),
-                      std::string(" 66"),
-                      std::string("166\r"),                  // a line end left in place
-                      std::to_string(kDesplazamientoLinea - 1),     // below code 0
-                      std::to_string(kDesplazamientoLinea + 256),   // above code 255
-                      std::string("999")));
+INSTANTIATE_TEST_SUITE_P(Lineas, LineaDaniada,
+                         ::testing::Values(std::string("16"),  // length not a multiple of three
+                                           std::string("1661"),
+                                           std::string("166A67"),  // a letter
+                                           std::string("-01"), std::string(" 66"),
+                                           std::string("166\r"),                        // a line end left in place
+                                           std::to_string(kDesplazamientoLinea - 1),    // below code 0
+                                           std::to_string(kDesplazamientoLinea + 256),  // above code 255
+                                           std::string("999")));
 
 }  // namespace
 }  // namespace teso

@@ -19,29 +19,16 @@ TEST_P(NumerosVal, LeeLaParteInicial) {
     EXPECT_DOUBLE_EQ(numeros::Val(GetParam().texto), GetParam().valor) << GetParam().texto;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Textos, NumerosVal,
-    ::testing::Values(CasoVal{" 1 2.5abc", 12.5},     // blanks inside the digits are skipped
-                      CasoVal{"-00012345", -12345},
-                      CasoVal{"00001234", 1234},
-                      CasoVal{"+ 3", 3},
-                      CasoVal{"  -  7  8", -78},
-                      CasoVal{"\t4\n2", 42},
-                      CasoVal{"1e3", 1000},
-                      CasoVal{"1D2", 100},
-                      CasoVal{"1e-2", 0.01},
-                      CasoVal{"1E", 1},               // exponent without digits is not read
-                      CasoVal{"1E+x", 1},
-                      CasoVal{".5", 0.5},
-                      CasoVal{"-.5", -0.5},
-                      CasoVal{"1.2.3", 1.2},
-                      CasoVal{"12,50", 12},           // "," stops the reading
-                      CasoVal{"12-3", 12},
-                      CasoVal{"abc", 0},
-                      CasoVal{"--5", 0},
-                      CasoVal{"-", 0},
-                      CasoVal{"", 0},
-                      CasoVal{"   ", 0}));
+INSTANTIATE_TEST_SUITE_P(Textos, NumerosVal,
+                         ::testing::Values(CasoVal{" 1 2.5abc", 12.5},  // blanks inside the digits are skipped
+                                           CasoVal{"-00012345", -12345}, CasoVal{"00001234", 1234}, CasoVal{"+ 3", 3},
+                                           CasoVal{"  -  7  8", -78}, CasoVal{"\t4\n2", 42}, CasoVal{"1e3", 1000},
+                                           CasoVal{"1D2", 100}, CasoVal{"1e-2", 0.01},
+                                           CasoVal{"1E", 1},  // exponent without digits is not read
+                                           CasoVal{"1E+x", 1}, CasoVal{".5", 0.5}, CasoVal{"-.5", -0.5},
+                                           CasoVal{"1.2.3", 1.2}, CasoVal{"12,50", 12},  // "," stops the reading
+                                           CasoVal{"12-3", 12}, CasoVal{"abc", 0}, CasoVal{"--5", 0}, CasoVal{"-", 0},
+                                           CasoVal{"", 0}, CasoVal{"   ", 0}));
 
 struct CasoNumerico {
     std::string texto;
@@ -58,22 +45,12 @@ TEST_P(NumerosRegional, ReconoceYLee) {
 
 INSTANTIATE_TEST_SUITE_P(
     Textos, NumerosRegional,
-    ::testing::Values(CasoNumerico{"12", true, 12},
-                      CasoNumerico{" -5 ", true, -5},
-                      CasoNumerico{"+7", true, 7},
-                      CasoNumerico{"1.234,5", true, 1234.5},
-                      CasoNumerico{"1.5", true, 15},        // "." groups thousands
-                      CasoNumerico{",5", true, 0.5},
-                      CasoNumerico{"5,", true, 5},
-                      CasoNumerico{"1E3", true, 1000},
-                      CasoNumerico{"", false, 0},
-                      CasoNumerico{"   ", false, 0},
-                      CasoNumerico{"12a", false, 0},
-                      CasoNumerico{"AB", false, 0},
-                      CasoNumerico{"1,2,3", false, 0},
-                      CasoNumerico{".5", false, 0},
-                      CasoNumerico{"-", false, 0},
-                      CasoNumerico{"1 2", false, 0}));
+    ::testing::Values(CasoNumerico{"12", true, 12}, CasoNumerico{" -5 ", true, -5}, CasoNumerico{"+7", true, 7},
+                      CasoNumerico{"1.234,5", true, 1234.5}, CasoNumerico{"1.5", true, 15},  // "." groups thousands
+                      CasoNumerico{",5", true, 0.5}, CasoNumerico{"5,", true, 5}, CasoNumerico{"1E3", true, 1000},
+                      CasoNumerico{"", false, 0}, CasoNumerico{"   ", false, 0}, CasoNumerico{"12a", false, 0},
+                      CasoNumerico{"AB", false, 0}, CasoNumerico{"1,2,3", false, 0}, CasoNumerico{".5", false, 0},
+                      CasoNumerico{"-", false, 0}, CasoNumerico{"1 2", false, 0}));
 
 struct CasoRedondeo {
     double valor;
@@ -84,16 +61,13 @@ struct CasoRedondeo {
 class NumerosRedondear : public ::testing::TestWithParam<CasoRedondeo> {};
 
 TEST_P(NumerosRedondear, MitadAlPar) {
-    EXPECT_DOUBLE_EQ(numeros::Redondear(GetParam().valor, GetParam().decimales),
-                     GetParam().esperado);
+    EXPECT_DOUBLE_EQ(numeros::Redondear(GetParam().valor, GetParam().decimales), GetParam().esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Valores, NumerosRedondear,
-                         ::testing::Values(CasoRedondeo{2.5, 0, 2}, CasoRedondeo{3.5, 0, 4},
-                                           CasoRedondeo{-2.5, 0, -2}, CasoRedondeo{2.6, 0, 3},
-                                           CasoRedondeo{0.125, 2, 0.12},
-                                           CasoRedondeo{0.135, 2, 0.14},
-                                           CasoRedondeo{1234.5678, 2, 1234.57},
+                         ::testing::Values(CasoRedondeo{2.5, 0, 2}, CasoRedondeo{3.5, 0, 4}, CasoRedondeo{-2.5, 0, -2},
+                                           CasoRedondeo{2.6, 0, 3}, CasoRedondeo{0.125, 2, 0.12},
+                                           CasoRedondeo{0.135, 2, 0.14}, CasoRedondeo{1234.5678, 2, 1234.57},
                                            CasoRedondeo{-1234.5612, 2, -1234.56},
                                            CasoRedondeo{17.5, -1, 18}));  // below 0 reads as 0
 

@@ -26,25 +26,39 @@ TEST_P(TextoUtf8, ConvierteEnAmbosSentidos) {
     EXPECT_EQ(texto::DesdeUtf8(GetParam().utf8), GetParam().cp1252);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Caracteres, TextoUtf8,
-    ::testing::Values(CasoUtf8{"C\xF3" "digo", "C\xC3\xB3" "digo"},          // ó
-                      CasoUtf8{"\xD1" "and\xFA", "\xC3\x91" "and\xC3\xBA"},    // Ñ ú
-                      CasoUtf8{"\x80", "\xE2\x82\xAC"},                        // euro sign
-                      CasoUtf8{"\x93" "x\x94", "\xE2\x80\x9C" "x\xE2\x80\x9D"},  // quotes
-                      CasoUtf8{"\x9F", "\xC5\xB8"},                            // Y diaeresis
-                      CasoUtf8{"\xBA", "\xC2\xBA"},                            // º
-                      CasoUtf8{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Caracteres, TextoUtf8,
+                         ::testing::Values(CasoUtf8{"C\xF3"
+                                                    "digo",
+                                                    "C\xC3\xB3"
+                                                    "digo"},  // ó
+                                           CasoUtf8{"\xD1"
+                                                    "and\xFA",
+                                                    "\xC3\x91"
+                                                    "and\xC3\xBA"},           // Ñ ú
+                                           CasoUtf8{"\x80", "\xE2\x82\xAC"},  // euro sign
+                                           CasoUtf8{"\x93"
+                                                    "x\x94",
+                                                    "\xE2\x80\x9C"
+                                                    "x\xE2\x80\x9D"},     // quotes
+                                           CasoUtf8{"\x9F", "\xC5\xB8"},  // Y diaeresis
+                                           CasoUtf8{"\xBA", "\xC2\xBA"},  // º
+                                           CasoUtf8{"", ""}));
 
 TEST(Texto, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-    EXPECT_EQ(texto::DesdeUtf8("a\xE6\x97\xA5" "b"), "a?b");          // a CJK character
-    EXPECT_EQ(texto::DesdeUtf8("a\xF0\x9F\x98\x80"), "a?");           // outside the BMP
-    EXPECT_EQ(texto::DesdeUtf8("\xFF" "x"), "?x");                     // not UTF-8 at all
-    EXPECT_EQ(texto::DesdeUtf8("\xC3"), "?");                          // cut sequence
+    EXPECT_EQ(texto::DesdeUtf8("a\xE6\x97\xA5"
+                               "b"),
+              "a?b");                                        // a CJK character
+    EXPECT_EQ(texto::DesdeUtf8("a\xF0\x9F\x98\x80"), "a?");  // outside the BMP
+    EXPECT_EQ(texto::DesdeUtf8("\xFF"
+                               "x"),
+              "?x");                           // not UTF-8 at all
+    EXPECT_EQ(texto::DesdeUtf8("\xC3"), "?");  // cut sequence
 }
 
 TEST(Texto, TheLiteralHelperGivesWindows1252Bytes) {
-    EXPECT_EQ(T("Código"), "C\xF3" "digo");
+    EXPECT_EQ(T("Código"),
+              "C\xF3"
+              "digo");
     EXPECT_EQ(T("Código").size(), 6U);
 }
 
@@ -60,20 +74,27 @@ TEST_P(TextoDos, ConvierteAWindows1252) {
     EXPECT_EQ(texto::DesdeCodigoDos(GetParam().dos, GetParam().pagina), GetParam().cp1252);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paginas, TextoDos,
-    ::testing::Values(CasoDos{850, "Espa\xA4" "a", "Espa\xF1" "a"},      // ñ
-                      CasoDos{437, "Espa\xA4" "a", "Espa\xF1" "a"},
-                      CasoDos{850, "\xA5", "\xD1"},                       // Ñ
-                      CasoDos{850, "\xA0\x82\xA1\xA2\xA3", "\xE1\xE9\xED\xF3\xFA"},  // áéíóú
-                      CasoDos{850, "\xB5\x90\xD6\xE0\xE9", "\xC1\xC9\xCD\xD3\xDA"},  // ÁÉÍÓÚ
-                      CasoDos{437, "\x81\x9A", "\xFC\xDC"},               // üÜ
-                      CasoDos{437, "\xB5", "?"},                          // box drawing in 437
-                      CasoDos{850, "\xA7\xF8", "\xBA\xB0"},               // º °
-                      CasoDos{437, "\x9E", "?"},                          // peseta sign
-                      CasoDos{850, "\x9E", "\xD7"},                       // multiplication sign
-                      CasoDos{850, "CODEMP 123", "CODEMP 123"},
-                      CasoDos{1252, "\xA4\xB5", "\xA4\xB5"}));            // other pages unchanged
+INSTANTIATE_TEST_SUITE_P(Paginas, TextoDos,
+                         ::testing::Values(CasoDos{850,
+                                                   "Espa\xA4"
+                                                   "a",
+                                                   "Espa\xF1"
+                                                   "a"},  // ñ
+                                           CasoDos{437,
+                                                   "Espa\xA4"
+                                                   "a",
+                                                   "Espa\xF1"
+                                                   "a"},
+                                           CasoDos{850, "\xA5", "\xD1"},                                  // Ñ
+                                           CasoDos{850, "\xA0\x82\xA1\xA2\xA3", "\xE1\xE9\xED\xF3\xFA"},  // áéíóú
+                                           CasoDos{850, "\xB5\x90\xD6\xE0\xE9", "\xC1\xC9\xCD\xD3\xDA"},  // ÁÉÍÓÚ
+                                           CasoDos{437, "\x81\x9A", "\xFC\xDC"},                          // üÜ
+                                           CasoDos{437, "\xB5", "?"},             // box drawing in 437
+                                           CasoDos{850, "\xA7\xF8", "\xBA\xB0"},  // º °
+                                           CasoDos{437, "\x9E", "?"},             // peseta sign
+                                           CasoDos{850, "\x9E", "\xD7"},          // multiplication sign
+                                           CasoDos{850, "CODEMP 123", "CODEMP 123"},
+                                           CasoDos{1252, "\xA4\xB5", "\xA4\xB5"}));  // other pages unchanged
 
 TEST(Texto, UpperCaseCoversAccentedLetters) {
     EXPECT_EQ(texto::Mayusculas(T("ñandú çaè abc1-z")), T("ÑANDÚ ÇAÈ ABC1-Z"));

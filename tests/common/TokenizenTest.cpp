@@ -30,23 +30,18 @@ TEST_P(TokenizenCortes, Divide) {
     EXPECT_EQ(t.TotalCortes(), static_cast<int>(GetParam().piezas.size()));
 }
 
-const std::vector<std::string> kEmpleador = {"P60004", "EMPRESA S.A.", "CALLE 1", "CIUDAD",
-                                             "1234", "30123456789"};
+const std::vector<std::string> kEmpleador = {"P60004", "EMPRESA S.A.", "CALLE 1", "CIUDAD", "1234", "30123456789"};
 
 INSTANTIATE_TEST_SUITE_P(
     Textos, TokenizenCortes,
-    ::testing::Values(
-        CasoCorte{"P60004;EMPRESA S.A.;CALLE 1;CIUDAD;1234;30123456789", ";", kEmpleador},
-        CasoCorte{"P60004;EMPRESA S.A.;CALLE 1;CIUDAD;1234;30123456789;", ";", kEmpleador},
-        CasoCorte{"a;;b", ";", {"a", "", "b"}},
-        CasoCorte{"a;b;", ";", {"a", "b"}},
-        CasoCorte{";a", ";", {"", "a"}},
-        CasoCorte{";", ";", {""}},
-        CasoCorte{"", ";", {}},
-        CasoCorte{"CODEMP;C;1;6;0", ";", {"CODEMP", "C", "1", "6", "0"}},
-        CasoCorte{"a,b;c", ",", {"a", "b;c"}},
-        CasoCorte{"a;;b", ";;", {"a;;b"}},   // only a one-character separator matches
-        CasoCorte{"a;b", "", {"a;b"}}));
+    ::testing::Values(CasoCorte{"P60004;EMPRESA S.A.;CALLE 1;CIUDAD;1234;30123456789", ";", kEmpleador},
+                      CasoCorte{"P60004;EMPRESA S.A.;CALLE 1;CIUDAD;1234;30123456789;", ";", kEmpleador},
+                      CasoCorte{"a;;b", ";", {"a", "", "b"}}, CasoCorte{"a;b;", ";", {"a", "b"}},
+                      CasoCorte{";a", ";", {"", "a"}}, CasoCorte{";", ";", {""}}, CasoCorte{"", ";", {}},
+                      CasoCorte{"CODEMP;C;1;6;0", ";", {"CODEMP", "C", "1", "6", "0"}},
+                      CasoCorte{"a,b;c", ",", {"a", "b;c"}},
+                      CasoCorte{"a;;b", ";;", {"a;;b"}},  // only a one-character separator matches
+                      CasoCorte{"a;b", "", {"a;b"}}));
 
 TEST(Tokenizen, PiecesAccumulateUntilIniciar) {
     Tokenizen t;

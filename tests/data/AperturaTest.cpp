@@ -19,7 +19,8 @@ const std::vector<CampoDbf> kCampos = {{"CODIGO", 'C', 6, 0, 0}, {"NUMERO", 'N',
 
 std::vector<Fila> Filas(int cantidad) {
     std::vector<Fila> filas;
-    for (int i = 1; i <= cantidad; ++i) filas.push_back({{"CODIGO", Valor("C" + std::to_string(i))}, {"NUMERO", Valor(i)}});
+    for (int i = 1; i <= cantidad; ++i)
+        filas.push_back({{"CODIGO", Valor("C" + std::to_string(i))}, {"NUMERO", Valor(i)}});
     return filas;
 }
 
@@ -129,7 +130,8 @@ TEST_F(AperturaTest, IndiceOrdenaYBuscaPorClaveConMarcador) {
     base.Indice("INDSALA");
     ASSERT_TRUE(base.Apertura_Ok());
     std::vector<double> documentos;
-    for (; !base.reg()->AlFinal(); base.reg()->MoverSiguiente()) documentos.push_back(base.reg()->Campo("NRODOC").Numero());
+    for (; !base.reg()->AlFinal(); base.reg()->MoverSiguiente())
+        documentos.push_back(base.reg()->Campo("NRODOC").Numero());
     EXPECT_EQ(documentos, (std::vector<double>{30, 900, 500, 500}));
 
     auto* r = base.reg();

@@ -12,11 +12,10 @@ namespace teso {
 namespace {
 
 using prueba::CarpetaTemporal;
-using prueba::LeerArchivo;
 using prueba::EscribirArchivo;
+using prueba::LeerArchivo;
 
-const std::vector<CampoDbf> kCampos = {
-    {"NOMBRE", 'C', 10, 0, 0}, {"IMPORTE", 'N', 10, 2, 0}, {"FECHA", 'D', 8, 0, 0}};
+const std::vector<CampoDbf> kCampos = {{"NOMBRE", 'C', 10, 0, 0}, {"IMPORTE", 'N', 10, 2, 0}, {"FECHA", 'D', 8, 0, 0}};
 
 std::string TablaValida(const CarpetaTemporal& carpeta) {
     const auto ruta = carpeta.Ruta() / "VALIDA.DBF";
@@ -107,7 +106,7 @@ TEST(ArchivoDbf, TextoDeCodigoDosSeConvierteAWindows1252) {
     CarpetaTemporal carpeta;
     TablaValida(carpeta);
     std::string bytes = LeerArchivo(carpeta.Ruta() / "VALIDA.DBF");
-    bytes[29] = 0x02;                           // DOS code page 850
+    bytes[29] = 0x02;  // DOS code page 850
     const std::size_t registro = 32 * 4 + 1;
     bytes.replace(registro + 1, 4, "NU\xA5O");  // Ñ in code page 850
     EscribirArchivo(carpeta.Ruta() / "DOS.DBF", bytes);

@@ -50,8 +50,10 @@ TEST(DisenoTablas, LasTablasModeloDeLaCarpetaDelProgramaSiguenLosDisenos) {
     }
     // Each input model reports, field by field, the type codes and sizes of its layout.
     const std::pair<const char*, std::span<const CampoDiseno>> entradas[] = {
-        {"MODELODA.DBF", DisenoTablas::Datosemp()}, {"MODELOAF.DBF", DisenoTablas::Afiliado()},
-        {"MODELORE.DBF", DisenoTablas::Revista()},  {"MODELOSM.DBF", DisenoTablas::Salario(true)},
+        {"MODELODA.DBF", DisenoTablas::Datosemp()},
+        {"MODELOAF.DBF", DisenoTablas::Afiliado()},
+        {"MODELORE.DBF", DisenoTablas::Revista()},
+        {"MODELOSM.DBF", DisenoTablas::Salario(true)},
         {"MODELOSP.DBF", DisenoTablas::Salario(false)}};
     for (const auto& [archivo, diseno] : entradas) {
         std::string error;

@@ -17,21 +17,30 @@ namespace {
 using prueba::Fila;
 
 Fila Agente(double tipo, double numero, const std::string& cuil) {
-    return {{"CODEMP", Valor("P60004")}, {"TIPODOC", Valor(tipo)}, {"NRODOC", Valor(numero)},
-            {"CUIL", Valor(cuil)}, {"APENOM", Valor("AGENTE " + cuil)}};
+    return {{"CODEMP", Valor("P60004")},
+            {"TIPODOC", Valor(tipo)},
+            {"NRODOC", Valor(numero)},
+            {"CUIL", Valor(cuil)},
+            {"APENOM", Valor("AGENTE " + cuil)}};
 }
 
 Fila Cargo(double tipo, double numero, double cargo, double arovt, const std::string& decretos = "1234/98DC0567/02") {
-    return {{"CODEMP", Valor("P60004")}, {"TIPODOC", Valor(tipo)}, {"NRODOC", Valor(numero)},
-            {"NCARGO", Valor(cargo)}, {"AROVT", Valor(arovt)}, {"AROTS", Valor(0.0)},
-            {"FINGEMP", Valor(Fecha{1990, 3, 1})}, {"FECBAJA", Valor(Fecha{2002, 12, 31})},
-            {"CARGO", Valor(decretos)}, {"ENCPREV", Valor("01")}};
+    return {{"CODEMP", Valor("P60004")},
+            {"TIPODOC", Valor(tipo)},
+            {"NRODOC", Valor(numero)},
+            {"NCARGO", Valor(cargo)},
+            {"AROVT", Valor(arovt)},
+            {"AROTS", Valor(0.0)},
+            {"FINGEMP", Valor(Fecha{1990, 3, 1})},
+            {"FECBAJA", Valor(Fecha{2002, 12, 31})},
+            {"CARGO", Valor(decretos)},
+            {"ENCPREV", Valor("01")}};
 }
 
 Fila Salario(double tipo, double numero, double cargo, const std::string& regimen, const std::string& concepto,
              double importe) {
-    return {{"CODEMP", Valor("P60004")}, {"TIPODOC", Valor(tipo)}, {"NRODOC", Valor(numero)},
-            {"NCARGO", Valor(cargo)}, {"ENCPREV", Valor(regimen)}, {"TIPCONC", Valor(concepto)},
+    return {{"CODEMP", Valor("P60004")}, {"TIPODOC", Valor(tipo)},       {"NRODOC", Valor(numero)},
+            {"NCARGO", Valor(cargo)},    {"ENCPREV", Valor(regimen)},    {"TIPCONC", Valor(concepto)},
             {"IMPORTE", Valor(importe)}, {"CODCEMP", Valor("A1B2C3D4")}, {"PERLIQ", Valor("2002/12")}};
 }
 
@@ -50,8 +59,8 @@ protected:
                                   {Agente(1, 3000, "20000030009"), Agente(2, 77, "27000000779"),
                                    Agente(1, 3000, "20000030009"), Agente(1, 1500, "20000015000")});
         prueba::CrearTablaEntrada(datos, "REVISTA",
-                                  {Cargo(1, 3000, 1, 5), Cargo(1, 3000, 2, 7), Cargo(2, 77, 1, 3),
-                                   Cargo(9, 9999, 1, 0), Cargo(1, 1500, 1, 2)});
+                                  {Cargo(1, 3000, 1, 5), Cargo(1, 3000, 2, 7), Cargo(2, 77, 1, 3), Cargo(9, 9999, 1, 0),
+                                   Cargo(1, 1500, 1, 2)});
         prueba::CrearTablaEntrada(datos, "SALARIO",
                                   {Salario(1, 3000, 1, "01", "RSA", 100), Salario(1, 3000, 1, "01", "rsa", 50),
                                    Salario(1, 3000, 1, "01", "LIQ", 0), Salario(1, 3000, 1, "01", "XXX", 7),
@@ -69,7 +78,9 @@ protected:
     }
 
     std::vector<Fila> Tabla(const std::filesystem::path& ruta) { return prueba::LeerTabla(ruta); }
-    std::string In(const std::filesystem::path& carpeta) { return " IN " + LiteralSql(carpeta.string()) + " 'DBASE IV;' "; }
+    std::string In(const std::filesystem::path& carpeta) {
+        return " IN " + LiteralSql(carpeta.string()) + " 'DBASE IV;' ";
+    }
 };
 
 TEST_F(SentenciasTest, TablasDeTransferenciaAgrupanEnOrden) {
@@ -98,12 +109,14 @@ TEST_F(SentenciasTest, TablasDeTransferenciaAgrupanEnOrden) {
     ASSERT_EQ(sal.size(), 2U);
     EXPECT_EQ(sal[0].at("NRODOC"), Valor(3000));
 
-    Ejecutar("CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
-             "ECPREV DOUBLE, TRSA DOUBLE, CLIQ DOUBLE, CANTREG DOUBLE);");
-    Ejecutar("INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, "
-             "SUM(IMPORTE*ABS(CINT(TIPCONC='RSA'))) AS TRSA, SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ, "
-             "COUNT(*) AS CANTREG FROM [SALARIO.DBF]" + In(datos) +
-             "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);");
+    Ejecutar(
+        "CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
+        "ECPREV DOUBLE, TRSA DOUBLE, CLIQ DOUBLE, CANTREG DOUBLE);");
+    Ejecutar(
+        "INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, "
+        "SUM(IMPORTE*ABS(CINT(TIPCONC='RSA'))) AS TRSA, SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ, "
+        "COUNT(*) AS CANTREG FROM [SALARIO.DBF]" +
+        In(datos) + "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);");
     const auto app = Tabla(programa / "APPTRANS.DBF");
     ASSERT_EQ(app.size(), 3U);
     // Regime "01" and "2" of the same post are two groups; "rsa" counts as RSA.
@@ -136,8 +149,9 @@ TEST_F(SentenciasTest, CintDeUnaComparacionEsMenosUno) {
 TEST_F(SentenciasTest, AntiguedadesPorAgenteEnPrevioin) {
     std::filesystem::copy_file(programa / "REVMODEL.DBF", programa / "PREVIOIN.DBF");
     base.BaseDBF(programa.string());
-    Ejecutar("INSERT INTO [PREVIOIN.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS FROM [REVISTA.DBF] IN " +
-             LiteralSql(D) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC, AROVT, AROTS;");
+    Ejecutar(
+        "INSERT INTO [PREVIOIN.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS FROM [REVISTA.DBF] IN " +
+        LiteralSql(D) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC, AROVT, AROTS;");
     const auto previo = Tabla(programa / "PREVIOIN.DBF");
     ASSERT_EQ(previo.size(), 5U);
     EXPECT_EQ(previo[1].at("NRODOC"), Valor(3000));
@@ -153,9 +167,10 @@ TEST_F(SentenciasTest, IndiceDeSalarioYUnionOrdenadaPorCuil) {
     ASSERT_TRUE(base.Apertura_Ok());
     EXPECT_EQ(base.CantidadRegistros(), 6);
 
-    base.ConsultaDBF("SELECT AFILIADO.CUIL, AFILIADO.APENOM, REVISTA.FINGEMP, REVISTA.FECBAJA, REVISTA.CARGO, "
-                     "REVISTA.ENCPREV FROM AFILIADO INNER JOIN REVISTA ON AFILIADO.TIPODOC=REVISTA.TIPODOC AND "
-                     "AFILIADO.NRODOC=REVISTA.NRODOC ORDER BY AFILIADO.CUIL");
+    base.ConsultaDBF(
+        "SELECT AFILIADO.CUIL, AFILIADO.APENOM, REVISTA.FINGEMP, REVISTA.FECBAJA, REVISTA.CARGO, "
+        "REVISTA.ENCPREV FROM AFILIADO INNER JOIN REVISTA ON AFILIADO.TIPODOC=REVISTA.TIPODOC AND "
+        "AFILIADO.NRODOC=REVISTA.NRODOC ORDER BY AFILIADO.CUIL");
     ASSERT_TRUE(base.Apertura_Ok());
     std::vector<std::string> cuils;
     for (auto* r = base.reg(); !r->AlFinal(); r->MoverSiguiente()) cuils.push_back(r->Campo("CUIL").Texto());
@@ -173,18 +188,20 @@ TEST_F(SentenciasTest, TablasFinalesEnOtraCarpetaConUnionIzquierda) {
         std::filesystem::copy_file(programa / (tabla + ".DBF"), envios / (tabla + ".DBF"));
     std::filesystem::copy_file(programa / "REVMODEL.DBF", datos / "RVPREVIO.DBF");
     base.BaseDBF(D);
-    Ejecutar("INSERT INTO [RVPREVIO.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS FROM [REVISTA.DBF] "
-             "GROUP BY TIPODOC, NRODOC, AROVT, AROTS;");
+    Ejecutar(
+        "INSERT INTO [RVPREVIO.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS FROM [REVISTA.DBF] "
+        "GROUP BY TIPODOC, NRODOC, AROVT, AROTS;");
     const std::string destino = " IN " + LiteralSql(programa.string() + "/ENVIOS") + " 'DBASE IV;' ";
 
     Ejecutar("INSERT INTO [DEMFINAL.DBF]" + destino + "SELECT * FROM [DATOSEMP.DBF];");
     EXPECT_EQ(base.Registros_Afectados(), 1);
-    Ejecutar("INSERT INTO [AFIFINAL.DBF]" + destino +
-             "SELECT AFILIADO.CODEMP, AFILIADO.TIPODOC, AFILIADO.NRODOC, AFILIADO.CUIL, AFILIADO.APENOM, "
-             "AFILIADO.DOMICILIO, AFILIADO.LOCALIDAD, AFILIADO.CODPOSTAL, AFILIADO.FECNAC, AFILIADO.NACIONA, "
-             "AFILIADO.SEXO, AFILIADO.ESTCIVIL, AFILIADO.ESTUAFI, AFILIADO.PROFE, AFILIADO.CANTHIJOS, "
-             "RVPREVIO.XAROVT, RVPREVIO.XAROTS FROM AFILIADO LEFT JOIN RVPREVIO ON AFILIADO.TIPODOC=RVPREVIO.TIPODOC AND "
-             "AFILIADO.NRODOC=RVPREVIO.NRODOC");
+    Ejecutar(
+        "INSERT INTO [AFIFINAL.DBF]" + destino +
+        "SELECT AFILIADO.CODEMP, AFILIADO.TIPODOC, AFILIADO.NRODOC, AFILIADO.CUIL, AFILIADO.APENOM, "
+        "AFILIADO.DOMICILIO, AFILIADO.LOCALIDAD, AFILIADO.CODPOSTAL, AFILIADO.FECNAC, AFILIADO.NACIONA, "
+        "AFILIADO.SEXO, AFILIADO.ESTCIVIL, AFILIADO.ESTUAFI, AFILIADO.PROFE, AFILIADO.CANTHIJOS, "
+        "RVPREVIO.XAROVT, RVPREVIO.XAROTS FROM AFILIADO LEFT JOIN RVPREVIO ON AFILIADO.TIPODOC=RVPREVIO.TIPODOC AND "
+        "AFILIADO.NRODOC=RVPREVIO.NRODOC");
     EXPECT_EQ(base.Registros_Afectados(), 6);  // 3000 twice, each with two seniorities
     Ejecutar("INSERT INTO [REVFINAL.DBF]" + destino +
              "SELECT REVISTA.CODEMP, AFILIADO.CUIL, REVISTA.NCARGO, REVISTA.NROLEG, REVISTA.FINGEMP, REVISTA.FECBAJA, "

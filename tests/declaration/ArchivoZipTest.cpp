@@ -1,7 +1,7 @@
 #include "declaration/ArchivoZip.h"
 
-#include "support/PruebasZip.h"
 #include "support/CarpetaTemporal.h"
+#include "support/PruebasZip.h"
 
 #include <gtest/gtest.h>
 
@@ -81,14 +81,12 @@ TEST_F(ArchivoZipPrueba, CrearReemplazaUnArchivoAnterior) {
 TEST_F(ArchivoZipPrueba, AgregarReemplazaSinMirarMayusculasYConservaElComentario) {
     const fs::path zip = carpeta.Ruta() / "A.ZIP";
     ArchivoZip archivo(zip);
-    ASSERT_TRUE(archivo.Crear({Archivo("uno/DEMFINAL.DBF", "tabla"),
-                               Archivo("uno/REPORTE.DJ", "reporte viejo")},
-                              kClave));
+    ASSERT_TRUE(
+        archivo.Crear({Archivo("uno/DEMFINAL.DBF", "tabla"), Archivo("uno/REPORTE.DJ", "reporte viejo")}, kClave));
     ASSERT_TRUE(archivo.PonerComentario("\r\nMARCA\r\n")) << archivo.Error();
 
-    ASSERT_TRUE(archivo.Agregar({Archivo("dos/reporte.dj", "reporte nuevo"),
-                                 Archivo("dos/REPORTE.DJ1", "compania")},
-                                kClave))
+    ASSERT_TRUE(
+        archivo.Agregar({Archivo("dos/reporte.dj", "reporte nuevo"), Archivo("dos/REPORTE.DJ1", "compania")}, kClave))
         << archivo.Error();
 
     EXPECT_EQ(prueba::SieteZipNombres(zip, kClave),
@@ -151,8 +149,7 @@ struct CasoFalla {
 
 void PrintTo(const CasoFalla& caso, std::ostream* os) { *os << caso.nombre; }
 
-class ArchivoZipFalla : public ArchivoZipPrueba,
-                        public ::testing::WithParamInterface<CasoFalla> {};
+class ArchivoZipFalla : public ArchivoZipPrueba, public ::testing::WithParamInterface<CasoFalla> {};
 
 TEST_P(ArchivoZipFalla, ElArchivoQuedaIntacto) {
     const fs::path envios = carpeta.Sub("ENVIOS");
@@ -172,52 +169,51 @@ TEST_P(ArchivoZipFalla, ElArchivoQuedaIntacto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fallas, ArchivoZipFalla,
-    ::testing::Values(
-        CasoFalla{"ArchivoInexistente",
-                  [](ArchivoZip& zip, const fs::path& carpeta) {
-                      return zip.Agregar({carpeta / "NO_EXISTE.DJ"}, kClave);
-                  }},
-        CasoFalla{"EntradaQueEsCarpeta",
-                  [](ArchivoZip& zip, const fs::path& carpeta) {
-                      fs::create_directories(carpeta / "REPORTE.DJ1");
-                      return zip.Agregar({carpeta / "REPORTE.DJ1"}, kClave);
-                  }},
-        CasoFalla{"ClaveVacia",
-                  [](ArchivoZip& zip, const fs::path& carpeta) {
-                      prueba::EscribirArchivo(carpeta / "R.DJ", "r");
-                      return zip.Agregar({carpeta / "R.DJ"}, "");
-                  }},
-        CasoFalla{"DiscoLleno",
-                  [](ArchivoZip& zip, const fs::path& carpeta) {
-                      // The copy of the archive fits; the new entry does not.
-                      prueba::EscribirArchivo(carpeta / "GRANDE.DJ", prueba::BytesDePrueba(8000, 5));
-                      const auto tamanio = fs::file_size(zip.Ruta());
-                      prueba::LimiteDeArchivo limite(tamanio + 64);
-                      return zip.Agregar({carpeta / "GRANDE.DJ"}, kClave);
-                  }},
-        CasoFalla{"DiscoLlenoAlCrear",
-                  [](ArchivoZip& zip, const fs::path& carpeta) {
-                      prueba::EscribirArchivo(carpeta / "GRANDE.DJ", prueba::BytesDePrueba(8000, 6));
-                      prueba::LimiteDeArchivo limite(1000);
-                      return zip.Crear({carpeta / "GRANDE.DJ"}, kClave);
-                  }},
-        CasoFalla{"CarpetaDeSoloLectura",
-                  [](ArchivoZip& zip, const fs::path& carpeta) {
-                      prueba::EscribirArchivo(carpeta / "R.DJ", prueba::BytesDePrueba(3000, 7));
-                      const fs::path envios = zip.Ruta().parent_path();
-                      fs::permissions(envios, fs::perms::owner_read | fs::perms::owner_exec);
-                      bool ok = false;
-                      if (geteuid() == 0) {
-                          // Root writes into read-only folders: a size limit refuses the
-                          // new archive instead.
-                          prueba::LimiteDeArchivo limite(fs::file_size(zip.Ruta()) + 64);
-                          ok = zip.Agregar({carpeta / "R.DJ"}, kClave);
-                      } else {
-                          ok = zip.Agregar({carpeta / "R.DJ"}, kClave);
-                      }
-                      fs::permissions(envios, fs::perms::owner_all);
-                      return ok;
-                  }}),
+    ::testing::Values(CasoFalla{"ArchivoInexistente",
+                                [](ArchivoZip& zip, const fs::path& carpeta) {
+                                    return zip.Agregar({carpeta / "NO_EXISTE.DJ"}, kClave);
+                                }},
+                      CasoFalla{"EntradaQueEsCarpeta",
+                                [](ArchivoZip& zip, const fs::path& carpeta) {
+                                    fs::create_directories(carpeta / "REPORTE.DJ1");
+                                    return zip.Agregar({carpeta / "REPORTE.DJ1"}, kClave);
+                                }},
+                      CasoFalla{"ClaveVacia",
+                                [](ArchivoZip& zip, const fs::path& carpeta) {
+                                    prueba::EscribirArchivo(carpeta / "R.DJ", "r");
+                                    return zip.Agregar({carpeta / "R.DJ"}, "");
+                                }},
+                      CasoFalla{"DiscoLleno",
+                                [](ArchivoZip& zip, const fs::path& carpeta) {
+                                    // The copy of the archive fits; the new entry does not.
+                                    prueba::EscribirArchivo(carpeta / "GRANDE.DJ", prueba::BytesDePrueba(8000, 5));
+                                    const auto tamanio = fs::file_size(zip.Ruta());
+                                    prueba::LimiteDeArchivo limite(tamanio + 64);
+                                    return zip.Agregar({carpeta / "GRANDE.DJ"}, kClave);
+                                }},
+                      CasoFalla{"DiscoLlenoAlCrear",
+                                [](ArchivoZip& zip, const fs::path& carpeta) {
+                                    prueba::EscribirArchivo(carpeta / "GRANDE.DJ", prueba::BytesDePrueba(8000, 6));
+                                    prueba::LimiteDeArchivo limite(1000);
+                                    return zip.Crear({carpeta / "GRANDE.DJ"}, kClave);
+                                }},
+                      CasoFalla{"CarpetaDeSoloLectura",
+                                [](ArchivoZip& zip, const fs::path& carpeta) {
+                                    prueba::EscribirArchivo(carpeta / "R.DJ", prueba::BytesDePrueba(3000, 7));
+                                    const fs::path envios = zip.Ruta().parent_path();
+                                    fs::permissions(envios, fs::perms::owner_read | fs::perms::owner_exec);
+                                    bool ok = false;
+                                    if (geteuid() == 0) {
+                                        // Root writes into read-only folders: a size limit refuses the
+                                        // new archive instead.
+                                        prueba::LimiteDeArchivo limite(fs::file_size(zip.Ruta()) + 64);
+                                        ok = zip.Agregar({carpeta / "R.DJ"}, kClave);
+                                    } else {
+                                        ok = zip.Agregar({carpeta / "R.DJ"}, kClave);
+                                    }
+                                    fs::permissions(envios, fs::perms::owner_all);
+                                    return ok;
+                                }}),
     [](const ::testing::TestParamInfo<CasoFalla>& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(ArchivoZipPrueba, ListaVaciaNoSeCreaPeroNoCambiaNadaAlAgregar) {

@@ -50,13 +50,11 @@ TEST(ClaveArchivo, LetrasPorDigitoYCifrasPorCodigoEntero) {
         const std::string codigo = Codigo(numero);
         const std::string clave = ClaveArchivo(codigo);
         for (int posicion = 0; posicion < 4; ++posicion) {
-            const auto [it, nueva] = letraDe.emplace(std::pair{posicion, codigo[posicion]},
-                                                     clave[2 * posicion]);
+            const auto [it, nueva] = letraDe.emplace(std::pair{posicion, codigo[posicion]}, clave[2 * posicion]);
             ASSERT_EQ(it->second, clave[2 * posicion]) << codigo;
         }
         // Same first digit as the code before: does the first digit of the password change?
-        if (numero % 10 != 0 && ClaveArchivo(Codigo(numero - 1))[1] != clave[1])
-            ++cifrasQueCambian;
+        if (numero % 10 != 0 && ClaveArchivo(Codigo(numero - 1))[1] != clave[1]) ++cifrasQueCambian;
     }
     EXPECT_EQ(letraDe.size(), 40U);
     EXPECT_GT(cifrasQueCambian, 5000);

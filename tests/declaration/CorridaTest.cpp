@@ -18,8 +18,10 @@ using prueba::CorridaPrueba;
 std::vector<std::string> Lineas(const std::string& texto) {
     std::vector<std::string> lineas(1);
     for (const char c : texto) {
-        if (c == '\r') lineas.emplace_back();
-        else lineas.back().push_back(c);
+        if (c == '\r')
+            lineas.emplace_back();
+        else
+            lineas.back().push_back(c);
     }
     return lineas;
 }
@@ -119,7 +121,9 @@ TEST_P(Rechazos, SeRechazaAntesDeCrearReporte) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, Rechazos,
     ::testing::Values(
-        CasoRechazo{"DatosempDoble", {"datosemp-doble"}, nullptr,
+        CasoRechazo{"DatosempDoble",
+                    {"datosemp-doble"},
+                    nullptr,
                     "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r(Puede tener registros no borrados "
                     "físicamente. Ver punto 8 Manual de Usuario)"},
         CasoRechazo{"DatosempConRegistroBorrado",
@@ -132,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r(Puede tener registros no borrados "
                     "físicamente. Ver punto 8 Manual de Usuario)"},
-        CasoRechazo{"EmpleadorDistinto", {"empleador-distinto"}, nullptr,
+        CasoRechazo{"EmpleadorDistinto",
+                    {"empleador-distinto"},
+                    nullptr,
                     "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO"},
         CasoRechazo{"DatosempVacia",
                     {},
@@ -179,30 +185,29 @@ TEST_P(Fallas, NoQuedaNingunReporteQueParezcaCompleto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Fallas,
-    ::testing::Values(
-        CasoFalla{"TablaDanada",
-                  [](CorridaPrueba& c) {
-                      std::string bytes = prueba::LeerArchivo(c.datos / "REVISTA.DBF");
-                      bytes[4] = static_cast<char>(0x7F);  // promises more records than it holds
-                      prueba::EscribirArchivo(c.datos / "REVISTA.DBF", bytes);
-                  },
-                  "REVISTA.DBF"},
-        CasoFalla{"CarpetaDeReportesInutilizable",
-                  [](CorridaPrueba& c) {
-                      std::filesystem::remove(c.carpetaPrograma.ReportesErr());
-                      prueba::EscribirArchivo(c.carpetaPrograma.ReportesErr(), "no es una carpeta");
-                  },
-                  "NO SE PUEDE CREAR EL REPORTE DE ERRORES"},
-        CasoFalla{"SinTablasModelo",
-                  [](CorridaPrueba& c) { std::filesystem::remove(c.programa / "REVMODEL.DBF"); },
-                  "PREVIOIN"},
-        CasoFalla{"TablaFinalQueNoCaptura",
-                  [](CorridaPrueba& c) {
-                      // A final table without the CUIL field cannot take the posts.
-                      std::filesystem::remove(c.programa / "REVFINAL.DBF");
-                      prueba::CrearTabla(c.programa / "REVFINAL.DBF", {{"CODEMP", 'C', 6, 0, 0}}, {});
-                  },
-                  "CUIL"}),
+    ::testing::Values(CasoFalla{"TablaDanada",
+                                [](CorridaPrueba& c) {
+                                    std::string bytes = prueba::LeerArchivo(c.datos / "REVISTA.DBF");
+                                    bytes[4] = static_cast<char>(0x7F);  // promises more records than it holds
+                                    prueba::EscribirArchivo(c.datos / "REVISTA.DBF", bytes);
+                                },
+                                "REVISTA.DBF"},
+                      CasoFalla{"CarpetaDeReportesInutilizable",
+                                [](CorridaPrueba& c) {
+                                    std::filesystem::remove(c.carpetaPrograma.ReportesErr());
+                                    prueba::EscribirArchivo(c.carpetaPrograma.ReportesErr(), "no es una carpeta");
+                                },
+                                "NO SE PUEDE CREAR EL REPORTE DE ERRORES"},
+                      CasoFalla{"SinTablasModelo",
+                                [](CorridaPrueba& c) { std::filesystem::remove(c.programa / "REVMODEL.DBF"); },
+                                "PREVIOIN"},
+                      CasoFalla{"TablaFinalQueNoCaptura",
+                                [](CorridaPrueba& c) {
+                                    // A final table without the CUIL field cannot take the posts.
+                                    std::filesystem::remove(c.programa / "REVFINAL.DBF");
+                                    prueba::CrearTabla(c.programa / "REVFINAL.DBF", {{"CODEMP", 'C', 6, 0, 0}}, {});
+                                },
+                                "CUIL"}),
     [](const ::testing::TestParamInfo<CasoFalla>& caso) { return caso.param.nombre; });
 
 TEST(Corrida, TablaFinalQueNoCapturaMuestraElResumenConError) {

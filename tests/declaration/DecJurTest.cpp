@@ -27,7 +27,8 @@ void Cargar(DecJur& dj, const std::vector<Fila>& filas) {
         const bool dps = f.concepto == "DPS";
         dj.Rellenar_Grillas_NE8(texto::Contiene("PTRHGJI", f.modalidad) && f.regimen != 8, rca, dps, Valor(f.tipo),
                                 Valor(f.numero), f.regimen, f.importe);
-        dj.Rellenar_Grillas_NE8(f.modalidad == "C", rca, dps, Valor(f.tipo), Valor(f.numero), f.regimen + 12, f.importe);
+        dj.Rellenar_Grillas_NE8(f.modalidad == "C", rca, dps, Valor(f.tipo), Valor(f.numero), f.regimen + 12,
+                                f.importe);
         dj.Rellenar_Grillas_E8(f.regimen == 8, rca, dps, Valor(f.tipo), Valor(f.numero), f.importe);
     }
     for (const auto& f : filas)
@@ -104,7 +105,9 @@ TEST(DecJur, LiquidoCuentaAlAgentePeroNoSumaNiAparece) {
 TEST(DecJur, RegimenOchoSeFusionaPorPersona) {
     DecJur dj;
     // Persons A (regime 8), C (regime 1) and B (regime 8) in this order of the walk.
-    Cargar(dj, {{1, 10, "P", 8, "RCA", 100}, {1, 10, "P", 8, "RCA", 50}, {1, 20, "P", 1, "RCA", 10},
+    Cargar(dj, {{1, 10, "P", 8, "RCA", 100},
+                {1, 10, "P", 8, "RCA", 50},
+                {1, 20, "P", 1, "RCA", 10},
                 {1, 30, "P", 8, "RCA", 200}});
     ASSERT_EQ(dj.Totales().size(), 2U);
     EXPECT_EQ(dj.Totales()[0].DatoIndice, 1);  // C's row comes first, A is merged when B arrives
@@ -120,7 +123,9 @@ TEST(DecJur, RegimenOchoSeFusionaPorPersona) {
 TEST(DecJur, PersonaConRegimenOchoYOtroSeCuentaUnaSolaVezEnElTotal) {
     DecJur dj;
     // P has regime 1 and regime 8 rows; Q comes between P's rows and the merge of P.
-    Cargar(dj, {{1, 10, "P", 1, "RCA", 100}, {1, 10, "P", 8, "RCA", 100}, {1, 20, "P", 1, "RCA", 100},
+    Cargar(dj, {{1, 10, "P", 1, "RCA", 100},
+                {1, 10, "P", 8, "RCA", 100},
+                {1, 20, "P", 1, "RCA", 100},
                 {1, 30, "P", 8, "RCA", 100}});
     dj.GrabarDJT();
     EXPECT_EQ(dj.CantAgentes(), 3);
@@ -130,8 +135,10 @@ TEST(DecJur, PersonaConRegimenOchoYOtroSeCuentaUnaSolaVezEnElTotal) {
 
 TEST(DecJur, ConceptoConDescripcionRecortadaYSuma) {
     DecJur dj;
-    Cargar(dj, {{1, 10, "P", 1, "RSA", 100, "X9", "  SUELDO BASICO  "}, {1, 10, "P", 1, "RSA", 20, "X9", "OTRO"},
-                {1, 20, "P", 1, "RSA", 5, "X9", "OTRO"}, {1, 20, "P", 1, "AFA", 7, "X9", "HIJOS"}});
+    Cargar(dj, {{1, 10, "P", 1, "RSA", 100, "X9", "  SUELDO BASICO  "},
+                {1, 10, "P", 1, "RSA", 20, "X9", "OTRO"},
+                {1, 20, "P", 1, "RSA", 5, "X9", "OTRO"},
+                {1, 20, "P", 1, "AFA", 7, "X9", "HIJOS"}});
     ASSERT_EQ(dj.Rubro(2).size(), 1U);
     EXPECT_EQ(dj.Rubro(2)[0].Descrip, "SUELDO BASICO");
     EXPECT_DOUBLE_EQ(dj.Rubro(2)[0].IMPORTE, 125);
@@ -144,7 +151,8 @@ TEST(DecJur, LineasDelReporte) {
     DecJur dj;
     dj.titulo({"P60004", "ENTE", "1", "1", "12/2002", "ORIGINAL", "ADICIONAL", "31/12/2002", "3895", "1", "{xx} ",
                "30-50060004-3"});
-    Cargar(dj, {{1, 10, "P", 1, "RCA", 1234.5, "R1", "BASICO"}, {1, 10, "P", 1, "DPS", 100, "D1", "JUBILACION"},
+    Cargar(dj, {{1, 10, "P", 1, "RCA", 1234.5, "R1", "BASICO"},
+                {1, 10, "P", 1, "DPS", 100, "D1", "JUBILACION"},
                 {2, 77, "C", 11, "DES", 34.5, "D9", "CUOTA"}});
     const auto l = dj.GrabarDJT();
     ASSERT_EQ(l.size(), 2U + 2 + 1 + 5 * 5 + 3 + 12);  // three concepts among the headings
@@ -175,7 +183,8 @@ TEST(DecJur, LineasDelReporte) {
 
 TEST(DecJur, TituloConPuntoYComaEnElCodigoDeBarras) {
     // The digit pair 26 is drawn by ";" in the bar-code text.
-    const auto titulo = DecJur::LeerTitulo("P60004;ENTE;1;1;12/2002;ORIGINAL;ADICIONAL;31/12/2002;3895;1;{+;P} ;30-50060004-3");
+    const auto titulo =
+        DecJur::LeerTitulo("P60004;ENTE;1;1;12/2002;ORIGINAL;ADICIONAL;31/12/2002;3895;1;{+;P} ;30-50060004-3");
     ASSERT_TRUE(titulo.has_value());
     EXPECT_EQ((*titulo)[9], "1");
     EXPECT_EQ((*titulo)[10], "{+;P} ");

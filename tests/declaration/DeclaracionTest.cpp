@@ -1,8 +1,8 @@
 // The declaration report of the sample payroll and the final tables a clean run fills.
 #include "common/LineaCodificada.h"
 #include "common/Texto.h"
-#include "declaration/DecJur.h"
 #include "data/DisenoTablas.h"
+#include "declaration/DecJur.h"
 #include "support/CorridaPrueba.h"
 #include "support/TablaPrueba.h"
 
@@ -48,7 +48,9 @@ std::string LineasDecodificadas(const std::filesystem::path& reporte) {
     return resultado;
 }
 
-std::string LineaEmpleadorMuestra() { return prueba::LeerArchivo(std::filesystem::path(TESO_SAMPLES_DIR) / "empleador.txt"); }
+std::string LineaEmpleadorMuestra() {
+    return prueba::LeerArchivo(std::filesystem::path(TESO_SAMPLES_DIR) / "empleador.txt");
+}
 
 TEST(Declaracion, ReporteDeLaNominaDeMuestra) {
     CorridaPrueba corrida(std::filesystem::path(TESO_SAMPLES_DIR) / "nomina", LineaEmpleadorMuestra());

@@ -42,13 +42,16 @@ TEST_P(Entrada, FaltanDatos) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Entrada,
-    ::testing::Values(CasoEntrada{"SinCarpeta", {"  ", 4, "1", "1"}, {true, false, false, -1}, "NO HA SELECCIONADO CARPETA"},
-                      CasoEntrada{"TresTablas", {"/d/", 3, "1", "1"}, {true, false, false, -1},
-                                  "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"},
-                      CasoEntrada{"Completo", {"/d/", 4, "5", "1"}, {false, false, false, -1}, ""},
-                      CasoEntrada{"FaltanAmbos", {"/d/", 4, "", "0"}, {true, true, true, 0}, ""},
-                      CasoEntrada{"FaltaElPrimero", {"/d/", 4, "00", "2"}, {true, true, false, 0}, ""},
-                      CasoEntrada{"FaltaElDelMes", {"/d/", 4, "5", ""}, {true, false, true, 1}, ""}),
+    ::testing::Values(
+        CasoEntrada{"SinCarpeta", {"  ", 4, "1", "1"}, {true, false, false, -1}, "NO HA SELECCIONADO CARPETA"},
+        CasoEntrada{"TresTablas",
+                    {"/d/", 3, "1", "1"},
+                    {true, false, false, -1},
+                    "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"},
+        CasoEntrada{"Completo", {"/d/", 4, "5", "1"}, {false, false, false, -1}, ""},
+        CasoEntrada{"FaltanAmbos", {"/d/", 4, "", "0"}, {true, true, true, 0}, ""},
+        CasoEntrada{"FaltaElPrimero", {"/d/", 4, "00", "2"}, {true, true, false, 0}, ""},
+        CasoEntrada{"FaltaElDelMes", {"/d/", 4, "5", ""}, {true, false, true, 1}, ""}),
     [](const ::testing::TestParamInfo<CasoEntrada>& caso) { return caso.param.nombre; });
 
 TEST(NombresCorrida, NombresDeLosArchivosDeUnaCorrida) {
@@ -64,9 +67,9 @@ TEST(NombresCorrida, NombresDeLosArchivosDeUnaCorrida) {
 }
 
 TEST(NombresCorrida, NumeroDeVerificacion) {
-    EXPECT_EQ(NombresCorrida::NumeroVerificacion(0.1695), "7865");  // v = 5678
-    EXPECT_EQ(NombresCorrida::NumeroVerificacion(0.0), "0005");     // v = 5000
-    EXPECT_EQ(NombresCorrida::NumeroVerificacion(0.99999), "9998"); // v = 8999
+    EXPECT_EQ(NombresCorrida::NumeroVerificacion(0.1695), "7865");   // v = 5678
+    EXPECT_EQ(NombresCorrida::NumeroVerificacion(0.0), "0005");      // v = 5000
+    EXPECT_EQ(NombresCorrida::NumeroVerificacion(0.99999), "9998");  // v = 8999
     for (int i = 0; i < 200; ++i) {
         const std::string codigo = NombresCorrida::GenerarNumeroVerificacion();
         ASSERT_EQ(codigo.size(), 4U);

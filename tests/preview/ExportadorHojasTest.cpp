@@ -24,8 +24,9 @@ using prueba::Citar;
 class HojasDeMuestra : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        corrida_ = new prueba::CorridaPrueba(std::filesystem::path(TESO_SAMPLES_DIR) / "nomina",
-                                             prueba::LeerArchivo(std::filesystem::path(TESO_SAMPLES_DIR) / "empleador.txt"));
+        corrida_ =
+            new prueba::CorridaPrueba(std::filesystem::path(TESO_SAMPLES_DIR) / "nomina",
+                                      prueba::LeerArchivo(std::filesystem::path(TESO_SAMPLES_DIR) / "empleador.txt"));
         ASSERT_EQ(corrida_->Ejecutar(), ResultadoCorrida::Limpia);
     }
     static void TearDownTestSuite() {
@@ -35,7 +36,8 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(corrida_, nullptr);
-        reporte = ReporteDeclaracion::Abrir(corrida_->carpetaPrograma.ReportesOk(), corrida_->nombreReporteDJ, dialogos);
+        reporte =
+            ReporteDeclaracion::Abrir(corrida_->carpetaPrograma.ReportesOk(), corrida_->nombreReporteDJ, dialogos);
         ASSERT_NE(reporte, nullptr);
     }
 

@@ -82,15 +82,15 @@ TEST_P(CortesDetalle, HojasDeCincuentaYSieteFilasYResumenEnteroEnSuHoja) {
     EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Preview, CortesDetalle,
-    ::testing::Values(CasoDetalle{"CincuentaYSiete", 57, false, {57}}, CasoDetalle{"CincuentaYOcho", 58, false, {57, 1}},
-                      CasoDetalle{"Vacio", 0, false, {0}},
-                      // The heading as the 51st row stays; as the 52nd it starts a new sheet.
-                      CasoDetalle{"ResumenEnFila51", 50, true, {57}},
-                      CasoDetalle{"ResumenEnFila52", 51, true, {51, 7}},
-                      CasoDetalle{"ResumenEnHojaSegunda", 57 + 51, true, {57, 51, 7}}),
-    [](const auto& caso) { return std::string(caso.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Preview, CortesDetalle,
+                         ::testing::Values(CasoDetalle{"CincuentaYSiete", 57, false, {57}},
+                                           CasoDetalle{"CincuentaYOcho", 58, false, {57, 1}},
+                                           CasoDetalle{"Vacio", 0, false, {0}},
+                                           // The heading as the 51st row stays; as the 52nd it starts a new sheet.
+                                           CasoDetalle{"ResumenEnFila51", 50, true, {57}},
+                                           CasoDetalle{"ResumenEnFila52", 51, true, {51, 7}},
+                                           CasoDetalle{"ResumenEnHojaSegunda", 57 + 51, true, {57, 51, 7}}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 struct CasoPersonas {
     long lineas;
@@ -117,7 +117,8 @@ TEST_F(Reporte, FilasDeDetalleConFormatosBlancosYMontoEnLetras) {
     reporte.detalle = {
         "RUBRO I);REMUNERACIONES CON APORTES Y CONTRIBUCIONES; ; ;1",
         T("Código;Descripción de Concepto Del Empleador;Nº Agentes;Importe;1"),
-        std::string(29, '-') + ";" + std::string(77, '-') + ";" + std::string(15, '-') + ";" + std::string(17, '-') + ";0",
+        std::string(29, '-') + ";" + std::string(77, '-') + ";" + std::string(15, '-') + ";" + std::string(17, '-') +
+            ";0",
         "A1B2C3D4;SERV ANT 2003;1234;1234567,5;0",
         " ;                           TOTAL RUBRO I); ;1234567,5;1",
         " ; ; ; ;0",
@@ -159,8 +160,8 @@ TEST_F(Reporte, FilasDeDetalleConFormatosBlancosYMontoEnLetras) {
 TEST_F(Reporte, TotalesPorBloqueFilasVaciasYContadores) {
     ReportePrueba reporte;
     // 19 (contracts of a regime of block C) has no row on the form and counts in block B.
-    reporte.totales = {"1;3;1000;140;120", "13;1;500;70;60", "7;2;2000,5;280;320,07", "19;1;100;14;0", "0;9;9;9;9",
-                       "X;9;9;9;9"};
+    reporte.totales = {"1;3;1000;140;120", "13;1;500;70;60", "7;2;2000,5;280;320,07",
+                       "19;1;100;14;0",    "0;9;9;9;9",      "X;9;9;9;9"};
     const auto r = Abrir(reporte);
     ASSERT_NE(r, nullptr);
     const auto& t = r->Totales();
@@ -306,7 +307,11 @@ TEST_F(Reporte, ReporteSinCodificarOCortadoDaUnMensajeClaro) {
         {completo.substr(0, completo.find("\r\n", completo.find("\r\n", completo.find("\r\n") + 2) + 2) + 7),
          T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ DAÑADO: LA LÍNEA 4 NO SE PUEDE DECODIFICAR")},
         // A NUL byte inside a line.
-        {completo + std::string("101\0" "102", 7) + "\r\n",
+        {completo +
+             std::string("101\0"
+                         "102",
+                         7) +
+             "\r\n",
          T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ DAÑADO: LA LÍNEA 8 NO SE PUEDE DECODIFICAR")},
         // A line without end, longer than any the system writes.
         {completo + std::string(100000, '1'),
@@ -335,8 +340,9 @@ TEST_F(Reporte, CortadoEntreSeccionesMuestraLoQueHay) {
 TEST_F(Reporte, CompaneroDanadoNoSeMuestraConTotalesFalsos) {
     prueba::EscribirArchivo(carpeta / (std::string(kNombre) + "1"), "no es un ajuste\r\n");
     EXPECT_EQ(Abrir(ReportePrueba()), nullptr);
-    EsperarError(T("EL ARCHIVO P60004_NV3895_1202_OA.DJ1 ESTÁ DAÑADO: NO CONTIENE EL IMPORTE DEL AJUSTE POR "
-                   "REDONDEO"));
+    EsperarError(
+        T("EL ARCHIVO P60004_NV3895_1202_OA.DJ1 ESTÁ DAÑADO: NO CONTIENE EL IMPORTE DEL AJUSTE POR "
+          "REDONDEO"));
 }
 
 /// Bytes the program holds in the heap now; 0 under an allocator without these statistics
@@ -347,8 +353,7 @@ TEST_F(Reporte, DoscientasMilPersonasSeLeenPorHoja) {
     ReportePrueba().Grabar(carpeta / kNombre);
     {
         std::ofstream archivo(carpeta / kNombre, std::ios::binary | std::ios::app);
-        for (long i = 1; i <= 200000; ++i)
-            archivo << CodificarLinea(ReportePrueba::Persona(i)) << "\r\n";
+        for (long i = 1; i <= 200000; ++i) archivo << CodificarLinea(ReportePrueba::Persona(i)) << "\r\n";
     }
     const std::size_t antes = MemoriaEnUso();
     const auto r = ReporteDeclaracion::Abrir(carpeta, kNombre, dialogos);

@@ -18,8 +18,9 @@ inline const std::string kDigitosBarras = "1038951600042112200201";
 
 /// A report's plain lines by section; `Grabar` writes them encoded with CR LF.
 struct ReportePrueba {
-    std::vector<std::string> titulo{"P60004;MUNICIPALIDAD DE EJEMPLO;1;2;12/2002;ORIGINAL;ADICIONAL;15/06/2003;3895;1;" +
-                                    CodigoBarras(kDigitosBarras) + ";30-50060004-3"};
+    std::vector<std::string> titulo{
+        "P60004;MUNICIPALIDAD DE EJEMPLO;1;2;12/2002;ORIGINAL;ADICIONAL;15/06/2003;3895;1;" +
+        CodigoBarras(kDigitosBarras) + ";30-50060004-3"};
     std::string version = "TESO DDJJ v 141";
     std::vector<std::string> totales{"1;3;1000;140;120", "13;1;500;70;60", "7;2;2000,5;280;320,07"};
     std::string finTotales = "FIN DECTOTAL;6;5";

@@ -25,8 +25,8 @@ CarpetaTemporal::~CarpetaTemporal() {
     // Read-only folders made by a test must not survive it.
     for (auto it = std::filesystem::recursive_directory_iterator(ruta_, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ec);
     }
     std::filesystem::remove_all(ruta_, ec);
 }

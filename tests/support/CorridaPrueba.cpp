@@ -70,7 +70,8 @@ std::string CorridaPrueba::Reporte() const {
     // Line 6 holds the date and time of the run.
     constexpr std::size_t kLinea = 86;
     constexpr std::size_t kEtiqueta = 35;
-    if (bytes.size() >= 6 * kLinea) bytes.replace(5 * kLinea + kEtiqueta, 80 - kEtiqueta, std::string(80 - kEtiqueta, '#'));
+    if (bytes.size() >= 6 * kLinea)
+        bytes.replace(5 * kLinea + kEtiqueta, 80 - kEtiqueta, std::string(80 - kEtiqueta, '#'));
     return bytes;
 }
 
@@ -89,9 +90,9 @@ void CompararConEsperado(const std::string& obtenido, const std::string& archivo
     std::size_t inicio = 0;
     while (inicio < obtenido.size() && inicio < esperado.size() && obtenido[inicio] == esperado[inicio]) ++inicio;
     const std::size_t linea = inicio / 86;
-    ADD_FAILURE() << archivoEsperado << ": difiere en la línea " << linea + 1 << "\n  obtenido: "
-                  << texto::AUtf8(obtenido.substr(linea * 86, 84)) << "\n  esperado: "
-                  << texto::AUtf8(esperado.substr(linea * 86, 84));
+    ADD_FAILURE() << archivoEsperado << ": difiere en la línea " << linea + 1
+                  << "\n  obtenido: " << texto::AUtf8(obtenido.substr(linea * 86, 84))
+                  << "\n  esperado: " << texto::AUtf8(esperado.substr(linea * 86, 84));
 }
 
 }  // namespace teso::prueba

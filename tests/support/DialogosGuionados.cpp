@@ -2,13 +2,12 @@
 
 namespace teso::prueba {
 
-void DialogosGuionados::mensaje(const std::string& texto, const std::string& titulo,
-                                Icono icono) {
+void DialogosGuionados::mensaje(const std::string& texto, const std::string& titulo, Icono icono) {
     llamadas.push_back({"mensaje", texto, titulo, icono});
 }
 
-bool DialogosGuionados::preguntar(const std::string& texto, const std::string& titulo,
-                                  Icono icono, Botones /*botones*/) {
+bool DialogosGuionados::preguntar(const std::string& texto, const std::string& titulo, Icono icono,
+                                  Botones /*botones*/) {
     llamadas.push_back({"preguntar", texto, titulo, icono});
     if (respuestas.empty()) return true;
     const bool respuesta = respuestas.front();
@@ -16,8 +15,7 @@ bool DialogosGuionados::preguntar(const std::string& texto, const std::string& t
     return respuesta;
 }
 
-std::optional<std::string> DialogosGuionados::pedirTexto(const std::string& texto,
-                                                         const std::string& titulo,
+std::optional<std::string> DialogosGuionados::pedirTexto(const std::string& texto, const std::string& titulo,
                                                          const std::string& inicial) {
     llamadas.push_back({"pedirTexto", texto, titulo, Icono::Ninguno});
     return inicial;

@@ -26,8 +26,7 @@ public:
     std::vector<std::string> declaraciones;
 
     void mensaje(const std::string& texto, const std::string& titulo, Icono icono) override;
-    bool preguntar(const std::string& texto, const std::string& titulo, Icono icono,
-                   Botones botones) override;
+    bool preguntar(const std::string& texto, const std::string& titulo, Icono icono, Botones botones) override;
     std::optional<std::string> pedirTexto(const std::string& texto, const std::string& titulo,
                                           const std::string& inicial) override;
     void resumenTablas(const ResumenTablas& resumen) override;

@@ -42,8 +42,7 @@ inline SalidaComando Capturar(const std::string& lineaDeComando) {
         }
     };
     {
-        std::unique_ptr<FILE, CerrarProceso> proceso(popen(lineaDeComando.c_str(), "r"),
-                                                     CerrarProceso{&salida.codigo});
+        std::unique_ptr<FILE, CerrarProceso> proceso(popen(lineaDeComando.c_str(), "r"), CerrarProceso{&salida.codigo});
         if (!proceso) return salida;
         std::array<char, 4096> bloque{};
         std::size_t leidos = 0;
@@ -54,9 +53,7 @@ inline SalidaComando Capturar(const std::string& lineaDeComando) {
 }
 
 /// Runs a command without input; its output and errors together.
-inline SalidaComando Ejecutar(const std::string& comando) {
-    return Capturar(comando + " </dev/null 2>&1");
-}
+inline SalidaComando Ejecutar(const std::string& comando) { return Capturar(comando + " </dev/null 2>&1"); }
 
 /// `7z t`: true when 7-Zip decrypts every entry with `clave` and finds it sound.
 inline bool SieteZipPrueba(const std::filesystem::path& zip, const std::string& clave) {
@@ -71,8 +68,7 @@ struct EntradaSieteZip {
 };
 
 /// The entries that 7-Zip lists, in order; empty when 7-Zip cannot read the archive.
-inline std::vector<EntradaSieteZip> SieteZipEntradas(const std::filesystem::path& zip,
-                                                     const std::string& clave) {
+inline std::vector<EntradaSieteZip> SieteZipEntradas(const std::filesystem::path& zip, const std::string& clave) {
     const auto salida = Ejecutar("7z l -slt -y -p" + Citar(clave) + " " + Citar(zip.string()));
     std::vector<EntradaSieteZip> entradas;
     if (salida.codigo != 0) return entradas;
@@ -84,7 +80,8 @@ inline std::vector<EntradaSieteZip> SieteZipEntradas(const std::filesystem::path
         if (fin == std::string::npos) fin = salida.texto.size();
         const std::string linea = salida.texto.substr(pos, fin - pos);
         pos = fin + 1;
-        if (linea.rfind("Path = ", 0) == 0) entradas.push_back({linea.substr(7), "", false});
+        if (linea.rfind("Path = ", 0) == 0)
+            entradas.push_back({linea.substr(7), "", false});
         else if (!entradas.empty() && linea.rfind("Method = ", 0) == 0)
             entradas.back().metodo = linea.substr(9);
         else if (!entradas.empty() && linea == "Encrypted = +")
@@ -94,8 +91,7 @@ inline std::vector<EntradaSieteZip> SieteZipEntradas(const std::filesystem::path
 }
 
 /// The names of SieteZipEntradas.
-inline std::vector<std::string> SieteZipNombres(const std::filesystem::path& zip,
-                                                const std::string& clave) {
+inline std::vector<std::string> SieteZipNombres(const std::filesystem::path& zip, const std::string& clave) {
     std::vector<std::string> nombres;
     for (const auto& entrada : SieteZipEntradas(zip, clave)) nombres.push_back(entrada.nombre);
     return nombres;
@@ -104,8 +100,8 @@ inline std::vector<std::string> SieteZipNombres(const std::filesystem::path& zip
 /// The bytes of one entry as 7-Zip extracts them with `clave`; empty on failure.
 inline std::string SieteZipExtraer(const std::filesystem::path& zip, const std::string& clave,
                                    const std::string& entrada) {
-    const auto salida = Capturar("7z e -so -y -p" + Citar(clave) + " " + Citar(zip.string()) +
-                                 " " + Citar(entrada) + " </dev/null 2>/dev/null");
+    const auto salida = Capturar("7z e -so -y -p" + Citar(clave) + " " + Citar(zip.string()) + " " + Citar(entrada) +
+                                 " </dev/null 2>/dev/null");
     return salida.codigo == 0 ? salida.texto : std::string();
 }
 

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fcntl.h>
+#include <chrono>
 #include <thread>
 
 extern char** environ;
@@ -26,16 +26,13 @@ std::string Interprete() {
 ServidorFtp::ServidorFtp() : ServidorFtp(Opciones{}) {}
 
 ServidorFtp::ServidorFtp(Opciones opciones) : raiz_(carpeta_.Sub("raiz")), opciones_(std::move(opciones)) {
-    for (const char* carpeta : {"TESOTRF/VERSION", "BK-TESOTRF-PROC"}) std::filesystem::create_directories(raiz_ / carpeta);
+    for (const char* carpeta : {"TESOTRF/VERSION", "BK-TESOTRF-PROC"})
+        std::filesystem::create_directories(raiz_ / carpeta);
     const auto archivoPuerto = carpeta_.Ruta() / "puerto";
-    std::vector<std::string> argumentos{Interprete(),
-                                        std::string(TESO_TESTS_DIR) + "/support/servidor_ftp.py",
-                                        "--raiz",
-                                        raiz_.string(),
-                                        "--usuario",
-                                        opciones_.usuario,
-                                        "--puerto",
-                                        archivoPuerto.string()};
+    std::vector<std::string> argumentos{Interprete(), std::string(TESO_TESTS_DIR) + "/support/servidor_ftp.py",
+                                        "--raiz",     raiz_.string(),
+                                        "--usuario",  opciones_.usuario,
+                                        "--puerto",   archivoPuerto.string()};
     if (opciones_.cortarSubida > 0) {
         argumentos.push_back("--cortar-subida");
         argumentos.push_back(std::to_string(opciones_.cortarSubida));

@@ -10,8 +10,8 @@
 
 namespace teso::prueba {
 
-void CrearTabla(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos,
-                const std::vector<Fila>& filas, const std::vector<int>& borrados) {
+void CrearTabla(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos, const std::vector<Fila>& filas,
+                const std::vector<int>& borrados) {
     std::string error;
     ASSERT_TRUE(EscritorDbf::Crear(ruta, campos, error)) << error;
     auto escritor = EscritorDbf::Abrir(ruta, error);
@@ -29,13 +29,17 @@ void CrearTabla(const std::filesystem::path& ruta, const std::vector<CampoDbf>& 
     ASSERT_TRUE(escritor->Cerrar(error)) << error;
 }
 
-void CrearTablaEntrada(const std::filesystem::path& carpeta, const std::string& tabla,
-                       const std::vector<Fila>& filas, bool varianteM, const std::vector<int>& borrados) {
+void CrearTablaEntrada(const std::filesystem::path& carpeta, const std::string& tabla, const std::vector<Fila>& filas,
+                       bool varianteM, const std::vector<int>& borrados) {
     std::span<const CampoDiseno> diseno;
-    if (tabla == "DATOSEMP") diseno = DisenoTablas::Datosemp();
-    else if (tabla == "AFILIADO") diseno = DisenoTablas::Afiliado();
-    else if (tabla == "REVISTA") diseno = DisenoTablas::Revista();
-    else diseno = DisenoTablas::Salario(varianteM);
+    if (tabla == "DATOSEMP")
+        diseno = DisenoTablas::Datosemp();
+    else if (tabla == "AFILIADO")
+        diseno = DisenoTablas::Afiliado();
+    else if (tabla == "REVISTA")
+        diseno = DisenoTablas::Revista();
+    else
+        diseno = DisenoTablas::Salario(varianteM);
     auto campos = DisenoTablas::CamposDbf(diseno);
     // Input tables from employers carry wider numbers than the model tables.
     for (auto& campo : campos)

@@ -4,9 +4,9 @@
 #include "common/Texto.h"
 #include "declaration/ArchivoZip.h"
 #include "declaration/ClaveArchivo.h"
-#include "support/PruebasZip.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
+#include "support/PruebasZip.h"
 #include "transfer/VersionArchivo.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +26,11 @@ using prueba::LlamadaDialogo;
 
 constexpr const char* kReporte = "P60004_NV3895_1202_OA.DJ";
 constexpr const char* kZip = "P60004_3895_122002_OA.ZIP";
-const std::vector<std::string> kTablas{"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF",
-                                       "SALFINAL.DBF"};
+const std::vector<std::string> kTablas{"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"};
 
 std::size_t Ocurrencias(const std::string& texto, const std::string& buscado) {
     std::size_t cuantas = 0;
-    for (auto pos = texto.find(buscado); pos != std::string::npos; pos = texto.find(buscado, pos + 1))
-        ++cuantas;
+    for (auto pos = texto.find(buscado); pos != std::string::npos; pos = texto.find(buscado, pos + 1)) ++cuantas;
     return cuantas;
 }
 
@@ -43,9 +41,8 @@ public:
     AdicionarZipPrueba() {
         envios = carpeta.Sub("ENVIOS");
         reportes = carpeta.Sub("REPORTES_OK");
-        prueba::EscribirArchivo(reportes / kReporte,
-                                CodificarLinea("P60004;EMPRESA") + "\r\n" +
-                                    CodificarLinea("FIN TITULOTESO DDJJ v 141") + "\r\n");
+        prueba::EscribirArchivo(reportes / kReporte, CodificarLinea("P60004;EMPRESA") + "\r\n" +
+                                                         CodificarLinea("FIN TITULOTESO DDJJ v 141") + "\r\n");
     }
 
     /// Packs the four final tables (or the names given) into the archive in ENVIOS.
@@ -71,8 +68,7 @@ public:
     prueba::DialogosGuionados dialogos;
 };
 
-const std::string kAtencion =
-    T("Se incorporará esta información al Archivo :") + "\r'" + kZip + "'";
+const std::string kAtencion = T("Se incorporará esta información al Archivo :") + "\r'" + kZip + "'";
 
 std::vector<std::string> LosSiete() {
     auto nombres = kTablas;
@@ -107,8 +103,7 @@ TEST_F(AdicionarZipPrueba, ElArchivoQuedaConSieteEntradasYLaVersion) {
     for (const char* sufijo : {"1", "2"}) {
         const std::string companion = std::string(kReporte) + sufijo;
         EXPECT_EQ(LeerArchivo(reportes / companion), CodificarLinea("0") + "\r\n");
-        EXPECT_EQ(prueba::SieteZipExtraer(RutaZip(), Clave(), companion),
-                  CodificarLinea("0") + "\r\n");
+        EXPECT_EQ(prueba::SieteZipExtraer(RutaZip(), Clave(), companion), CodificarLinea("0") + "\r\n");
     }
 
     // The trailer is the last 31 bytes: its line and CR LF.
@@ -117,16 +112,14 @@ TEST_F(AdicionarZipPrueba, ElArchivoQuedaConSieteEntradasYLaVersion) {
     EXPECT_EQ(bytes.substr(bytes.size() - 31), LineaVersion().substr(2));
     EXPECT_TRUE(ArchivoVersionOk(RutaZip()));
     EXPECT_EQ(prueba::NombresEn(envios),
-              (std::vector<std::string>{"AFIFINAL.DBF", "DEMFINAL.DBF", kZip, "REVFINAL.DBF",
-                                        "SALFINAL.DBF"}));
+              (std::vector<std::string>{"AFIFINAL.DBF", "DEMFINAL.DBF", kZip, "REVFINAL.DBF", "SALFINAL.DBF"}));
 }
 
 TEST_F(AdicionarZipPrueba, DosVecesDejaSieteEntradasYUnaSolaVersion) {
     ArchivoDeLaCorrida();
     ASSERT_TRUE(Adicionar());
     // A companion that changed in between replaces its earlier copy.
-    prueba::EscribirArchivo(reportes / (std::string(kReporte) + "1"),
-                            CodificarLinea("12,5") + "\r\n");
+    prueba::EscribirArchivo(reportes / (std::string(kReporte) + "1"), CodificarLinea("12,5") + "\r\n");
     ASSERT_TRUE(Adicionar());
 
     EXPECT_EQ(prueba::SieteZipNombres(RutaZip(), Clave()), LosSiete());
@@ -174,8 +167,7 @@ struct CasoContenido {
 
 void PrintTo(const CasoContenido& caso, std::ostream* os) { *os << caso.caso; }
 
-class AdicionarZipContenido : public AdicionarZipPrueba,
-                              public ::testing::WithParamInterface<CasoContenido> {};
+class AdicionarZipContenido : public AdicionarZipPrueba, public ::testing::WithParamInterface<CasoContenido> {};
 
 TEST_P(AdicionarZipContenido, NoMarcaLaVersion) {
     ArchivoDeLaCorrida(GetParam().tablas);
@@ -187,18 +179,17 @@ TEST_P(AdicionarZipContenido, NoMarcaLaVersion) {
     EXPECT_TRUE(prueba::SieteZipPrueba(RutaZip(), Clave()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, AdicionarZipContenido,
-    ::testing::Values(
-        CasoContenido{"ocho entradas",
-                      {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "EXTRA.DBF"},
-                      "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"},
-        CasoContenido{"seis entradas",
-                      {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF"},
-                      "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"},
-        CasoContenido{"falta una tabla",
-                      {"DEMFINAL.DBF", "AFIFINAL.DBF", "OTRA.DBF", "SALFINAL.DBF"},
-                      "NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\rREVFINAL.DBF\r"}));
+INSTANTIATE_TEST_SUITE_P(Casos, AdicionarZipContenido,
+                         ::testing::Values(CasoContenido{"ocho entradas",
+                                                         {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF",
+                                                          "SALFINAL.DBF", "EXTRA.DBF"},
+                                                         "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"},
+                                           CasoContenido{"seis entradas",
+                                                         {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF"},
+                                                         "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"},
+                                           CasoContenido{"falta una tabla",
+                                                         {"DEMFINAL.DBF", "AFIFINAL.DBF", "OTRA.DBF", "SALFINAL.DBF"},
+                                                         "NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\rREVFINAL.DBF\r"}));
 
 TEST_F(AdicionarZipPrueba, ArchivoQueNoEsZipOTruncado) {
     ArchivoDeLaCorrida();
@@ -240,9 +231,8 @@ void PrintTo(const CasoFallaEscritura& caso, std::ostream* os) { *os << caso.nom
 const std::string kNoIncorporada =
     std::string("NO SE PUDO INCORPORAR LA INFORMACION AL ARCHIVO :\r'") + kZip + "'\r\rNO SE PUDO GRABAR";
 
-class AdicionarZipFallaEscritura
-    : public AdicionarZipPrueba,
-      public ::testing::WithParamInterface<CasoFallaEscritura> {};
+class AdicionarZipFallaEscritura : public AdicionarZipPrueba,
+                                   public ::testing::WithParamInterface<CasoFallaEscritura> {};
 
 TEST_P(AdicionarZipFallaEscritura, ElOriginalQuedaIntacto) {
     ArchivoDeLaCorrida();
@@ -258,47 +248,42 @@ TEST_P(AdicionarZipFallaEscritura, ElOriginalQuedaIntacto) {
     EXPECT_EQ(dialogos.llamadas.back().titulo, " ERROR");
     EXPECT_EQ(dialogos.llamadas.back().icono, Icono::Critico);
     EXPECT_EQ(prueba::NombresEn(envios),
-              (std::vector<std::string>{"AFIFINAL.DBF", "DEMFINAL.DBF", kZip, "REVFINAL.DBF",
-                                        "SALFINAL.DBF"}));
-    for (const auto& nombre : prueba::NombresEn(reportes))
-        EXPECT_EQ(nombre.find(".tmp"), std::string::npos) << nombre;
+              (std::vector<std::string>{"AFIFINAL.DBF", "DEMFINAL.DBF", kZip, "REVFINAL.DBF", "SALFINAL.DBF"}));
+    for (const auto& nombre : prueba::NombresEn(reportes)) EXPECT_EQ(nombre.find(".tmp"), std::string::npos) << nombre;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fallas, AdicionarZipFallaEscritura,
-    ::testing::Values(
-        CasoFallaEscritura{"CarpetaEnviosDeSoloLectura",
-                           [](AdicionarZipPrueba& p) {
-                               fs::permissions(p.envios, fs::perms::owner_read | fs::perms::owner_exec);
-                               bool ok = false;
-                               if (geteuid() == 0) {
-                                   // Root writes into read-only folders anyway: a file-size
-                                   // limit makes the folder refuse the new archive instead.
-                                   prueba::LimiteDeArchivo limite(fs::file_size(p.RutaZip()) + 64);
-                                   ok = p.Adicionar();
-                               } else {
-                                   ok = p.Adicionar();
-                               }
-                               fs::permissions(p.envios, fs::perms::owner_all);
-                               return ok;
-                           },
-                           kNoIncorporada},
-        CasoFallaEscritura{"DiscoLleno",
-                           [](AdicionarZipPrueba& p) {
-                               // Large enough for the companions, not for the new archive.
-                               prueba::LimiteDeArchivo limite(fs::file_size(p.RutaZip()) + 64);
-                               return p.Adicionar();
-                           },
-                           kNoIncorporada},
-        CasoFallaEscritura{"CompanionIlegible",
-                           [](AdicionarZipPrueba& p) {
-                               fs::create_directories(p.reportes / (std::string(kReporte) + "2"));
-                               return p.Adicionar();
-                           },
-                           std::string("NO SE PUDO GRABAR ") + kReporte + "2"}),
-    [](const ::testing::TestParamInfo<CasoFallaEscritura>& caso) {
-        return std::string(caso.param.nombre);
-    });
+    ::testing::Values(CasoFallaEscritura{"CarpetaEnviosDeSoloLectura",
+                                         [](AdicionarZipPrueba& p) {
+                                             fs::permissions(p.envios, fs::perms::owner_read | fs::perms::owner_exec);
+                                             bool ok = false;
+                                             if (geteuid() == 0) {
+                                                 // Root writes into read-only folders anyway: a file-size
+                                                 // limit makes the folder refuse the new archive instead.
+                                                 prueba::LimiteDeArchivo limite(fs::file_size(p.RutaZip()) + 64);
+                                                 ok = p.Adicionar();
+                                             } else {
+                                                 ok = p.Adicionar();
+                                             }
+                                             fs::permissions(p.envios, fs::perms::owner_all);
+                                             return ok;
+                                         },
+                                         kNoIncorporada},
+                      CasoFallaEscritura{"DiscoLleno",
+                                         [](AdicionarZipPrueba& p) {
+                                             // Large enough for the companions, not for the new archive.
+                                             prueba::LimiteDeArchivo limite(fs::file_size(p.RutaZip()) + 64);
+                                             return p.Adicionar();
+                                         },
+                                         kNoIncorporada},
+                      CasoFallaEscritura{"CompanionIlegible",
+                                         [](AdicionarZipPrueba& p) {
+                                             fs::create_directories(p.reportes / (std::string(kReporte) + "2"));
+                                             return p.Adicionar();
+                                         },
+                                         std::string("NO SE PUDO GRABAR ") + kReporte + "2"}),
+    [](const ::testing::TestParamInfo<CasoFallaEscritura>& caso) { return std::string(caso.param.nombre); });
 
 struct CasoNombre {
     const char* reporte;
@@ -311,11 +296,10 @@ TEST_P(NombreArchivoZipTabla, PorPosicion) {
     EXPECT_EQ(AdicionarZip::NombreArchivoZip(GetParam().reporte), GetParam().zip);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, NombreArchivoZipTabla,
-    ::testing::Values(CasoNombre{"P60004_NV3895_1202_OA.DJ", "P60004_3895_122002_OA.ZIP"},
-                      CasoNombre{"M01234_NV0042_0199_OA.DJ", "M01234_0042_012099_OA.ZIP"},
-                      CasoNombre{"CORTO.DJ", "CORTO.D20.ZIP"}, CasoNombre{"", "20.ZIP"}));
+INSTANTIATE_TEST_SUITE_P(Casos, NombreArchivoZipTabla,
+                         ::testing::Values(CasoNombre{"P60004_NV3895_1202_OA.DJ", "P60004_3895_122002_OA.ZIP"},
+                                           CasoNombre{"M01234_NV0042_0199_OA.DJ", "M01234_0042_012099_OA.ZIP"},
+                                           CasoNombre{"CORTO.DJ", "CORTO.D20.ZIP"}, CasoNombre{"", "20.ZIP"}));
 
 }  // namespace
 }  // namespace teso

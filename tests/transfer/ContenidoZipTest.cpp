@@ -1,9 +1,9 @@
 #include "transfer/ContenidoZip.h"
 
 #include "declaration/ArchivoZip.h"
-#include "support/PruebasZip.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
+#include "support/PruebasZip.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +50,7 @@ TEST_P(ArchivosFaltantesTabla, ListaYMensaje) {
     }
 }
 
-std::vector<std::string> Con(std::vector<std::string> items, std::size_t quitar,
-                             const std::string& poner) {
+std::vector<std::string> Con(std::vector<std::string> items, std::size_t quitar, const std::string& poner) {
     items.at(quitar) = poner;
     return items;
 }
@@ -63,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ArchivosFaltantesTabla,
     ::testing::Values(
         CasoFaltantes{"los siete", kEsperados, "", ""},
-        CasoFaltantes{"en otro orden",
-                      {kEsperados[6], kEsperados[0], kEsperados[5], kEsperados[1], kEsperados[4],
-                       kEsperados[2], kEsperados[3]},
-                      "",
-                      ""},
+        CasoFaltantes{
+            "en otro orden",
+            {kEsperados[6], kEsperados[0], kEsperados[5], kEsperados[1], kEsperados[4], kEsperados[2], kEsperados[3]},
+            "",
+            ""},
         CasoFaltantes{"sin extension", Con(kEsperados, 0, "DEMFINAL"), "", ""},
         CasoFaltantes{"minusculas y blancos", Con(kEsperados, 1, "  afifinal.dbf "), "", ""},
         CasoFaltantes{"uno de mas",
@@ -77,14 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                           return items;
                       }(),
                       "NO", kCantidad},
-        CasoFaltantes{"uno de menos",
-                      std::vector<std::string>(kEsperados.begin(), kEsperados.end() - 1), "NO",
+        CasoFaltantes{"uno de menos", std::vector<std::string>(kEsperados.begin(), kEsperados.end() - 1), "NO",
                       kCantidad},
         CasoFaltantes{"ninguno", {}, "NO", kCantidad},
-        CasoFaltantes{"falta una tabla", Con(kEsperados, 3, "OTRA.DBF"), "SALFINAL.DBF\r",
-                      kFaltan + "SALFINAL.DBF\r"},
-        CasoFaltantes{"faltan dos, en el orden esperado",
-                      Con(Con(kEsperados, 3, "OTRA.DBF"), 0, "OTRA2.DBF"),
+        CasoFaltantes{"falta una tabla", Con(kEsperados, 3, "OTRA.DBF"), "SALFINAL.DBF\r", kFaltan + "SALFINAL.DBF\r"},
+        CasoFaltantes{"faltan dos, en el orden esperado", Con(Con(kEsperados, 3, "OTRA.DBF"), 0, "OTRA2.DBF"),
                       "DEMFINAL.DBF\rSALFINAL.DBF\r", kFaltan + "DEMFINAL.DBF\rSALFINAL.DBF\r"}));
 
 class ZipContenidoOkPrueba : public ::testing::Test {
@@ -146,11 +142,9 @@ TEST_F(ZipContenidoOkPrueba, ArchivoIlegibleDaUnMensajeClaro) {
         const fs::path ruta = carpeta.Ruta() / "ROTO.ZIP";
         prueba::EscribirArchivo(ruta, caso.bytes);
         DialogosGuionados propios;
-        EXPECT_FALSE(ZipContenidoOk(ruta, kEsperados[4], kEsperados[5], kEsperados[6], propios))
-            << caso.caso;
+        EXPECT_FALSE(ZipContenidoOk(ruta, kEsperados[4], kEsperados[5], kEsperados[6], propios)) << caso.caso;
         ASSERT_EQ(propios.llamadas.size(), 1U) << caso.caso;
-        EXPECT_TRUE(propios.llamadas[0].texto.starts_with("NO SE PUEDE LEER EL ARCHIVO ZIP :\r\r"))
-            << caso.caso;
+        EXPECT_TRUE(propios.llamadas[0].texto.starts_with("NO SE PUEDE LEER EL ARCHIVO ZIP :\r\r")) << caso.caso;
         EXPECT_NE(propios.llamadas[0].texto.find("ROTO.ZIP"), std::string::npos) << caso.caso;
         EXPECT_EQ(propios.llamadas[0].titulo, " ERROR");
         EXPECT_EQ(propios.llamadas[0].icono, Icono::Critico);

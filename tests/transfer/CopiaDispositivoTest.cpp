@@ -70,7 +70,8 @@ TEST_F(Copia, ArchivoExistentePreguntaAntesDeReemplazar) {
             EXPECT_EQ(d.llamadas[1].titulo, " YA EXISTE");
             EXPECT_EQ(d.llamadas[1].icono, Icono::Pregunta);
         }
-        EXPECT_EQ(d.Mensajes(), c.copiado ? std::vector<std::string>{"ARCHIVO COPIADO OK"} : std::vector<std::string>{});
+        EXPECT_EQ(d.Mensajes(),
+                  c.copiado ? std::vector<std::string>{"ARCHIVO COPIADO OK"} : std::vector<std::string>{});
         EXPECT_EQ(prueba::LeerArchivo(destino / kZip), c.copiado ? bytes : "copia anterior");
         EXPECT_EQ(prueba::NombresEn(destino), std::vector<std::string>{kZip});
         EXPECT_EQ(prueba::LeerArchivo(programa.Envios() / kZip), bytes);
@@ -88,7 +89,8 @@ TEST_F(Copia, CopiaQueFallaNoDejaMedioArchivo) {
     // The system's reason, as the C++ library passes it on (sendfile reports a short write as
     // an I/O error).
     const std::string motivo = dialogos.Mensajes()[0];
-    EXPECT_TRUE(motivo == T("El archivo excede el tamaño permitido") || motivo == "Error de E/S de dispositivo") << motivo;
+    EXPECT_TRUE(motivo == T("El archivo excede el tamaño permitido") || motivo == "Error de E/S de dispositivo")
+        << motivo;
     EXPECT_EQ(dialogos.llamadas.back().titulo, "");
     EXPECT_EQ(dialogos.llamadas.back().icono, Icono::Ninguno);
     EXPECT_EQ(prueba::LeerArchivo(destino / kZip), "copia anterior");

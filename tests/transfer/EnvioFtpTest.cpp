@@ -119,8 +119,8 @@ TEST_F(EnvioFtpPrueba, SubeElArchivoYGrabaElRecibo) {
     EXPECT_EQ(dialogos.llamadas[0].texto, PreguntaTamano());
     EXPECT_EQ(dialogos.llamadas[0].titulo, " TRANSFER");
     EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Exclamacion);
-    EXPECT_EQ(dialogos.llamadas[1].texto, "SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " +
-                                              Recibo::Nombre(Nombre()) + " EN 'RECIBOS'");
+    EXPECT_EQ(dialogos.llamadas[1].texto,
+              "SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " + Recibo::Nombre(Nombre()) + " EN 'RECIBOS'");
 
     // The server holds the same bytes, which 7-Zip still opens with the run's password.
     EXPECT_EQ(prueba::LeerArchivo(EnServidor()), Bytes());
@@ -147,8 +147,9 @@ TEST_F(EnvioFtpPrueba, SubeElArchivoYGrabaElRecibo) {
     ASSERT_EQ(stat(EnServidor().c_str(), &datos), 0);
     std::tm utc{};
     gmtime_r(&datos.st_mtime, &utc);
-    EXPECT_EQ((*valores)[9],
-              Recibo::FechaYHora({{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday}, utc.tm_hour, utc.tm_min, utc.tm_sec}));
+    EXPECT_EQ(
+        (*valores)[9],
+        Recibo::FechaYHora({{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday}, utc.tm_hour, utc.tm_min, utc.tm_sec}));
     EXPECT_EQ((*valores)[10], tamano);
     EXPECT_EQ((*valores)[11], "BINARIO");
 }
@@ -180,10 +181,10 @@ TEST_F(EnvioFtpPrueba, DuplicadoPreguntaYRespetaLaRespuesta) {
     dialogos.respuestas = {true, false};
     EXPECT_FALSE(Enviar().has_value());
     ASSERT_EQ(dialogos.llamadas.size(), 2U);
-    EXPECT_EQ(dialogos.llamadas[1].texto.rfind("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\rProcesados :\r     " +
-                                                   anterior + "  con fecha ",
-                                               0),
-              0U)
+    EXPECT_EQ(
+        dialogos.llamadas[1].texto.rfind(
+            "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\rProcesados :\r     " + anterior + "  con fecha ", 0),
+        0U)
         << dialogos.llamadas[1].texto;
     EXPECT_EQ(dialogos.llamadas[1].titulo, " " + Nombre());
     NadaEnviado();
@@ -240,8 +241,8 @@ TEST_F(EnvioFtpPrueba, CuentaQueNoSirve) {
         std::string ini;
         std::string mensaje;
     } casos[] = {
-        {"clave equivocada", "[FTP]\nServidor=127.0.0.1\nPuerto=" + std::to_string(Servidor().Puerto()) + "\nClave=otra\n",
-         kCompruebe},
+        {"clave equivocada",
+         "[FTP]\nServidor=127.0.0.1\nPuerto=" + std::to_string(Servidor().Puerto()) + "\nClave=otra\n", kCompruebe},
         {"sin clave", "[FTP]\nServidor=127.0.0.1\nPuerto=" + std::to_string(Servidor().Puerto()) + "\nClave=\n",
          T("No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la contraseña que estén "
            "establecidas")},

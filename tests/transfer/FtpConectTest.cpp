@@ -182,10 +182,8 @@ TEST_P(FtpVersion, SoloElPrimerPuntoRefCuenta) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FtpVersion,
-    ::testing::Values(CasoVersion{"actual", {kVersion}, true},
-                      CasoVersion{"anterior", {"TESO DDJJ v 140.REF"}, false},
-                      CasoVersion{"sin archivo", {}, false},
-                      CasoVersion{"sin .REF", {"TESO DDJJ v 141.TXT"}, false},
+    ::testing::Values(CasoVersion{"actual", {kVersion}, true}, CasoVersion{"anterior", {"TESO DDJJ v 140.REF"}, false},
+                      CasoVersion{"sin archivo", {}, false}, CasoVersion{"sin .REF", {"TESO DDJJ v 141.TXT"}, false},
                       CasoVersion{"otra letra", {"teso ddjj v 141.REF"}, false},
                       CasoVersion{"numero mas largo", {"TESO DDJJ v 1410.REF"}, false},
                       CasoVersion{"dos, la anterior primero", {"TESO DDJJ v 140.REF", kVersion}, false},
@@ -236,8 +234,8 @@ TEST_P(FtpDuplicado, PreguntaConLoHalladoYRespetaLaRespuesta) {
         Servidor().PonerArchivo("/BK-TESOTRF-PROC", a);
         PonerFecha(Servidor().Carpeta("/BK-TESOTRF-PROC") / a, kMomento + 86400 + 61);
     }
-    const std::string pregunta =
-        "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + GetParam().informe + "\r\rPROCEDE A ENVIAR INFORMACION ?";
+    const std::string pregunta = "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + GetParam().informe +
+                                 "\r\rPROCEDE A ENVIAR INFORMACION ?";
     for (const bool respuesta : {true, false}) {
         dialogos.llamadas.clear();
         dialogos.respuestas = {respuesta};
@@ -359,8 +357,8 @@ TEST_F(Ftp, NombresConSaltoDeLineaNoLleganAlServidor) {
     prueba::EscribirArchivo(local.Ruta() / "A.ZIP", "x");
     EXPECT_FALSE(ftp->SubirArchivo((local.Ruta() / "A.ZIP").string(), "../A.ZIP"));
     EXPECT_FALSE(ftp->SubirArchivo((local.Ruta() / "A.ZIP").string(), "A\r\nDELE B"));
-    EXPECT_EQ(dialogos.Mensajes(),
-              (std::vector<std::string>{"ERROR AL SUBIR EL ARCHIVO ../A.ZIP", "ERROR AL SUBIR EL ARCHIVO A\r\nDELE B"}));
+    EXPECT_EQ(dialogos.Mensajes(), (std::vector<std::string>{"ERROR AL SUBIR EL ARCHIVO ../A.ZIP",
+                                                             "ERROR AL SUBIR EL ARCHIVO A\r\nDELE B"}));
     EXPECT_FALSE(fs::exists(Servidor().Carpeta("/") / "A.ZIP"));
 }
 
@@ -418,29 +416,39 @@ TEST_P(FtpListadoVersion, NuncaUsaUnNombreQueSaleDeLaCarpeta) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, FtpListadoVersion,
     ::testing::Values(
-        CasoListado{"barra antes", "type=file;size=1; ../TESO DDJJ v 140.REF\r\ntype=file;size=1; TESO DDJJ v 141.REF\r\n",
-                    true, {}},
-        CasoListado{"solo nombres peligrosos",
-                    "type=file;size=1; /etc/TESO DDJJ v 141.REF\r\ntype=file; ..\r\ntype=file; a\\TESO DDJJ v 141.REF\r\n",
-                    false, {kErrorVersion}},
-        CasoListado{"carpeta .REF primero", "type=dir; X.REF\r\ntype=cdir; .\r\ntype=file; TESO DDJJ v 141.REF\r\n", true, {}},
+        CasoListado{"barra antes",
+                    "type=file;size=1; ../TESO DDJJ v 140.REF\r\ntype=file;size=1; TESO DDJJ v 141.REF\r\n",
+                    true,
+                    {}},
+        CasoListado{
+            "solo nombres peligrosos",
+            "type=file;size=1; /etc/TESO DDJJ v 141.REF\r\ntype=file; ..\r\ntype=file; a\\TESO DDJJ v 141.REF\r\n",
+            false,
+            {kErrorVersion}},
+        CasoListado{
+            "carpeta .REF primero", "type=dir; X.REF\r\ntype=cdir; .\r\ntype=file; TESO DDJJ v 141.REF\r\n", true, {}},
         CasoListado{"sin hechos", " TESO DDJJ v 141.REF\n", true, {}},
-        CasoListado{"basura",
-                    "esto-no-es-un-listado\r\n",
-                    false,
-                    {T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rEL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS NO "
-                       "VÁLIDA (LÍNEA 1)"),
-                     kErrorVersion}},
-        CasoListado{"tamano negativo",
-                    "type=file;size=1; A.TXT\r\ntype=file;size=-4; TESO DDJJ v 141.REF\r\n",
-                    false,
-                    {T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rEL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS NO "
-                       "VÁLIDA (LÍNEA 2)"),
-                     kErrorVersion}},
-        CasoListado{"binario", std::string("\0\xff\x01 \x80\r\n", 7), false,
-                    {T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rEL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS NO "
-                       "VÁLIDA (LÍNEA 1)"),
-                     kErrorVersion}}),
+        CasoListado{
+            "basura",
+            "esto-no-es-un-listado\r\n",
+            false,
+            {T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rEL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS NO "
+               "VÁLIDA (LÍNEA 1)"),
+             kErrorVersion}},
+        CasoListado{
+            "tamano negativo",
+            "type=file;size=1; A.TXT\r\ntype=file;size=-4; TESO DDJJ v 141.REF\r\n",
+            false,
+            {T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rEL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS NO "
+               "VÁLIDA (LÍNEA 2)"),
+             kErrorVersion}},
+        CasoListado{
+            "binario",
+            std::string("\0\xff\x01 \x80\r\n", 7),
+            false,
+            {T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rEL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS NO "
+               "VÁLIDA (LÍNEA 1)"),
+             kErrorVersion}}),
     NombreCaso<CasoListado>);
 
 TEST(FtpListado, UnListadoEnormeSeRechazaSinAgotarLaMemoria) {
@@ -463,9 +471,10 @@ TEST(FtpListado, UnListadoEnormeSeRechazaSinAgotarLaMemoria) {
 }
 
 TEST(FtpListado, LosNombresPeligrososNoAparecenEnElInforme) {
-    ServidorFtp servidor(ConListado("/TESOTRF", "type=file;size=5;modify=20030615143200; P60004_3901_122002_OA.ZIP\r\n"
-                                                "type=file;size=5;modify=20030615143200; ../P60004_3902_122002_OA.ZIP\r\n"
-                                                "type=file;size=5;modify=fecha-rota; P60004_3903_122002_OA.ZIP\r\n"));
+    ServidorFtp servidor(ConListado("/TESOTRF",
+                                    "type=file;size=5;modify=20030615143200; P60004_3901_122002_OA.ZIP\r\n"
+                                    "type=file;size=5;modify=20030615143200; ../P60004_3902_122002_OA.ZIP\r\n"
+                                    "type=file;size=5;modify=fecha-rota; P60004_3903_122002_OA.ZIP\r\n"));
     ASSERT_TRUE(servidor.Activo()) << servidor.Error();
     prueba::DialogosGuionados dialogos;
     dialogos.respuestas = {false};

@@ -6,8 +6,8 @@
 #include "common/Texto.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
-#include "support/RecepcionPrueba.h"
 #include "support/PruebasZip.h"
+#include "support/RecepcionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@ namespace teso {
 namespace {
 
 namespace fs = std::filesystem;
-
 
 std::string Codificado(const std::vector<std::string>& lineas) {
     std::string bytes;
@@ -30,7 +29,8 @@ TEST(Recibo, NombreDelArchivo) {
 }
 
 TEST(Recibo, LasTreceLineas) {
-    const auto lineas = Recibo::Lineas(prueba::RecepcionDePrueba(), "  MUNICIPALIDAD DE EJEMPLO  ", "P60004_3895_122002_OA.REC");
+    const auto lineas =
+        Recibo::Lineas(prueba::RecepcionDePrueba(), "  MUNICIPALIDAD DE EJEMPLO  ", "P60004_3895_122002_OA.REC");
     const std::array<std::string, 13> esperadas{"v 141",
                                                 "MUNICIPALIDAD DE EJEMPLO",
                                                 "P60004",
@@ -166,8 +166,8 @@ TEST_F(ReciboArchivo, LoQueNoEsUnReciboDeEstaVersionNoSeMuestra) {
          " ERROR"},
         {"quinta fuera de rango", Codificado({"v 141", "E", "P", "2002/12"}) + "999\r\n",
          kDanada + T("5 DEL ACUSE DE RECIBO ESTÁ DAÑADA"), " ERROR"},
-        {"ultima enorme", Codificado({"v 141", "E", "P", "2002/12", "O", "A", "Z", "F", "1", "Z", "F", "1"}) +
-                              std::string(50000, '2'),
+        {"ultima enorme",
+         Codificado({"v 141", "E", "P", "2002/12", "O", "A", "Z", "F", "1", "Z", "F", "1"}) + std::string(50000, '2'),
          kDanada + T("13 DEL ACUSE DE RECIBO ESTÁ DAÑADA"), " ERROR"},
     };
     for (const auto& c : casos) {

@@ -1,8 +1,8 @@
 #include "transfer/VersionArchivo.h"
 
 #include "declaration/ArchivoZip.h"
-#include "support/PruebasZip.h"
 #include "support/CarpetaTemporal.h"
+#include "support/PruebasZip.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,7 @@ using prueba::LeerArchivo;
 
 std::size_t Ocurrencias(const std::string& texto, const std::string& buscado) {
     std::size_t cuantas = 0;
-    for (auto pos = texto.find(buscado); pos != std::string::npos; pos = texto.find(buscado, pos + 1))
-        ++cuantas;
+    for (auto pos = texto.find(buscado); pos != std::string::npos; pos = texto.find(buscado, pos + 1)) ++cuantas;
     return cuantas;
 }
 
@@ -84,28 +83,26 @@ const std::string kCifrada = CifrarVersion(kEtiquetaVersion);
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ArchivoVersionOkTabla,
-    ::testing::Values(
-        CasoVersion{"con la linea de version", kRelleno + LineaVersion(), true},
-        CasoVersion{"solo la linea de 31 bytes", LineaVersion().substr(2), true},
-        CasoVersion{"otras marcas, misma etiqueta",
-                    kRelleno + "\r\n" + "############" + kCifrada + "#####\r\n", true},
-        // The line read then starts with the LF and still holds the scrambled tag.
-        CasoVersion{"un byte despues", kRelleno + LineaVersion() + "X", true},
-        CasoVersion{"veinte bytes despues", kRelleno + LineaVersion() + std::string(20, 'X'),
-                    false},
-        CasoVersion{"sin CR LF final", kRelleno + LineaVersion().substr(0, 31), false},
-        CasoVersion{"etiqueta sin cifrar",
-                    kRelleno + "\r\n" + std::string(kMarcaInicioVersion) + "TESODDJJV141" +
-                        std::string(kMarcaFinVersion) + "\r\n",
-                    false},
-        CasoVersion{"etiqueta de otra version",
-                    kRelleno + "\r\n" + std::string(kMarcaInicioVersion) +
-                        CifrarVersion("TESO DDJJ v 140") + std::string(kMarcaFinVersion) + "\r\n",
-                    false},
-        CasoVersion{"etiqueta lejos del final", kRelleno + kCifrada + kRelleno.substr(0, 40), false},
-        CasoVersion{"sin version", kRelleno, false},
-        CasoVersion{"mas corto que 31 bytes", LineaVersion().substr(3), false},
-        CasoVersion{"vacio", "", false}, CasoVersion{"inexistente", "<sin archivo>", false}));
+    ::testing::Values(CasoVersion{"con la linea de version", kRelleno + LineaVersion(), true},
+                      CasoVersion{"solo la linea de 31 bytes", LineaVersion().substr(2), true},
+                      CasoVersion{"otras marcas, misma etiqueta",
+                                  kRelleno + "\r\n" + "############" + kCifrada + "#####\r\n", true},
+                      // The line read then starts with the LF and still holds the scrambled tag.
+                      CasoVersion{"un byte despues", kRelleno + LineaVersion() + "X", true},
+                      CasoVersion{"veinte bytes despues", kRelleno + LineaVersion() + std::string(20, 'X'), false},
+                      CasoVersion{"sin CR LF final", kRelleno + LineaVersion().substr(0, 31), false},
+                      CasoVersion{"etiqueta sin cifrar",
+                                  kRelleno + "\r\n" + std::string(kMarcaInicioVersion) + "TESODDJJV141" +
+                                      std::string(kMarcaFinVersion) + "\r\n",
+                                  false},
+                      CasoVersion{"etiqueta de otra version",
+                                  kRelleno + "\r\n" + std::string(kMarcaInicioVersion) +
+                                      CifrarVersion("TESO DDJJ v 140") + std::string(kMarcaFinVersion) + "\r\n",
+                                  false},
+                      CasoVersion{"etiqueta lejos del final", kRelleno + kCifrada + kRelleno.substr(0, 40), false},
+                      CasoVersion{"sin version", kRelleno, false},
+                      CasoVersion{"mas corto que 31 bytes", LineaVersion().substr(3), false},
+                      CasoVersion{"vacio", "", false}, CasoVersion{"inexistente", "<sin archivo>", false}));
 
 TEST(GrabarVersion, ComentarioDelZipQueSeReemplazaYNoSeRepite) {
     CarpetaTemporal carpeta;

@@ -43,17 +43,31 @@ std::vector<CasoAncho> CasosDatosemp() {
         {"SoloLaPrimeraLineaErronea",
          Con(113, 'A', "\r\n") + Con(113, 'B', "\r\n") + Con(112, 'C', "\r\n") + Con(100, 'D', "\r\n") +
              Con(113, 'E', "\r\n") + Con(5, 'F', "\r\n"),
-         false, 0, {"LA LINEA 3 TIENE LONGITUD 112"}},
-        {"LineaVaciaAlFinal", Con(113, 'A', "\r\n") + Con(113, 'B', "\r\n") + "\r\n", false, 0,
+         false,
+         0,
+         {"LA LINEA 3 TIENE LONGITUD 112"}},
+        {"LineaVaciaAlFinal",
+         Con(113, 'A', "\r\n") + Con(113, 'B', "\r\n") + "\r\n",
+         false,
+         0,
          {"LA LINEA 3 TIENE LONGITUD 0"}},
         {"ArchivoVacio", "", false, 0, kSinRegistros},
         {"NuloDentroDeLaLinea", conNulo + "\r\n", true, 1, {}},
         {"NuloQueAgregaUnCaracter", conNulo + "C\r\n", false, 0, {"LA LINEA 1 TIENE LONGITUD 114"}},
-        {"LfTrasCrLfAbreLaLineaSiguiente", Con(113, 'A', "\r\n") + "\n" + Con(113, 'B', "\r\n"), false, 0,
+        {"LfTrasCrLfAbreLaLineaSiguiente",
+         Con(113, 'A', "\r\n") + "\n" + Con(113, 'B', "\r\n"),
+         false,
+         0,
          {"LA LINEA 2 TIENE LONGITUD 114"}},
-        {"SinRetornoDeCarro", Con(113, 'A', "\n") + Con(113, 'B', "\n") + Con(113, 'C', "\n"), false, 0,
+        {"SinRetornoDeCarro",
+         Con(113, 'A', "\n") + Con(113, 'B', "\n") + Con(113, 'C', "\n"),
+         false,
+         0,
          {"LA LINEA 1 TIENE LONGITUD 342"}},
-        {"LineaMuyLarga", Con(1000000, 'Z', "\r\n") + Con(113, 'A', "\r\n"), false, 0,
+        {"LineaMuyLarga",
+         Con(1000000, 'Z', "\r\n") + Con(113, 'A', "\r\n"),
+         false,
+         0,
          {"LA LINEA 1 TIENE LONGITUD 1000000"}},
     };
 }
@@ -74,7 +88,8 @@ TEST_P(AnchoDeLinea, BloqueDelReporteYCantidadDeLineas) {
         EXPECT_TRUE(dialogos.llamadas.empty());
         return;
     }
-    std::vector<std::string> esperado{"            ERRORES EN ARCHIVOS TXT", kRaya, "DATOSEMP.TXT (113 Posiciones)", kRaya};
+    std::vector<std::string> esperado{"            ERRORES EN ARCHIVOS TXT", kRaya, "DATOSEMP.TXT (113 Posiciones)",
+                                      kRaya};
     esperado.insert(esperado.end(), caso.hallazgos.begin(), caso.hallazgos.end());
     esperado.insert(esperado.end(), {kRaya, "", "VERIFIQUE EL ANCHO DE LOS ARCHIVOS.",
                                      "PUEDEN HABER INSERTOS CARACTERES NULOS QUE ALTERAN EL ANCHO DEL MISMO"});
@@ -131,9 +146,10 @@ TEST_F(ComprobacionTXT, ReporteConUnBloquePorArchivoEnElOrdenDeLaSeleccion) {
         ASSERT_EQ(colec.Disenos().size(), 4U);
         EXPECT_EQ(colec.Disenos()[1].CantidadLineas(), 1U);
         EXPECT_EQ(colec.Disenos()[3].CantidadLineas(), 2U);
-        EXPECT_EQ(pantalla.leyendas,
-                  (std::vector<std::string>{"VERIFICANDO AFILIADO.TXT. ESPERE ...", "VERIFICANDO DATOSEMP.TXT. ESPERE ...",
-                                            "VERIFICANDO SALARIO.TXT. ESPERE ...", "VERIFICANDO REVISTA.TXT. ESPERE ..."}));
+        EXPECT_EQ(
+            pantalla.leyendas,
+            (std::vector<std::string>{"VERIFICANDO AFILIADO.TXT. ESPERE ...", "VERIFICANDO DATOSEMP.TXT. ESPERE ...",
+                                      "VERIFICANDO SALARIO.TXT. ESPERE ...", "VERIFICANDO REVISTA.TXT. ESPERE ..."}));
         EXPECT_EQ(pantalla.anchoBarra, 4585);
         nombre = colec.NombreReporte();
     }
@@ -146,18 +162,35 @@ TEST_F(ComprobacionTXT, ReporteConUnBloquePorArchivoEnElOrdenDeLaSeleccion) {
     const std::string sello = nombre.substr(7, 10);
     EXPECT_TRUE(sello == antes || sello == despues) << sello;
     EXPECT_EQ(TextosReporte(carpeta.ReportesErr() / nombre),
-              (std::vector<std::string>{"            ERRORES EN ARCHIVOS TXT", kRaya,
-                                        "AFILIADO.TXT (158 Posiciones)", kRaya, kSinRegistros[0], kSinRegistros[1], kRaya, "",
-                                        "DATOSEMP.TXT (113 Posiciones)", kRaya, kRaya, "",
-                                        "SALARIO.TXT (122 Posiciones)", kRaya, "LA LINEA 2 TIENE LONGITUD 92", kRaya, "",
-                                        "REVISTA.TXT (144 Posiciones)", kRaya, kRaya, "",
+              (std::vector<std::string>{"            ERRORES EN ARCHIVOS TXT",
+                                        kRaya,
+                                        "AFILIADO.TXT (158 Posiciones)",
+                                        kRaya,
+                                        kSinRegistros[0],
+                                        kSinRegistros[1],
+                                        kRaya,
+                                        "",
+                                        "DATOSEMP.TXT (113 Posiciones)",
+                                        kRaya,
+                                        kRaya,
+                                        "",
+                                        "SALARIO.TXT (122 Posiciones)",
+                                        kRaya,
+                                        "LA LINEA 2 TIENE LONGITUD 92",
+                                        kRaya,
+                                        "",
+                                        "REVISTA.TXT (144 Posiciones)",
+                                        kRaya,
+                                        kRaya,
+                                        "",
                                         "VERIFIQUE EL ANCHO DE LOS ARCHIVOS.",
                                         "PUEDEN HABER INSERTOS CARACTERES NULOS QUE ALTERAN EL ANCHO DEL MISMO"}));
 
     ASSERT_EQ(dialogos.llamadas.size(), 2U);
     EXPECT_EQ(dialogos.llamadas[0].tipo, "mensaje");
-    EXPECT_EQ(dialogos.llamadas[0].texto, "SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " +
-                                              nombre + " EN 'REPORTES DE ERRORES'");
+    EXPECT_EQ(dialogos.llamadas[0].texto,
+              "SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " + nombre +
+                  " EN 'REPORTES DE ERRORES'");
     EXPECT_EQ(dialogos.llamadas[0].titulo, " ERROR");
     EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Critico);
     ASSERT_EQ(dialogos.visores.size(), 1U);

@@ -13,28 +13,19 @@ using conversion_txt::ValorCampo;
 
 TEST(FechaOVacio, FormaCortaDelSistema) {
     const std::vector<std::pair<std::string, std::optional<Fecha>>> casos{
-        {"15/06/2003", Fecha{2003, 6, 15}},
-        {" 1/6/2003 ", Fecha{2003, 6, 1}},
-        {"15-06-2003", Fecha{2003, 6, 15}},
-        {"29/02/2000", Fecha{2000, 2, 29}},
-        {"29/02/1900", std::nullopt},
-        {"31/04/2003", std::nullopt},
-        {"00/00/0000", std::nullopt},
-        {"          ", std::nullopt},
-        {"", std::nullopt},
-        {"2003/06/15", std::nullopt},
-        {"15/06/03", std::nullopt},
-        {"15/06-2003", std::nullopt},
-        {"15/06/2003x", std::nullopt},
-        {"150/6/2003", std::nullopt},
+        {"15/06/2003", Fecha{2003, 6, 15}}, {" 1/6/2003 ", Fecha{2003, 6, 1}}, {"15-06-2003", Fecha{2003, 6, 15}},
+        {"29/02/2000", Fecha{2000, 2, 29}}, {"29/02/1900", std::nullopt},      {"31/04/2003", std::nullopt},
+        {"00/00/0000", std::nullopt},       {"          ", std::nullopt},      {"", std::nullopt},
+        {"2003/06/15", std::nullopt},       {"15/06/03", std::nullopt},        {"15/06-2003", std::nullopt},
+        {"15/06/2003x", std::nullopt},      {"150/6/2003", std::nullopt},
     };
     for (const auto& [texto, fecha] : casos) EXPECT_EQ(FechaOVacio(texto), fecha) << "'" << texto << "'";
 }
 
 TEST(ValorCampo, NumerosConDecimalesImplicitos) {
     const std::vector<std::tuple<std::string, int, double>> casos{
-        {"000012345", 2, 123.45}, {"00000-100", 2, 0},    {"-00000100", 2, -1}, {"         ", 2, 0},
-        {" 1 2 3   ", 0, 123},    {"+00000012", 0, 12},   {"12.5xxxxx", 0, 12.5}, {"ABCDEFGHI", 0, 0},
+        {"000012345", 2, 123.45}, {"00000-100", 2, 0},          {"-00000100", 2, -1},   {"         ", 2, 0},
+        {" 1 2 3   ", 0, 123},    {"+00000012", 0, 12},         {"12.5xxxxx", 0, 12.5}, {"ABCDEFGHI", 0, 0},
         {"000000001", 2, 0.01},   {"999999999", 2, 9999999.99},
     };
     for (const auto& [columnas, decimales, esperado] : casos) {

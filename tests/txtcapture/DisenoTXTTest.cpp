@@ -46,7 +46,8 @@ TEST_P(DisenoDeClase, CamposSeguidosQueLlenanLaTablaModelo) {
         }
         if (campo.tipo == 'N') {
             // All the digits of the columns, a sign and the decimal point.
-            EXPECT_GE(static_cast<std::size_t>(dbf.ancho), campo.ancho + 1 + (campo.decimales > 0 ? 1 : 0)) << campo.nombre;
+            EXPECT_GE(static_cast<std::size_t>(dbf.ancho), campo.ancho + 1 + (campo.decimales > 0 ? 1 : 0))
+                << campo.nombre;
             EXPECT_EQ(dbf.decimales, campo.decimales) << campo.nombre;
         }
         if (campo.tipo == 'D') {

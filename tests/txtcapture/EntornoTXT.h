@@ -38,7 +38,9 @@ protected:
         return bytes;
     }
 
-    void Escribir(const std::string& archivo, const std::string& bytes) const { EscribirArchivo(datos / archivo, bytes); }
+    void Escribir(const std::string& archivo, const std::string& bytes) const {
+        EscribirArchivo(datos / archivo, bytes);
+    }
 
     /// The texts of a report of 86-byte lines, trailing blanks removed; fails the test when a
     /// line is not 80 characters, "1000" and CR LF.

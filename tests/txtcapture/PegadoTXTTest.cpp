@@ -27,14 +27,32 @@ std::string Ancho(const std::string& texto, std::size_t ancho) {
 }
 
 std::string LineaSalarioP(const std::string& importe, const std::string& nrodoc = "12345678") {
-    return Linea({"P60004", "1", nrodoc, "LEG00001", "P", "01", "2002/12", "01", "A", "O", "A1B2C3", "A1B2C3D4", "RSA",
-                  Ancho("SERV ANT 2003", 25), importe, "00012", "  ", "003", Ancho("PROG 1", 20), "0001"},
+    return Linea({"P60004",
+                  "1",
+                  nrodoc,
+                  "LEG00001",
+                  "P",
+                  "01",
+                  "2002/12",
+                  "01",
+                  "A",
+                  "O",
+                  "A1B2C3",
+                  "A1B2C3D4",
+                  "RSA",
+                  Ancho("SERV ANT 2003", 25),
+                  importe,
+                  "00012",
+                  "  ",
+                  "003",
+                  Ancho("PROG 1", 20),
+                  "0001"},
                  122);
 }
 
 std::string LineaAfiliado(const std::string& apenom, const std::string& fecnac) {
-    return Linea({"P60004", "1", "12345678", "20123456786", Ancho(apenom, 35), Ancho("CALLE 1", 30),
-                  Ancho("VILLA", 20), "6300  ", fecnac, "A", "M", "S", "3", Ancho("ABOGADO", 25), "02"},
+    return Linea({"P60004", "1", "12345678", "20123456786", Ancho(apenom, 35), Ancho("CALLE 1", 30), Ancho("VILLA", 20),
+                  "6300  ", fecnac, "A", "M", "S", "3", Ancho("ABOGADO", 25), "02"},
                  158);
 }
 
@@ -60,7 +78,8 @@ protected:
     /// The names in TABLAS_TRANSFER and their bytes.
     [[nodiscard]] std::map<std::string, std::string> Contenido() const {
         std::map<std::string, std::string> contenido;
-        for (const auto& nombre : prueba::NombresEn(transfer)) contenido[nombre] = prueba::LeerArchivo(transfer / nombre);
+        for (const auto& nombre : prueba::NombresEn(transfer))
+            contenido[nombre] = prueba::LeerArchivo(transfer / nombre);
         return contenido;
     }
 
@@ -206,16 +225,17 @@ TEST_P(ArchivoCambiado, NingunaTablaSeReemplaza) {
 
 INSTANTIATE_TEST_SUITE_P(
     EntreComprobacionYPegado, ArchivoCambiado,
-    ::testing::Values(
-        CasoCambio{"Borrado", [](const std::filesystem::path& r) { std::filesystem::remove(r); },
-                   "NO SE PUEDE LEER EL ARCHIVO SALARIO.TXT"},
-        CasoCambio{"Acortado", [](const std::filesystem::path& r) { std::filesystem::resize_file(r, 124 * 2); },
-                   "EL ARCHIVO SALARIO.TXT CAMBIÓ DESPUÉS DE SU VERIFICACIÓN (LÍNEA 3)"},
-        CasoCambio{"LineaModificada",
-                   [](const std::filesystem::path& r) {
-                       prueba::EscribirArchivo(r, LineaSalarioP("000000100") + "corta\r\n" + LineaSalarioP("000000300"));
-                   },
-                   "EL ARCHIVO SALARIO.TXT CAMBIÓ DESPUÉS DE SU VERIFICACIÓN (LÍNEA 2)"}),
+    ::testing::Values(CasoCambio{"Borrado", [](const std::filesystem::path& r) { std::filesystem::remove(r); },
+                                 "NO SE PUEDE LEER EL ARCHIVO SALARIO.TXT"},
+                      CasoCambio{"Acortado",
+                                 [](const std::filesystem::path& r) { std::filesystem::resize_file(r, 124 * 2); },
+                                 "EL ARCHIVO SALARIO.TXT CAMBIÓ DESPUÉS DE SU VERIFICACIÓN (LÍNEA 3)"},
+                      CasoCambio{"LineaModificada",
+                                 [](const std::filesystem::path& r) {
+                                     prueba::EscribirArchivo(
+                                         r, LineaSalarioP("000000100") + "corta\r\n" + LineaSalarioP("000000300"));
+                                 },
+                                 "EL ARCHIVO SALARIO.TXT CAMBIÓ DESPUÉS DE SU VERIFICACIÓN (LÍNEA 2)"}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(PegadoTXT, DiscoLlenoNoDejaTablasAMedias) {
@@ -232,8 +252,9 @@ TEST_F(PegadoTXT, DiscoLlenoNoDejaTablasAMedias) {
     EXPECT_EQ(resultado, ResultadoPegado::Fallido);
     EXPECT_EQ(Contenido(), antes);
     ASSERT_FALSE(dialogos.Mensajes().empty());
-    EXPECT_EQ(dialogos.Mensajes().back(), T("NO SE PUEDE GRABAR LA TABLA SALARIO.DBF EN TABLAS_TRANSFER\rNO SE MODIFICÓ "
-                                            "NINGUNA TABLA DE TABLAS_TRANSFER."));
+    EXPECT_EQ(dialogos.Mensajes().back(),
+              T("NO SE PUEDE GRABAR LA TABLA SALARIO.DBF EN TABLAS_TRANSFER\rNO SE MODIFICÓ "
+                "NINGUNA TABLA DE TABLAS_TRANSFER."));
 }
 
 }  // namespace

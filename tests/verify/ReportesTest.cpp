@@ -74,7 +74,8 @@ TEST_P(Reportes, ElReporteDeErroresEsElEsperado) {
 
     const std::string reporte = corrida.Reporte();
     ASSERT_EQ(reporte.size() % 86, 0U);
-    for (std::size_t i = 0; i < reporte.size(); i += 86) ASSERT_EQ(reporte.substr(i + 84, 2), "\r\n") << "línea " << i / 86 + 1;
+    for (std::size_t i = 0; i < reporte.size(); i += 86)
+        ASSERT_EQ(reporte.substr(i + 84, 2), "\r\n") << "línea " << i / 86 + 1;
     prueba::CompararConEsperado(reporte, "verify/cases/" + caso.nombre + ".ERR");
 
     // The run ends showing the report and the list of error reports.
@@ -98,47 +99,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Stage 1 clean, one finding in every check of stage 2.
         CasoReporte{"inconsistencias",
-                    {"agente-sin-afiliado", "cargo-sin-revista", "agente-repetido", "cargo-repetido", "liquido-faltante",
-                     "importe-descompensado", "antiguedad-distinta"},
+                    {"agente-sin-afiliado", "cargo-sin-revista", "agente-repetido", "cargo-repetido",
+                     "liquido-faltante", "importe-descompensado", "antiguedad-distinta"},
                     nullptr},
-        CasoReporte{"datosemp",
-                    {"registros-borrados"},
-                    [](const std::filesystem::path& d) {
-                        Modificar(d, "DATOSEMP", false, [](auto& f) {
-                            CambiarFila(f, 0, {{"NOMEMP", Valor()}, {"NCUIT", Valor("30500600051")}, {"DOMICILIO", Valor()}});
-                        });
-                    }},
-        CasoReporte{"afiliado",
-                    {"cuil-erroneo", "nombre-con-digitos", "sexo-invalido", "edad-fuera-de-rango"},
-                    [](const std::filesystem::path& d) {
-                        Modificar(d, "AFILIADO", false, [](auto& f) {
-                            CambiarFila(f, 0, {{"NACIONA", Valor("3")}, {"ESTCIVIL", Valor("r")}, {"ESTUAFI", Valor(7)}});
-                            CambiarFila(f, 1, {{"NRODOC", Valor(999)}, {"APENOM", Valor("LEE")}, {"SEXO", Valor()}});
-                            CambiarFila(f, 7, {{"TIPODOC", Valor(3)}, {"FECNAC", Valor()}, {"ESTUAFI", Valor()}});
-                        });
-                    }},
-        CasoReporte{"revista",
-                    {"sin-fecha-baja", "cargo-mal-formado"},
-                    [](const std::filesystem::path& d) {
-                        Modificar(d, "REVISTA", false, [](auto& f) {
-                            CambiarFila(f, 0, {{"NROLEG", Valor()}, {"ENCPREV", Valor("13")}, {"MODREV", Valor("X")}});
-                            CambiarFila(f, 1, {{"AGRUP", Valor(" z ")}, {"CATRE", Valor("A.1")}, {"CATFU", Valor()}});
-                            CambiarFila(f, 8, {{"REGH", Valor(25)}, {"ENCPREV", Valor("01")}, {"FORPAGO", Valor("X")}});
-                            CambiarFila(f, 9, {{"FECPOS", Valor(Fecha{1930, 1, 1})}, {"CARGO", Valor("1/98DC0567/02")}});
-                            CambiarFila(f, 10, {{"FECBAJA", Valor(Fecha{2003, 1, 1})}, {"TIPODOC", Valor()}});
-                        });
-                    }},
-        CasoReporte{"salario",
-                    {"periodo-erroneo"},
-                    [](const std::filesystem::path& d) {
-                        Modificar(d, "SALARIO", false, [](auto& f) {
-                            CambiarFila(f, 6, {{"NUMLIQ", Valor(2)}, {"TIPOLIQ", Valor("a")}, {"TIPDJUR", Valor("R")}});
-                            CambiarFila(f, 7, {{"TIPCONC", Valor("XXX")}});
-                            CambiarFila(f, 8, {{"CODCEMP", Valor("A1B2C3D4")}, {"DESCRI", Valor("liquido serv ant 2003")}});
-                            CambiarFila(f, 9, {{"TIPCONC", Valor("rsa")}, {"CODCEMP", Valor("a1b2c3d4")}});
-                            CambiarFila(f, 10, {{"IMPORTE", Valor(5)}, {"NROLEG", Valor()}, {"NCARGO", Valor(0)}});
-                        });
-                    }},
+        CasoReporte{
+            "datosemp",
+            {"registros-borrados"},
+            [](const std::filesystem::path& d) {
+                Modificar(d, "DATOSEMP", false, [](auto& f) {
+                    CambiarFila(f, 0, {{"NOMEMP", Valor()}, {"NCUIT", Valor("30500600051")}, {"DOMICILIO", Valor()}});
+                });
+            }},
+        CasoReporte{
+            "afiliado",
+            {"cuil-erroneo", "nombre-con-digitos", "sexo-invalido", "edad-fuera-de-rango"},
+            [](const std::filesystem::path& d) {
+                Modificar(d, "AFILIADO", false, [](auto& f) {
+                    CambiarFila(f, 0, {{"NACIONA", Valor("3")}, {"ESTCIVIL", Valor("r")}, {"ESTUAFI", Valor(7)}});
+                    CambiarFila(f, 1, {{"NRODOC", Valor(999)}, {"APENOM", Valor("LEE")}, {"SEXO", Valor()}});
+                    CambiarFila(f, 7, {{"TIPODOC", Valor(3)}, {"FECNAC", Valor()}, {"ESTUAFI", Valor()}});
+                });
+            }},
+        CasoReporte{
+            "revista",
+            {"sin-fecha-baja", "cargo-mal-formado"},
+            [](const std::filesystem::path& d) {
+                Modificar(d, "REVISTA", false, [](auto& f) {
+                    CambiarFila(f, 0, {{"NROLEG", Valor()}, {"ENCPREV", Valor("13")}, {"MODREV", Valor("X")}});
+                    CambiarFila(f, 1, {{"AGRUP", Valor(" z ")}, {"CATRE", Valor("A.1")}, {"CATFU", Valor()}});
+                    CambiarFila(f, 8, {{"REGH", Valor(25)}, {"ENCPREV", Valor("01")}, {"FORPAGO", Valor("X")}});
+                    CambiarFila(f, 9, {{"FECPOS", Valor(Fecha{1930, 1, 1})}, {"CARGO", Valor("1/98DC0567/02")}});
+                    CambiarFila(f, 10, {{"FECBAJA", Valor(Fecha{2003, 1, 1})}, {"TIPODOC", Valor()}});
+                });
+            }},
+        CasoReporte{
+            "salario",
+            {"periodo-erroneo"},
+            [](const std::filesystem::path& d) {
+                Modificar(d, "SALARIO", false, [](auto& f) {
+                    CambiarFila(f, 6, {{"NUMLIQ", Valor(2)}, {"TIPOLIQ", Valor("a")}, {"TIPDJUR", Valor("R")}});
+                    CambiarFila(f, 7, {{"TIPCONC", Valor("XXX")}});
+                    CambiarFila(f, 8, {{"CODCEMP", Valor("A1B2C3D4")}, {"DESCRI", Valor("liquido serv ant 2003")}});
+                    CambiarFila(f, 9, {{"TIPCONC", Valor("rsa")}, {"CODCEMP", Valor("a1b2c3d4")}});
+                    CambiarFila(f, 10, {{"IMPORTE", Valor(5)}, {"NROLEG", Valor()}, {"NCARGO", Valor(0)}});
+                });
+            }},
         CasoReporte{"estructura-tipo-y-largo",
                     {},
                     [](const std::filesystem::path& d) {

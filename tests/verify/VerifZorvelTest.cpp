@@ -13,10 +13,12 @@ namespace {
 
 using prueba::Fila;
 
-const std::string kIncompleto = "El registro 1 de Salario NO contiene algunos datos de la información básica\r"
-                                "(PERIODO LIQUIDADO, Nº LIQUIDACION, TIPO LIQUIDACION o TIPO DEC. JURADA)";
-const std::string kErroneo = "El registro 1 de Salario contiene datos erróneos\r"
-                             "(PERIODO LIQUIDADO, TIPO LIQUIDACION o TIPO DEC. JURADA)";
+const std::string kIncompleto =
+    "El registro 1 de Salario NO contiene algunos datos de la información básica\r"
+    "(PERIODO LIQUIDADO, Nº LIQUIDACION, TIPO LIQUIDACION o TIPO DEC. JURADA)";
+const std::string kErroneo =
+    "El registro 1 de Salario contiene datos erróneos\r"
+    "(PERIODO LIQUIDADO, TIPO LIQUIDACION o TIPO DEC. JURADA)";
 
 Fila Primera(const Valor& perliq, const Valor& tipdjur, const Valor& tipoliq, const Valor& numliq) {
     return {{"PERLIQ", perliq}, {"TIPDJUR", tipdjur}, {"TIPOLIQ", tipoliq}, {"NUMLIQ", numliq}};
@@ -55,15 +57,15 @@ TEST_P(Deteccion, AceptaSoloLaDeclaracionQueProduce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Deteccion,
-    ::testing::Values(
-        CasoDeteccion{"Minusculas", {Primera("2002/12", "o", "a", 1)}, ""},
-        CasoDeteccion{"SoloMiraElPrimero", {Primera("2002/12", "O", "A", 1), Primera("2003/01", "R", "N", 0)}, ""},
-        CasoDeteccion{"OtroPeriodo", {Primera("2003/01", "O", "A", 1)}, kErroneo},
-        CasoDeteccion{"LiquidacionCero", {Primera("2002/12", "O", "A", 0)}, kErroneo},
-        CasoDeteccion{"LiquidacionNegativa", {Primera("2002/12", "O", "A", -2)}, kErroneo},
-        CasoDeteccion{"Rectificativa", {Primera("2002/12", "R", "A", 1)}, kErroneo},
-        CasoDeteccion{"TipoLiquidacionEnBlanco", {Primera("2003/01", "O", Valor(), 1)}, kIncompleto},
-        CasoDeteccion{"TablaVacia", {}, "SALARIO : Tabla Vacía"}),
+    ::testing::Values(CasoDeteccion{"Minusculas", {Primera("2002/12", "o", "a", 1)}, ""},
+                      CasoDeteccion{
+                          "SoloMiraElPrimero", {Primera("2002/12", "O", "A", 1), Primera("2003/01", "R", "N", 0)}, ""},
+                      CasoDeteccion{"OtroPeriodo", {Primera("2003/01", "O", "A", 1)}, kErroneo},
+                      CasoDeteccion{"LiquidacionCero", {Primera("2002/12", "O", "A", 0)}, kErroneo},
+                      CasoDeteccion{"LiquidacionNegativa", {Primera("2002/12", "O", "A", -2)}, kErroneo},
+                      CasoDeteccion{"Rectificativa", {Primera("2002/12", "R", "A", 1)}, kErroneo},
+                      CasoDeteccion{"TipoLiquidacionEnBlanco", {Primera("2003/01", "O", Valor(), 1)}, kIncompleto},
+                      CasoDeteccion{"TablaVacia", {}, "SALARIO : Tabla Vacía"}),
     [](const ::testing::TestParamInfo<CasoDeteccion>& caso) { return caso.param.nombre; });
 
 TEST(Deteccion, SalarioFaltanteMuestraElMotorYLuegoElMensaje) {

@@ -30,11 +30,11 @@ struct LineaCambiada {
     std::string codigo = "1000";
 };
 
-inline std::string ReporteNumerado(std::int64_t total, const std::vector<LineaCambiada>& cambios = {},
-                                   int largo = 86) {
+inline std::string ReporteNumerado(std::int64_t total, const std::vector<LineaCambiada>& cambios = {}, int largo = 86) {
     std::vector<std::pair<std::string, std::string>> lineas;
     for (std::int64_t k = 0; k < total; ++k) lineas.emplace_back(Renglon(k), "1000");
-    for (const auto& cambio : cambios) lineas[static_cast<std::size_t>(cambio.registro)] = {cambio.texto, cambio.codigo};
+    for (const auto& cambio : cambios)
+        lineas[static_cast<std::size_t>(cambio.registro)] = {cambio.texto, cambio.codigo};
     std::string bytes;
     for (const auto& [texto, codigo] : lineas) bytes += LineaVisor::FormarRegistro(texto, codigo, largo);
     return bytes;

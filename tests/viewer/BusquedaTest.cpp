@@ -50,19 +50,19 @@ TEST_P(Busqueda, MuestraElRegistroHalladoArribaYMarcado) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, Busqueda,
-    ::testing::Values(CasoBusqueda{"DesdePrincipioSinDistinguirMayusculas", 40, true, "alfa", 5},
-                      CasoBusqueda{"DesdePrincipioEmpiezaEnElCero", 40, true, "RENGLON 000000", 0},
-                      CasoBusqueda{"DesdePosicionNoHallaElTope", 5, false, "alfa", 6},
-                      CasoBusqueda{"DesdePosicionEmpiezaJustoDebajoDelTope", 4, false, "alfa", 5},
-                      CasoBusqueda{"DesdePosicionSinMasCoincidencias", 6, false, "alfa", -1},
-                      CasoBusqueda{"EnOtroBloqueDeLectura", 0, false, "BETA", 2050},
-                      CasoBusqueda{"ElCodigoDeEstiloTambienCuenta", 0, true, "beta" + std::string(76, ' ') + "1010", 2050},
-                      CasoBusqueda{"AcentosSinDistinguirMayusculas", 0, true, T("ñANDÚ"), 2990},
-                      CasoBusqueda{"NoHallado", 12, true, "gamma", -1},
-                      CasoBusqueda{"TextoVacioNoBusca", 12, true, "", -1}),
-    [](const auto& caso) { return caso.param.nombre; });
+INSTANTIATE_TEST_SUITE_P(Casos, Busqueda,
+                         ::testing::Values(CasoBusqueda{"DesdePrincipioSinDistinguirMayusculas", 40, true, "alfa", 5},
+                                           CasoBusqueda{"DesdePrincipioEmpiezaEnElCero", 40, true, "RENGLON 000000", 0},
+                                           CasoBusqueda{"DesdePosicionNoHallaElTope", 5, false, "alfa", 6},
+                                           CasoBusqueda{"DesdePosicionEmpiezaJustoDebajoDelTope", 4, false, "alfa", 5},
+                                           CasoBusqueda{"DesdePosicionSinMasCoincidencias", 6, false, "alfa", -1},
+                                           CasoBusqueda{"EnOtroBloqueDeLectura", 0, false, "BETA", 2050},
+                                           CasoBusqueda{"ElCodigoDeEstiloTambienCuenta", 0, true,
+                                                        "beta" + std::string(76, ' ') + "1010", 2050},
+                                           CasoBusqueda{"AcentosSinDistinguirMayusculas", 0, true, T("ñANDÚ"), 2990},
+                                           CasoBusqueda{"NoHallado", 12, true, "gamma", -1},
+                                           CasoBusqueda{"TextoVacioNoBusca", 12, true, "", -1}),
+                         [](const auto& caso) { return caso.param.nombre; });
 
 TEST(Busqueda, CercaDelFinSigueDesdeElRegistroHalladoYNoLoRepite) {
     CarpetaTemporal carpeta;

@@ -103,11 +103,11 @@ TEST(Manual, SusTemasCubrenElUsoDelSistemaYElOchoSonLosRegistrosDeleteados) {
     const std::string seis = textoDelTema(5);
     const std::string siete = textoDelTema(6);
     EXPECT_TRUE(texto::Contiene(seis, "REPORTE DE ERRORES")) << texto::AUtf8(lista[5].texto);
-    for (const char* leyenda : {"NOMBRE DEL EMPLEADOR INEXISTENTE O POSEE CARACTERES NO V\xC1LIDOS",
-                                "FECHA DE NACIMIENTO ERR\xD3NEA O DUDOSA", "DESCRIPCI\xD3N DE CARGO NO ACORDE",
-                                "IMPORTE DEL CONCEPTO INV\xC1LIDO", "DOCUMENTOS REPETIDOS EN AFILIADO",
-                                "LIQ ERR", "TIPO DE DATO ERRONEO", "LONGITUD ERRONEA", "NO EXISTE",
-                                "ESTA TABLA NO TIENE REGISTROS"}) {
+    for (const char* leyenda :
+         {"NOMBRE DEL EMPLEADOR INEXISTENTE O POSEE CARACTERES NO V\xC1LIDOS",
+          "FECHA DE NACIMIENTO ERR\xD3NEA O DUDOSA", "DESCRIPCI\xD3N DE CARGO NO ACORDE",
+          "IMPORTE DEL CONCEPTO INV\xC1LIDO", "DOCUMENTOS REPETIDOS EN AFILIADO", "LIQ ERR", "TIPO DE DATO ERRONEO",
+          "LONGITUD ERRONEA", "NO EXISTE", "ESTA TABLA NO TIENE REGISTROS"}) {
         EXPECT_TRUE(texto::Contiene(siete, leyenda)) << leyenda;
     }
 }

@@ -45,8 +45,7 @@ TEST_P(Movimientos, LlevanLaPaginaAlRegistroDeLaTabla) {
 INSTANTIATE_TEST_SUITE_P(
     PaginaDe29, Movimientos,
     ::testing::Values(
-        CasoMovimiento{"AlAbrir", 100, {}, 0, 29},
-        CasoMovimiento{"AvLinea", 100, {kAvLinea, kAvLinea}, 2, 31},
+        CasoMovimiento{"AlAbrir", 100, {}, 0, 29}, CasoMovimiento{"AvLinea", 100, {kAvLinea, kAvLinea}, 2, 31},
         CasoMovimiento{"AvLineaEnLaUltimaPagina", 100, {kFin, kAvLinea}, 71, 100},
         CasoMovimiento{"RetLineaEnLaPrimera", 100, {kRetLinea}, 0, 29},
         CasoMovimiento{"RetLinea", 100, {kAvPagina, kRetLinea}, 28, 57},
@@ -54,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMovimiento{"AvPaginaCercaDelFinMuestraLaUltimaLlena", 100, {kAvPagina, kAvPagina, kAvPagina}, 71, 100},
         CasoMovimiento{"RetPagina", 100, {kFin, kRetPagina}, 42, 71},
         CasoMovimiento{"RetPaginaCercaDelPrincipioVaAlCero", 100, {kAvLinea, kAvLinea, kRetPagina}, 0, 29},
-        CasoMovimiento{"PagFin", 100, {kFin}, 71, 100},
-        CasoMovimiento{"PagInicial", 100, {kFin, kInicial}, 0, 29},
+        CasoMovimiento{"PagFin", 100, {kFin}, 71, 100}, CasoMovimiento{"PagInicial", 100, {kFin, kInicial}, 0, 29},
         CasoMovimiento{"UnRegistroMasQueLaPagina", 30, {kFin, kAvLinea}, 1, 100}),
     [](const auto& caso) { return caso.param.nombre; });
 

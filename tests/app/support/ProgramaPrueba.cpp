@@ -5,8 +5,7 @@
 
 namespace teso::prueba {
 
-ProgramaPrueba::ProgramaPrueba()
-    : programa(raiz.Sub("programa")), carpeta(programa), impresora(programa) {
+ProgramaPrueba::ProgramaPrueba() : programa(raiz.Sub("programa")), carpeta(programa), impresora(programa) {
     PrepararCarpetaPrograma(programa);
     // The manual as the build writes it, or one record when the build has not made it.
     const auto manual = std::filesystem::path(TESO_PROGRAMA_DIR) / "AYUDA_D2003.HLP";
