@@ -18,8 +18,12 @@ public:
     [[nodiscard]] std::filesystem::path TablasTransfer() const { return raiz_ / "TABLAS_TRANSFER"; }
     [[nodiscard]] std::filesystem::path Recibos() const { return raiz_ / "RECIBOS"; }
     [[nodiscard]] std::filesystem::path Empleador() const { return raiz_ / "EMPLEADOR.TXT"; }
+    /// Where a run keeps its working tables and indexes (`RVPREVIO`, the stage-2 tables, the
+    /// `.MDX` files) and builds its outputs before they are put in place: the data folder is
+    /// the user's and is only read.
+    [[nodiscard]] std::filesystem::path Trabajo() const { return raiz_ / "TRABAJO"; }
 
-    /// Creates, in their order, the five working folders that are missing. False with `error`
+    /// Creates, in their order, the five working folders and the run's working folder that are missing. False with `error`
     /// naming the first folder that could not be created.
     bool CrearCarpetasTrabajo(std::string& error) const;
 
