@@ -14,8 +14,7 @@
 #include "data/DisenoTablas.h"
 #include "data/EscritorDbf.h"
 #include "declaration/Empleador.h"
-#include "declaration/GeneraDecJurada.h"
-#include "verify/VerifZorvel.h"
+#include "declaration/Verificacion.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -109,25 +108,20 @@ int Medir(long agentes) {
     const double recorrido = Recorrido(datos, dialogosRecorrido);
     std::fclose(silencio);
     PantallaMedida pantalla;
-    pantalla.directorio = datos.string() + "/";
-    pantalla.codigoEmpleador = opciones.codigoEmpleador;
-    pantalla.nombreEmpleador = opciones.nombreEmpleador;
-    pantalla.cuit = teso::Empleador::CuitConGuiones(resumen.cuit);
-    pantalla.numeros = {"1", "1", "12", "2002", "1"};
     std::FILE* nulo = std::fopen("/dev/null", "w");
     DialogosMedidos dialogos(nulo);
 
+    // The sequence a user starts with "&Verificar": lock, detection, input test, run.
     const auto inicio = Reloj::now();
-    teso::VerifZorvel deteccion(dialogos);
-    deteccion.Carpeta(pantalla.directorio);
-    deteccion.CompletarSA();
-    teso::GeneraDecJurada corrida(programa, dialogos);
-    corrida.FormularioControles(pantalla);
-    const bool aceptada = deteccion.Datos_Ok() && corrida.CodigoEmpOK();
-    if (aceptada) corrida.Verif_y_GenDDJJ();
+    const auto resultado = teso::Verificacion(programa, pantalla, dialogos)
+                               .Ejecutar({datos.string(),
+                                          "1",
+                                          "1",
+                                          {opciones.codigoEmpleador, opciones.nombreEmpleador,
+                                           teso::Empleador::CuitConGuiones(resumen.cuit)}});
     const auto fin = Reloj::now();
     std::fclose(nulo);
-    if (!aceptada || corrida.Resultado() != teso::ResultadoCorrida::Limpia) {
+    if (resultado.fin != teso::ResultadoCorrida::Limpia) {
         std::fprintf(stderr, "la corrida de %ld agentes no terminó limpia\n", agentes);
         return 1;
     }

@@ -62,11 +62,9 @@ int Preparar(long agentes, const teso::CarpetaPrograma& programa, const std::fil
 
 int Convertir(long agentes, const teso::CarpetaPrograma& programa, const std::filesystem::path& txt) {
     PantallaMedida pantalla;
-    pantalla.directorio = txt.string() + "/";
-    pantalla.codigoEmpleador = teso::bench::OpcionesNomina().codigoEmpleador;
     std::FILE* nulo = std::fopen("/dev/null", "w");
     teso::DialogosConsola dialogos(nulo);
-    teso::CapturaTXT captura(programa, dialogos);
+    teso::CapturaTXT captura(programa, {txt.string() + "/", teso::bench::OpcionesNomina().codigoEmpleador}, dialogos);
     const auto inicio = Reloj::now();
     const auto resultado = captura.Procesar(
         teso::CapturaTXT::ArmarSeleccion({"AFILIADO.TXT", "DATOSEMP.TXT", "REVISTA.TXT", "SALARIO.TXT"}), pantalla);

@@ -8,6 +8,7 @@
 #include "app/Twips.h"
 #include "app/Visor.h"
 #include "common/CarpetaPrograma.h"
+#include "declaration/RestosCorrida.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,6 +29,8 @@ int Aplicacion::Ejecutar(int argc, char** argv) {
         return 1;
     }
 
+    // Whatever a killed run left is removed before the screens show anything.
+    LimpiarRestosCorrida(programa);
     ImpresoraActual impresora(programa.Raiz());
     Principal principal(programa, dialogos, impresora);
     dialogos.Padre(&principal);

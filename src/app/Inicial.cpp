@@ -11,13 +11,10 @@
 #include "app/Twips.h"
 #include "common/ClaseReporte.h"
 #include "common/Dialogos.h"
-#include "common/Numeros.h"
-#include "common/Tokenizen.h"
+#include "common/VistasReportes.h"
 #include "declaration/Empleador.h"
-#include "declaration/FaltanDatos.h"
-#include "declaration/GeneraDecJurada.h"
+#include "declaration/Verificacion.h"
 #include "txtcapture/CapturaTXT.h"
-#include "verify/VerifZorvel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,18 +30,14 @@ namespace {
 
 constexpr const char* kMarcaDato = " <- Ingrese Dato Válido";
 
-/// The four report buttons: caption, tool tip and tag (folder;pattern;open button caption).
-struct VistaReporte {
-    const char* titulo;
-    const char* ayuda;
-    const char* etiqueta;
-};
-constexpr VistaReporte kVistas[] = {
-    {"DDJJ Ok", " Declaraciones Juradas Ok ", "\\REPORTES_OK;??????_NV????_????_??.DJ;Ver DDJJ"},
-    {"Envíos", " Archivos para Enviar ", "\\ENVIOS;??????_????_??????_??.ZIP;Enviar"},
-    {"Errores", " Reportes de Errores ", "\\REPORTES_ERR;??????_*.ERR;Ver Reporte"},
-    {"Recibos", " Constancias de Recepción", "\\RECIBOS;??????_????_??????_??.REC;Ver Recibo"},
-};
+QString U(TextoUtf8 texto) { return QString::fromUtf8(texto.utf8.data(), static_cast<qsizetype>(texto.utf8.size())); }
+
+/// The button of `vista` among the four, in the order of `kVistasReportes`.
+std::size_t Indice(VistaReportes vista) {
+    for (std::size_t k = 0; k < kVistasReportes.size(); ++k)
+        if (kVistasReportes[k].vista == vista) return k;
+    return 0;
+}
 
 template <typename W>
 W* Crear(QWidget* padre, const char* nombre, QRect geometria) {
@@ -128,41 +121,42 @@ void Inicial::ArmarParteInferior() {
     for (auto* l : {codEmp_, nomEmp_, nuCuit_}) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
     struct Caja {
+        CajaTexto*& caja;
         const char* etiqueta;
         const char* texto;
         QRect rEtiqueta;
         QRect rCaja;
-        int largo;
+        int largo;  ///< 0: no limit (the detected liquidation number shows at any length)
         const char* inicial;
     };
     const Caja cajas[] = {
-        {"Label6", "Nº  Dec. Jurada :", RectTw(120, 700, 1800, 255), RectTw(1950, 665, 700, 320), 4, ""},
-        {"Label12", "Nº  Dec. Jurada del mes :", RectTw(4900, 700, 2300, 255), RectTw(7250, 665, 500, 320), 2, ""},
-        {"Label10", "Período Liquidado  detectado :", RectTw(120, 1100, 2700, 255), RectTw(2850, 1065, 450, 320), 2,
-         "12"},
-        {"Label11", "/", RectTw(3330, 1100, 120, 255), RectTw(3480, 1065, 700, 320), 4, "2002"},
-        {"Label16", "Nº  Liquid. detectada :", RectTw(4900, 1100, 2300, 255), RectTw(7250, 1065, 500, 320), 2, ""},
+        {numeroDDJJ_, "Label6", "Nº  Dec. Jurada :", RectTw(120, 700, 1800, 255), RectTw(1950, 665, 700, 320),
+         Regla(NumeroDeclaracion::DDJJ).largo, ""},
+        {numeroDelMes_, "Label12", "Nº  Dec. Jurada del mes :", RectTw(4900, 700, 2300, 255),
+         RectTw(7250, 665, 500, 320), Regla(NumeroDeclaracion::DelMes).largo, ""},
+        {mes_, "Label10", "Período Liquidado  detectado :", RectTw(120, 1100, 2700, 255), RectTw(2850, 1065, 450, 320),
+         2, "12"},
+        {anio_, "Label11", "/", RectTw(3330, 1100, 120, 255), RectTw(3480, 1065, 700, 320), 4, "2002"},
+        {numeroLiquidacion_, "Label16", "Nº  Liquid. detectada :", RectTw(4900, 1100, 2300, 255),
+         RectTw(7250, 1065, 1200, 320), 0, ""},
     };
     for (int i = 0; i < 5; ++i) {
-        Etiqueta(frame2_, cajas[i].etiqueta, cajas[i].texto, cajas[i].rEtiqueta);
-        auto* caja = Crear<CajaTexto>(frame2_, QStringLiteral("text1(%1)").arg(i).toUtf8().constData(), cajas[i].rCaja);
-        caja->setMaxLength(cajas[i].largo);
-        caja->setProperty("tag", QString::fromUtf8(cajas[i].inicial));
-        caja->setText(QString::fromUtf8(cajas[i].inicial));
-        caja->Permitidos("0123456789");
-        caja->setEnabled(i < 2);
-        numeros_[static_cast<std::size_t>(i)] = caja;
+        const Caja& c = cajas[i];
+        Etiqueta(frame2_, c.etiqueta, c.texto, c.rEtiqueta);
+        c.caja = Crear<CajaTexto>(frame2_, QStringLiteral("text1(%1)").arg(i).toUtf8().constData(), c.rCaja);
+        if (c.largo > 0) c.caja->setMaxLength(c.largo);
+        c.caja->setProperty("tag", QString::fromUtf8(c.inicial));
+        c.caja->setText(QString::fromUtf8(c.inicial));
+        c.caja->Permitidos(std::string(Regla(NumeroDeclaracion::DDJJ).permitidos));
+        c.caja->setEnabled(i < 2);
     }
-    for (int i = 0; i < 2; ++i) {
-        auto* marca = Etiqueta(frame2_, i == 0 ? "ID(0)" : "ID(1)", kMarcaDato,
-                               i == 0 ? RectTw(2700, 700, 2150, 255) : RectTw(7800, 700, 2100, 255));
-        marca->setStyleSheet(QStringLiteral("color: red;"));
-        marca->setVisible(false);
-        marcas_[static_cast<std::size_t>(i)] = marca;
-        CajaTexto* caja = numeros_[static_cast<std::size_t>(i)];
-        connect(caja, &QLineEdit::textChanged, marca,
-                [marca](const QString& texto) { marca->setVisible(numeros::Val(W(texto)) == 0); });
-    }
+    marcaDDJJ_ = Etiqueta(frame2_, "ID(0)", kMarcaDato, RectTw(2700, 700, 2150, 255));
+    marcaDelMes_ = Etiqueta(frame2_, "ID(1)", kMarcaDato, RectTw(7800, 700, 2100, 255));
+    for (auto* marca : {marcaDDJJ_, marcaDelMes_}) marca->setStyleSheet(QStringLiteral("color: red;"));
+    for (auto* caja : {numeroDDJJ_, numeroDelMes_})
+        connect(caja, &QLineEdit::textChanged, this,
+                [this] { MostrarMarcas(Marcas(W(numeroDDJJ_->text()), W(numeroDelMes_->text()))); });
+    MostrarMarcas(Marcas("", ""));
 
     auto* etiquetaDecJ = Etiqueta(frame2_, "Label8", "Tipo de Dec. Jurada", RectTw(120, 1500, 1800, 255));
     etiquetaDecJ->setToolTip(QStringLiteral(" Original o Rectificativa "));
@@ -181,17 +175,18 @@ void Inicial::ArmarParteInferior() {
     leyenda_ = Etiqueta(frame2_, "LEYENDA_SUCESOS", "", RectTw(2100, 1880, 7700, 255));
     barra_ = new BarraProgreso(frame2_);
     barra_->setGeometry(RectTw(2100, 2170, 4575, 210));
-    barra_->PonerAncho(15);
+    barra_->PonerAncho(kAnchoBarraReposo);
 
-    for (int k = 0; k < 4; ++k) {
-        auto* vista = Boton(marcoOk_, QStringLiteral("VISTA(%1)").arg(k).toUtf8().constData(), kVistas[k].titulo,
-                            RectTw(60 + k * 1300, 3020, 1250, 420));
-        vista->setToolTip(QString::fromUtf8(kVistas[k].ayuda));
-        vista->setProperty("tag", QString::fromUtf8(kVistas[k].etiqueta));
+    for (std::size_t k = 0; k < kVistasReportes.size(); ++k) {
+        const DefinicionVista& definicion = kVistasReportes[k];
+        auto* vista = Boton(marcoOk_, QStringLiteral("VISTA(%1)").arg(k).toUtf8().constData(), "",
+                            RectTw(60 + static_cast<int>(k) * 1300, 3020, 1250, 420));
+        vista->setText(U(definicion.titulo));
+        vista->setToolTip(U(definicion.ayuda));
         vista->setCheckable(true);
         vista->setAutoExclusive(true);
-        connect(vista, &QPushButton::clicked, this, [this, k] { Vista(k); });
-        vistas_[static_cast<std::size_t>(k)] = vista;
+        connect(vista, &QPushButton::clicked, this, [this, v = definicion.vista] { Vista(v); });
+        vistas_[k] = vista;
     }
     frame4_ = Etiqueta(marcoOk_, "FRAME4", "", RectTw(5400, 3080, 4600, 255));
     frame4_->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -226,10 +221,10 @@ void Inicial::Cargar() {
     MostrarEmpleador(Empleador::Registrado(programa_, dialogos_));
     IrACarpeta(QString::fromStdString(programa_.Raiz().string()));
     pegarTxt_->setEnabled(false);
-    Vista(0);
+    Vista(VistaReportes::DeclaracionesOk);
 }
 
-void Inicial::MostrarEmpleador(const std::optional<std::array<std::string, 6>>& campos) {
+void Inicial::MostrarEmpleador(const std::optional<Empleador::Campos>& campos) {
     if (!campos) return;
     codEmp_->setText(Q((*campos)[0]));
     nomEmp_->setText(Q((*campos)[1]));
@@ -287,7 +282,13 @@ void Inicial::AbrirCarpeta() {
 }
 
 void Inicial::RestaurarValores() {
-    for (auto* caja : numeros_) caja->setText(caja->property("tag").toString());
+    for (auto* caja : {numeroDDJJ_, numeroDelMes_, mes_, anio_, numeroLiquidacion_})
+        caja->setText(caja->property("tag").toString());
+}
+
+void Inicial::MostrarMarcas(const MarcasEntrada& marcas) {
+    marcaDDJJ_->setVisible(marcas.numeroDDJJ);
+    marcaDelMes_->setVisible(marcas.numeroDelMes);
 }
 
 void Inicial::ArmarSeleccion(int modo) {
@@ -316,29 +317,10 @@ void Inicial::PonerModo(bool texto) {
     seleccion_.clear();
 }
 
-bool Inicial::DetectarDatos() {
-    VerifZorvel deteccion(dialogos_);
-    deteccion.Carpeta(Directorio());
-    deteccion.CompletarSA();
-    if (!deteccion.Datos_Ok()) return false;
-    numeros_[2]->setText(Q(deteccion.dato(2)));
-    numeros_[3]->setText(Q(deteccion.dato(3)));
-    numeros_[4]->setText(Q(deteccion.dato(6)));
-    return true;
-}
-
-bool Inicial::FaltanDatos() {
-    const auto resultado = teso::FaltanDatos(
-        {Directorio(), archivos_->count(), W(numeros_[0]->text()), W(numeros_[1]->text())}, dialogos_);
-    marcas_[0]->setVisible(resultado.marcaDDJJ);
-    marcas_[1]->setVisible(resultado.marcaDelMes);
-    if (resultado.foco >= 0) numeros_[static_cast<std::size_t>(resultado.foco)]->setFocus();
-    return resultado.falta;
-}
-
 void Inicial::Bloquear(bool bloquear, bool conVistas) {
     procesando_ = bloquear;
-    for (QWidget* control : std::initializer_list<QWidget*>{unidades_, carpetas_, captTxt_, verReport_, eliminar_})
+    for (QWidget* control : std::initializer_list<QWidget*>{unidades_, carpetas_, captTxt_, verReport_, eliminar_,
+                                                            numeroDDJJ_, numeroDelMes_})
         control->setEnabled(!bloquear);
     verifica_->setEnabled(!bloquear && !ModoTexto());
     if (conVistas) {
@@ -359,32 +341,33 @@ void Inicial::Bloquear(bool bloquear, bool conVistas) {
 
 void Inicial::Verificar() {
     if (procesando_) return;
-    if (DetectarDatos() && !FaltanDatos()) {
-        GeneraDecJurada corrida(programa_, dialogos_);
-        corrida.FormularioControles(*this);
-        if (corrida.CodigoEmpOK()) {
-            Bloquear(true, true);
-            corrida.Verif_y_GenDDJJ();
-            Bloquear(false, true);
-        }
+    // The run works on what the screen shows now; the controls stay locked until it ends.
+    const PedidoVerificacion pedido{CarpetaDatos(),
+                                    W(numeroDDJJ_->text()),
+                                    W(numeroDelMes_->text()),
+                                    {W(codEmp_->text()), W(nomEmp_->text()), W(nuCuit_->text())}};
+    detencionPedida_ = false;
+    Bloquear(true, true);
+    const ResultadoVerificacion resultado = Verificacion(programa_, *this, dialogos_).Ejecutar(pedido);
+    Bloquear(false, true);
+    if (resultado.rechazo == Rechazo::Entrada) {
+        MostrarMarcas(resultado.entrada.marcas);
+        if (resultado.entrada.foco)
+            (*resultado.entrada.foco == NumeroDeclaracion::DDJJ ? numeroDDJJ_ : numeroDelMes_)->setFocus();
     }
     RestaurarValores();
 }
 
-void Inicial::Vista(int k) {
-    if (k < 0 || k > 3) return;
-    QPushButton* boton = vistas_[static_cast<std::size_t>(k)];
+void Inicial::Vista(VistaReportes vista) {
+    const DefinicionVista& definicion = Definicion(vista);
+    QPushButton* boton = vistas_[Indice(vista)];
     boton->setChecked(true);
     frame4_->setText(boton->toolTip());
-    Tokenizen partes;
-    partes.GenerarCortes(W(boton->property("tag").toString()), ";");
-    std::string carpeta = partes.Corte(1);
-    while (!carpeta.empty() && (carpeta.front() == '\\' || carpeta.front() == '/')) carpeta.erase(0, 1);
     listaReport_->setProperty("tag", frame4_->text());
-    listaReportes_.Sendero((programa_.Raiz() / carpeta).string());
-    listaReportes_.Patron(partes.Corte(2));
+    listaReportes_.Sendero(CarpetaVista(programa_, vista).string());
+    listaReportes_.Patron(std::string(definicion.patron));
     listaReportes_.Refresh_D();
-    verReport_->setText(Q(partes.Corte(3)));
+    verReport_->setText(U(definicion.botonAbrir));
     verReport_->setEnabled(listaReport_->count() > 0 && !procesando_);
     ActualizarMarcas();
 }
@@ -417,7 +400,7 @@ void Inicial::Eliminar() {
 
 void Inicial::PegarTxt() {
     if (procesando_) return;
-    CapturaTXT captura(programa_, dialogos_);
+    CapturaTXT captura(programa_, {CarpetaDatos(), W(codEmp_->text())}, dialogos_);
     if (!captura.ConfirmarProceso(seleccion_)) return;
     Bloquear(true, false);
     const ResultadoCaptura resultado = captura.Procesar(seleccion_, *this);
@@ -455,19 +438,14 @@ void Inicial::MostrarSalida() {
 }
 
 // A path goes to the core as the file system's own bytes.
-std::string Inicial::Directorio() const { return QFile::encodeName(directorio_->text()).toStdString(); }
-std::string Inicial::CodigoEmpleador() const { return W(codEmp_->text()); }
+std::string Inicial::CarpetaDatos() const { return QFile::encodeName(directorio_->text()).toStdString(); }
 std::string Inicial::NombreEmpleador() const { return W(nomEmp_->text()); }
-std::string Inicial::Cuit() const { return W(nuCuit_->text()); }
-std::string Inicial::Numero(int indice) const {
-    if (indice < 0 || indice > 4) return {};
-    return W(numeros_[static_cast<std::size_t>(indice)]->text());
+
+void Inicial::MostrarDeteccion(const std::string& mes, const std::string& anio, const std::string& numeroLiquidacion) {
+    mes_->setText(Q(mes));
+    anio_->setText(Q(anio));
+    numeroLiquidacion_->setText(Q(numeroLiquidacion));
 }
-void Inicial::PonerNumero(int indice, const std::string& texto) {
-    if (indice >= 0 && indice <= 4) numeros_[static_cast<std::size_t>(indice)]->setText(Q(texto));
-}
-std::string Inicial::TipoDeclaracion() const { return W(tDecJ_->text()); }
-std::string Inicial::TipoLiquidacion() const { return W(tLiq_->text()); }
 
 void Inicial::Leyenda(const std::string& texto) {
     leyenda_->setText(Q(texto));

@@ -3,6 +3,8 @@
 #include "common/C_Listas.h"
 #include "common/CarpetaPrograma.h"
 #include "common/Pantalla.h"
+#include "common/ReglasEntrada.h"
+#include "declaration/Empleador.h"
 
 #include <QWidget>
 
@@ -47,7 +49,7 @@ public:
 
     /// Fills the employer labels from the fields of the employer file (nothing when there
     /// is none; the CUIT label only when the line has the sixth field).
-    void MostrarEmpleador(const std::optional<std::array<std::string, 6>>& campos);
+    void MostrarEmpleador(const std::optional<Empleador::Campos>& campos);
     /// The employer labels after a confirmation of the employer form.
     void PonerEmpleador(const std::string& codigo, const std::string& nombre, const std::string& cuit);
 
@@ -59,10 +61,11 @@ public:
     /// Shows "NO SE PUEDE ACCEDER A LA CARPETA" and returns false when it cannot be opened.
     bool IrACarpeta(const QString& carpeta);
 
-    /// The "&Verificar" click, also pressed by the automatic mode.
+    /// The "&Verificar" click, also pressed by the automatic mode: reads the folder, the two
+    /// numbers and the employer once, locks their controls and hands them to the core's run.
     void Verificar();
-    /// A click on `VISTA(k)`.
-    void Vista(int k);
+    /// A click on the `VISTA` button of `vista`.
+    void Vista(VistaReportes vista);
     /// `VERREPORT`: opens the selected entry by its kind.
     void VerReporte();
     /// `ELIMINAR`: deletes the ticked entries after the question.
@@ -74,6 +77,12 @@ public:
     void PegarTxt();
     /// Whether a run or a conversion is working.
     [[nodiscard]] bool Procesando() const { return procesando_; }
+    /// Asks the working run to stop at its next safe point (the user closes the program).
+    void PedirDetencion() { detencionPedida_ = true; }
+    /// The data folder shown (`DIRECTORIO`), as the file system's bytes.
+    [[nodiscard]] std::string CarpetaDatos() const;
+    /// The employer name shown (`NOMEMP`).
+    [[nodiscard]] std::string NombreEmpleador() const;
     /// Shows the exit frame before the program ends.
     void MostrarSalida();
 
@@ -83,18 +92,13 @@ public:
     void AlAbrirRecibo(std::function<void(const QString&)> abrir) { abrirRecibo_ = std::move(abrir); }
 
     // Pantalla
-    [[nodiscard]] std::string Directorio() const override;
-    [[nodiscard]] std::string CodigoEmpleador() const override;
-    [[nodiscard]] std::string NombreEmpleador() const override;
-    [[nodiscard]] std::string Cuit() const override;
-    [[nodiscard]] std::string Numero(int indice) const override;
-    void PonerNumero(int indice, const std::string& texto) override;
-    [[nodiscard]] std::string TipoDeclaracion() const override;
-    [[nodiscard]] std::string TipoLiquidacion() const override;
     void Leyenda(const std::string& texto) override;
     [[nodiscard]] int AnchoBarra() const override;
     void PonerAnchoBarra(int ancho) override;
-    void PresionarVista(int indice) override { Vista(indice); }
+    void PresionarVista(VistaReportes vista) override { Vista(vista); }
+    void MostrarDeteccion(const std::string& mes, const std::string& anio,
+                          const std::string& numeroLiquidacion) override;
+    [[nodiscard]] bool DetencionPedida() const override { return detencionPedida_; }
 
 signals:
     /// A run or a conversion starts (true) or ends (false): the main window disables its
@@ -115,8 +119,7 @@ private:
     void CambioDeCarpeta(const QString& ruta);
     void AbrirCarpeta();
     void RestaurarValores();
-    bool DetectarDatos();
-    bool FaltanDatos();
+    void MostrarMarcas(const MarcasEntrada& marcas);
     void ArmarSeleccion(int modo);
     void PonerModo(bool texto);
     void Bloquear(bool bloquear, bool conVistas);
@@ -129,6 +132,7 @@ private:
     C_Listas listaReportes_;
     std::string seleccion_;  ///< `Seleccion`: the chosen text files, each followed by CR
     bool procesando_ = false;
+    bool detencionPedida_ = false;
     std::function<void(const QString&)> abrirArchivo_;
     std::function<void(const QString&)> abrirRecibo_;
 
@@ -146,14 +150,19 @@ private:
     QLabel* codEmp_ = nullptr;
     QLabel* nomEmp_ = nullptr;
     QLabel* nuCuit_ = nullptr;
-    std::array<CajaTexto*, 5> numeros_{};
-    std::array<QLabel*, 2> marcas_{};
+    CajaTexto* numeroDDJJ_ = nullptr;         ///< `text1(0)`
+    CajaTexto* numeroDelMes_ = nullptr;       ///< `text1(1)`
+    CajaTexto* mes_ = nullptr;                ///< `text1(2)`
+    CajaTexto* anio_ = nullptr;               ///< `text1(3)`
+    CajaTexto* numeroLiquidacion_ = nullptr;  ///< `text1(4)`
+    QLabel* marcaDDJJ_ = nullptr;             ///< `ID(0)`
+    QLabel* marcaDelMes_ = nullptr;           ///< `ID(1)`
     CajaTexto* tDecJ_ = nullptr;
     CajaTexto* tLiq_ = nullptr;
     QPushButton* verifica_ = nullptr;
     QLabel* leyenda_ = nullptr;
     BarraProgreso* barra_ = nullptr;
-    std::array<QPushButton*, 4> vistas_{};
+    std::array<QPushButton*, 4> vistas_{};  ///< in the order of `kVistasReportes`
     QLabel* frame4_ = nullptr;
     ListaMarcable* listaReport_ = nullptr;
     QPushButton* verReport_ = nullptr;

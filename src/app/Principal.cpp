@@ -13,13 +13,14 @@
 #include "app/VerDecJuradaHoja.h"
 #include "common/ArchivosSistema.h"
 #include "common/Dialogos.h"
+#include "common/ModoAutomatico.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QMenuBar>
-#include <QStorageInfo>
 
 namespace teso::app {
 
@@ -56,10 +57,19 @@ Principal::Principal(const CarpetaPrograma& programa, Dialogos& dialogos, Impres
         info.exec();
     });
     inicial_->AlAbrirArchivo([this](const QString& nombre) {
-        Transfer::Archivo_a_Transf(nombre, programa_, *inicial_, dialogos_, impresora_, this);
+        Transfer::Archivo_a_Transf(nombre, programa_, {inicial_->CarpetaDatos(), inicial_->NombreEmpleador()},
+                                   dialogos_, impresora_, this);
     });
     inicial_->AlAbrirRecibo([this](const QString& ruta) { AcuseRec::VerRecibo(ruta, dialogos_, impresora_, this); });
     connect(inicial_, &Inicial::procesando, this, &Principal::ActualizarMenu);
+    connect(inicial_, &Inicial::procesando, this, [this](bool activo) {
+        // The user chose to leave while the run worked: it has stopped, now the program ends.
+        if (!activo && salirAlTerminar_) {
+            ArchivosSistema::BorrarCopiasFinales(programa_);
+            inicial_->MostrarSalida();
+            QApplication::exit(0);
+        }
+    });
     resize(TamanoTw(12000, 10500));
 }
 
@@ -74,15 +84,22 @@ bool Principal::Iniciar() {
     return true;
 }
 
-void Principal::ModoAutomatico(const QString& carpeta) {
-    QString destino = carpeta;
-    if (destino.isEmpty())
-        destino = QDir(QStorageInfo(QDir::currentPath()).rootPath()).filePath(QStringLiteral("TESO"));
-    if (!inicial_->IrACarpeta(destino)) return;
+void Principal::ModoAutomatico(const QString& texto) {
+    const auto destino = CarpetaModoAutomatico(QFile::encodeName(texto).toStdString(),
+                                               QFile::encodeName(QDir::currentPath()).toStdString());
+    if (!inicial_->IrACarpeta(QFile::decodeName(destino.c_str()))) return;
     inicial_->Verificar();
 }
 
 bool Principal::SecuenciaSalida() {
+    if (inicial_->Procesando()) {
+        // A run is using the working copies: ask first, and on Yes stop it at its next safe
+        // point; the program ends when it has stopped.
+        if (!dialogos_.preguntar("DESEA ABANDONAR EL SISTEMA", " SALIDA", Icono::Pregunta, Botones::SiNo)) return false;
+        salirAlTerminar_ = true;
+        inicial_->PedirDetencion();
+        return false;
+    }
     ArchivosSistema::BorrarCopiasFinales(programa_);
     if (!dialogos_.preguntar("DESEA ABANDONAR EL SISTEMA", " SALIDA", Icono::Pregunta, Botones::SiNo)) return false;
     inicial_->MostrarSalida();

@@ -73,6 +73,7 @@ private:
     Inicial* inicial_;
     FormEmpleador* empleador_ = nullptr;
     bool vistaAbierta_ = false;
+    bool salirAlTerminar_ = false;  ///< the user chose to leave during a run
     QAction* emple_;
     QAction* acercaDe_;
     QAction* salir_;

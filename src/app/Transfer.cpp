@@ -4,7 +4,6 @@
 #include "app/Controles.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
-#include "common/Pantalla.h"
 #include "transfer/ConfiguracionFtp.h"
 #include "transfer/CopiaDispositivo.h"
 #include "transfer/EnvioFtp.h"
@@ -49,12 +48,12 @@ public:
 
 }  // namespace
 
-Transfer::Transfer(const QString& arch, const CarpetaPrograma& programa, const Pantalla& pantalla, Dialogos& dialogos,
+Transfer::Transfer(const QString& arch, const CarpetaPrograma& programa, OrigenTransfer origen, Dialogos& dialogos,
                    ImpresoraActual& impresora, QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint),
       arch_(arch),
       programa_(programa),
-      pantalla_(pantalla),
+      origen_(std::move(origen)),
       dialogos_(dialogos),
       impresora_(impresora) {
     setObjectName(QStringLiteral("TRANSFER"));
@@ -109,9 +108,9 @@ Transfer::Transfer(const QString& arch, const CarpetaPrograma& programa, const P
     connect(ssCopiar, &QPushButton::clicked, this, &Transfer::OcultarWeb);
 }
 
-void Transfer::Archivo_a_Transf(const QString& arch, const CarpetaPrograma& programa, const Pantalla& pantalla,
+void Transfer::Archivo_a_Transf(const QString& arch, const CarpetaPrograma& programa, const OrigenTransfer& origen,
                                 Dialogos& dialogos, ImpresoraActual& impresora, QWidget* padre) {
-    Transfer pantallaTransfer(arch, programa, pantalla, dialogos, impresora, padre);
+    Transfer pantallaTransfer(arch, programa, origen, dialogos, impresora, padre);
     const QRect sobre =
         padre ? QRect(padre->mapToGlobal(QPoint(0, 0)), padre->size()) : pantallaTransfer.screen()->availableGeometry();
     pantallaTransfer.move(sobre.center() - pantallaTransfer.rect().center());
@@ -126,7 +125,7 @@ void Transfer::ViaFtp() {
         LimitesFtp limites;
         limites.alEsperar = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
         EnvioFtp envio(programa_, ConfiguracionFtp::Leer(programa_), dialogos_, limites);
-        recibo = envio.ViaFtp(W(arch_), pantalla_.NombreEmpleador());
+        recibo = envio.ViaFtp(W(arch_), origen_.nombreEmpleador);
     }
     if (recibo) AcuseRec::VerRecibo(QString::fromStdString(recibo->string()), dialogos_, impresora_, this);
 }
@@ -137,7 +136,7 @@ void Transfer::MostrarCopia() {
 }
 
 void Transfer::CopiarADispositivo() {
-    CopiaDispositivo(programa_, dialogos_).Copiar(W(arch_), pantalla_.Directorio());
+    CopiaDispositivo(programa_, dialogos_).Copiar(W(arch_), origen_.carpetaDatos);
     frame2_->hide();
 }
 

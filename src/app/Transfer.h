@@ -4,12 +4,13 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QFrame;
 class QLabel;
 
 namespace teso {
 class Dialogos;
-class Pantalla;
 }  // namespace teso
 
 namespace teso::app {
@@ -20,17 +21,22 @@ class ImpresoraActual;
 /// receipt), "&Copia a Dispositivo" (a backup copy into the main screen's data folder) or
 /// "De Interes para envíos WEB" (the archive's path on the clipboard). The rules are the
 /// core's (`EnvioFtp`, `CopiaDispositivo`, `TextoEnvioWeb`); this window only forwards.
+/// What the transfer screen takes from the main screen when it opens.
+struct OrigenTransfer {
+    std::string carpetaDatos;     ///< `DIRECTORIO`: a copy to a device goes there
+    std::string nombreEmpleador;  ///< `NOMEMP`: it goes into the receipt
+};
+
 class Transfer : public QDialog {
     Q_OBJECT
 public:
-    /// The screen for the archive `arch` (bare name in ENVIOS). `pantalla` gives the
-    /// employer's name (`NOMEMP`) and the data folder (`DIRECTORIO`) when a button is
-    /// pressed; everything given must outlive the screen.
-    Transfer(const QString& arch, const CarpetaPrograma& programa, const Pantalla& pantalla, Dialogos& dialogos,
+    /// The screen for the archive `arch` (bare name in ENVIOS), opened from the main screen
+    /// showing `origen`; the dialogs and the printer must outlive the screen.
+    Transfer(const QString& arch, const CarpetaPrograma& programa, OrigenTransfer origen, Dialogos& dialogos,
              ImpresoraActual& impresora, QWidget* padre = nullptr);
 
     /// Shows the screen for `arch` modally, centred on `padre`; returns when it is closed.
-    static void Archivo_a_Transf(const QString& arch, const CarpetaPrograma& programa, const Pantalla& pantalla,
+    static void Archivo_a_Transf(const QString& arch, const CarpetaPrograma& programa, const OrigenTransfer& origen,
                                  Dialogos& dialogos, ImpresoraActual& impresora, QWidget* padre);
 
     /// "&Vía FTP": sends the archive and, when a receipt was written, opens it (`AcuseRec`).
@@ -47,7 +53,7 @@ public:
 private:
     QString arch_;
     CarpetaPrograma programa_;
-    const Pantalla& pantalla_;
+    OrigenTransfer origen_;
     Dialogos& dialogos_;
     ImpresoraActual& impresora_;
     QFrame* frame1_;

@@ -58,12 +58,7 @@ int ComandoConvertirTxt(const std::filesystem::path& raiz, const std::string& ca
     if (!ElegirArchivos(datos, archivos, elegidos)) return kSalidaFalla;
 
     PantallaEnMemoria pantalla;
-    pantalla.directorio = (datos.lexically_normal() / "").string();
-    pantalla.codigoEmpleador = (*empleador)[0];
-    pantalla.nombreEmpleador = (*empleador)[1];
-    pantalla.cuit = Empleador::CuitConGuiones((*empleador)[5]);
-
-    CapturaTXT captura(programa, dialogos);
+    CapturaTXT captura(programa, {(datos.lexically_normal() / "").string(), (*empleador)[0]}, dialogos);
     const auto resultado = captura.PasarADbf(CapturaTXT::ArmarSeleccion(elegidos), pantalla);
     switch (resultado.estado) {
         case EstadoCaptura::Convertida:

@@ -4,13 +4,11 @@
 #include "common/CarpetaPrograma.h"
 #include "common/LineaCodificada.h"
 #include "common/PantallaEnMemoria.h"
-#include "common/Patrones.h"
+#include "common/ReglasEntrada.h"
 #include "common/Texto.h"
 #include "declaration/Empleador.h"
-#include "declaration/FaltanDatos.h"
-#include "declaration/GeneraDecJurada.h"
+#include "declaration/Verificacion.h"
 #include "transfer/AdicionarZip.h"
-#include "verify/VerifZorvel.h"
 
 #include <cstdio>
 #include <fstream>
@@ -98,53 +96,39 @@ int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpe
     const CarpetaPrograma programa(raiz);
     if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
 
-    PantallaEnMemoria pantalla;
     const auto empleador = Empleador::Registrado(programa, dialogos);
     if (!empleador) return kSalidaRechazada;
-    pantalla.codigoEmpleador = (*empleador)[0];
-    pantalla.nombreEmpleador = (*empleador)[1];
-    pantalla.cuit = Empleador::CuitConGuiones((*empleador)[5]);
-
     std::error_code ec;
     const auto datos = std::filesystem::absolute(carpeta, ec);
     if (ec || !std::filesystem::is_directory(datos, ec)) {
         dialogos.mensaje("NO SE PUEDE ACCEDER A LA CARPETA", " ERROR", Icono::Critico);
         return kSalidaRechazada;
     }
-    pantalla.directorio = datos.lexically_normal().string();
-    if (pantalla.directorio.back() != '/') pantalla.directorio += '/';
-    pantalla.numeros[0] = Entrada(ddjj);
-    pantalla.numeros[1] = Entrada(mes);
-
-    {
-        VerifZorvel deteccion(dialogos);
-        deteccion.Carpeta(pantalla.directorio);
-        deteccion.CompletarSA();
-        if (!deteccion.Datos_Ok()) return kSalidaRechazada;
-        pantalla.numeros[2] = deteccion.dato(2);
-        pantalla.numeros[3] = deteccion.dato(3);
-        pantalla.numeros[4] = deteccion.dato(6);
-    }
-    const auto tablas = ArchivosQueCoinciden(datos.string(), "DATOSEMP.DBF;AFILIADO.DBF;REVISTA.DBF;SALARIO.DBF");
-    const auto faltan = FaltanDatos(
-        {pantalla.directorio, static_cast<int>(tablas.size()), pantalla.numeros[0], pantalla.numeros[1]}, dialogos);
-    if (faltan.falta) {
-        if (faltan.marcaDDJJ)
-            dialogos.mensaje(T("Nº Dec. Jurada: <- Ingrese Dato Válido (--ddjj)"), " ERROR", Icono::Critico);
-        if (faltan.marcaDelMes)
-            dialogos.mensaje(T("Nº Dec. Jurada del mes: <- Ingrese Dato Válido (--mes)"), " ERROR", Icono::Critico);
-        return kSalidaRechazada;
-    }
-
-    GeneraDecJurada corrida(programa, dialogos);
-    corrida.FormularioControles(pantalla);
-    if (!corrida.CodigoEmpOK()) return kSalidaRechazada;
-    corrida.Verif_y_GenDDJJ();
-    for (const auto& archivo : corrida.ArchivosGenerados()) std::printf("%s\n", archivo.c_str());
-    switch (corrida.Resultado()) {
-        case ResultadoCorrida::Limpia: return corrida.ArchivosGenerados().size() == 6 ? kSalidaOk : kSalidaFalla;
+    PantallaEnMemoria pantalla;
+    Verificacion verificacion(programa, pantalla, dialogos);
+    const auto resultado =
+        verificacion.Ejecutar({datos.lexically_normal().string(),
+                               Entrada(ddjj),
+                               Entrada(mes),
+                               {(*empleador)[0], (*empleador)[1], Empleador::CuitConGuiones((*empleador)[5])}});
+    // The main screen shows a mark beside a box without a valid number; here it is a message.
+    const auto marca = [&dialogos](NumeroDeclaracion numero, const char* texto) {
+        dialogos.mensaje(
+            T(texto) + T(": de 1 a ") + std::to_string(Regla(numero).largo) + T(" dígitos, distinto de cero)"),
+            " ERROR", Icono::Critico);
+    };
+    if (resultado.entrada.marcas.numeroDDJJ)
+        marca(NumeroDeclaracion::DDJJ, "Nº Dec. Jurada: <- Ingrese Dato Válido (--ddjj");
+    if (resultado.entrada.marcas.numeroDelMes)
+        marca(NumeroDeclaracion::DelMes, "Nº Dec. Jurada del mes: <- Ingrese Dato Válido (--mes");
+    for (const auto& archivo : resultado.archivos) std::printf("%s\n", archivo.c_str());
+    switch (resultado.fin) {
+        case ResultadoCorrida::Limpia: return resultado.archivos.size() == 6 ? kSalidaOk : kSalidaFalla;
         case ResultadoCorrida::ConErrores: return kSalidaErrores;
-        case ResultadoCorrida::Fallida: break;
+        case ResultadoCorrida::Rechazada: return kSalidaRechazada;
+        case ResultadoCorrida::Pendiente:
+        case ResultadoCorrida::Fallida:
+        case ResultadoCorrida::Detenida: break;
     }
     return kSalidaFalla;
 }

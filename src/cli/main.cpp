@@ -4,6 +4,8 @@
 #include "cli/ComandoHojas.h"
 #include "cli/ComandoRecibo.h"
 #include "cli/ComandosTesodj.h"
+#include "common/CarpetaPrograma.h"
+#include "declaration/RestosCorrida.h"
 
 #include <cstdio>
 #include <exception>
@@ -65,6 +67,8 @@ int Ejecutar(int argc, char** argv) {
     }
     const auto programa =
         a.opciones.count("--programa") ? std::filesystem::path(a.opciones.at("--programa")) : CarpetaDelEjecutable();
+    // Whatever a killed run left is removed before any command (unless a live run holds it).
+    teso::LimpiarRestosCorrida(teso::CarpetaPrograma(programa));
     const std::string& comando = a.posicionales.front();
     const std::vector<std::string> resto(a.posicionales.begin() + 1, a.posicionales.end());
     if (comando == "empleador") return ComandoEmpleador(programa, resto);

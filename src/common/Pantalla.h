@@ -4,31 +4,20 @@
 
 namespace teso {
 
-/// The main screen as a run sees it: the data folder, the employer, the number boxes, the
-/// two type boxes, the progress caption and bar, and the report-list buttons the run presses
-/// at its end. Texts are Windows-1252. The Qt main screen, the command-line program and the
-/// tests implement it.
+/// The four report lists of the main screen, as the buttons `VISTA(0)` to `VISTA(3)`.
+enum class VistaReportes { DeclaracionesOk, Envios, Errores, Recibos };
+
+/// Width of the progress bar `BARRA` at rest.
+inline constexpr int kAnchoBarraReposo = 15;
+
+/// The main screen as a run sees it while it works: the progress caption and bar, the
+/// detected period it shows, the report list it switches to at its end, and whether the user
+/// asked to stop. The inputs of a run are not read from here: they are `DatosCorrida`, read
+/// once when the run starts. Texts are Windows-1252. The Qt main screen, the command-line
+/// program and the tests implement it.
 class Pantalla {
 public:
     virtual ~Pantalla() = default;
-
-    /// `DIRECTORIO`: the data folder, always ending in the folder separator.
-    [[nodiscard]] virtual std::string Directorio() const = 0;
-    /// `CODEMP`: the employer code shown.
-    [[nodiscard]] virtual std::string CodigoEmpleador() const = 0;
-    /// `NOMEMP`: the employer name shown.
-    [[nodiscard]] virtual std::string NombreEmpleador() const = 0;
-    /// `NUCUIT`: the employer CUIT shown, with hyphens.
-    [[nodiscard]] virtual std::string Cuit() const = 0;
-
-    /// `text1(i)`, i = 0 to 4: declaration number, number within the month, period month,
-    /// period year, liquidation number.
-    [[nodiscard]] virtual std::string Numero(int indice) const = 0;
-    virtual void PonerNumero(int indice, const std::string& texto) = 0;
-
-    /// `TDECJ` and `TLIQ`: declaration type ("O-Original") and liquidation type ("A-Adicional").
-    [[nodiscard]] virtual std::string TipoDeclaracion() const = 0;
-    [[nodiscard]] virtual std::string TipoLiquidacion() const = 0;
 
     /// `LEYENDA_SUCESOS`: the progress caption; the screen repaints it at once.
     virtual void Leyenda(const std::string& texto) = 0;
@@ -38,8 +27,23 @@ public:
     [[nodiscard]] virtual int AnchoBarra() const = 0;
     virtual void PonerAnchoBarra(int ancho) = 0;
 
-    /// Presses `VISTA(k)`, k = 0 "DDJJ Ok", 1 "Envíos", 2 "Errores", 3 "Recibos".
-    virtual void PresionarVista(int indice) = 0;
+    /// Presses the `VISTA` button of `vista`, so the report list shows its files.
+    virtual void PresionarVista(VistaReportes vista) = 0;
+
+    /// The period (`text1(2)`, `text1(3)`) and liquidation number (`text1(4)`) the detection
+    /// read, shown while the run works. Nothing by default.
+    virtual void MostrarDeteccion(const std::string& /*mes*/, const std::string& /*anio*/,
+                                  const std::string& /*numeroLiquidacion*/) {}
+
+    /// Whether the user asked to stop the run (by closing the program). The run asks at safe
+    /// points and, when true, ends without leaving any output. False by default.
+    [[nodiscard]] virtual bool DetencionPedida() const { return false; }
+
+    /// The end of a stage: the caption cleared and the bar back to its width at rest.
+    void Reposar() {
+        PonerAnchoBarra(kAnchoBarraReposo);
+        Leyenda("");
+    }
 };
 
 }  // namespace teso

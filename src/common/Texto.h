@@ -47,6 +47,21 @@ bool IgualesSinMayusculas(std::string_view a, std::string_view b);
 }  // namespace teso::texto
 
 namespace teso {
-/// A Windows-1252 text from a UTF-8 source literal: every accented literal passes here.
+
+/// A Windows-1252 text from a UTF-8 source literal: every accented literal of the core passes
+/// here. Only literals are taken: text from an edge converts with `texto::DesdeUtf8`, so a
+/// text that is already Windows-1252 cannot be converted twice by mistake. The build refuses
+/// a core source whose literal holds a letter outside ASCII anywhere but inside `T(...)` or
+/// `Utf8(...)`.
 inline std::string T(std::string_view utf8) { return texto::DesdeUtf8(utf8); }
+
+/// A text kept in UTF-8 because it only goes to a widget (captions of the main screen's
+/// tables): a type of its own, so it cannot be mixed with the core's Windows-1252 text.
+struct TextoUtf8 {
+    std::string_view utf8;
+};
+
+/// Marks a UTF-8 source literal as `TextoUtf8`.
+constexpr TextoUtf8 Utf8(std::string_view utf8) { return {utf8}; }
+
 }  // namespace teso

@@ -2,6 +2,7 @@
 
 #include "common/ArchivoAtomico.h"
 #include "common/AvanzarBarra.h"
+#include "common/DatosCorrida.h"
 #include "common/Dialogos.h"
 #include "common/Formato.h"
 #include "common/LineaCodificada.h"
@@ -18,31 +19,29 @@ namespace teso {
 
 namespace {
 
-constexpr int kAnchoBarraInicial = 15;
-
 std::string DesdeTercero(const std::string& texto) { return texto::Mayusculas(texto::Medio(texto, 3)); }
 
 }  // namespace
 
-std::string ArmadoDeclaracion::DigitosBarras(const Pantalla& p, const std::string& numeroVerificacion) {
-    return "10" + numeroVerificacion + CodigoEmpBarras(p.CodigoEmpleador()) + "2" + "1" +
-           formato::Numero(numeros::Val(p.Numero(2)), "00") + p.Numero(3) +
-           formato::Numero(numeros::Val(p.Numero(4)), "00");
+std::string ArmadoDeclaracion::DigitosBarras(const DatosCorrida& d, const std::string& numeroVerificacion) {
+    return "10" + numeroVerificacion + CodigoEmpBarras(d.codigoEmpleador) + "2" + "1" +
+           formato::Numero(numeros::Val(d.mes), "00") + d.anio +
+           formato::Numero(numeros::Val(d.numeroLiquidacion), "00");
 }
 
-std::array<std::string, 12> ArmadoDeclaracion::Titulo(const Pantalla& p, const std::string& numeroVerificacion) {
-    return {p.CodigoEmpleador(),
-            p.NombreEmpleador(),
-            formato::NumeroTexto(numeros::Val(p.Numero(0))),
-            formato::NumeroTexto(numeros::Val(p.Numero(1))),
-            formato::Numero(numeros::Val(p.Numero(2)), "00") + "/" + p.Numero(3),
-            DesdeTercero(p.TipoDeclaracion()),
-            DesdeTercero(p.TipoLiquidacion()),
+std::array<std::string, 12> ArmadoDeclaracion::Titulo(const DatosCorrida& d, const std::string& numeroVerificacion) {
+    return {d.codigoEmpleador,
+            d.nombreEmpleador,
+            formato::NumeroTexto(numeros::Val(d.numeroDDJJ)),
+            formato::NumeroTexto(numeros::Val(d.numeroDelMes)),
+            formato::Numero(numeros::Val(d.mes), "00") + "/" + d.anio,
+            DesdeTercero(d.tipoDeclaracion),
+            DesdeTercero(d.tipoLiquidacion),
             formato::FechaCorta(FechaHora::Ahora().fecha),
             numeroVerificacion,
-            p.Numero(4),
-            CodigoBarras(DigitosBarras(p, numeroVerificacion)),
-            p.Cuit()};
+            d.numeroLiquidacion,
+            CodigoBarras(DigitosBarras(d, numeroVerificacion)),
+            d.cuit};
 }
 
 ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
@@ -76,7 +75,7 @@ ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
         }
         r.MoverPrimero();
         pantalla_.Leyenda("ARMANDO DETALLE DE CONCEPTOS. ESPERE ...");
-        pantalla_.PonerAnchoBarra(kAnchoBarraInicial);
+        pantalla_.PonerAnchoBarra(kAnchoBarraReposo);
         for (long i = 1; i <= n && !r.AlFinal(); ++i) {
             AvanzarBarra(i, n, pantalla_);
             const std::string concepto = texto::Mayusculas(r.Campo("TIPCONC").ComoTexto());
@@ -87,8 +86,8 @@ ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
             r.MoverSiguiente();
         }
         resultado.numeroVerificacion = NombresCorrida::GenerarNumeroVerificacion();
-        resultado.nombreReporte = NombresCorrida::ReporteDeclaracion(pantalla_, resultado.numeroVerificacion);
-        decJur.titulo(Titulo(pantalla_, resultado.numeroVerificacion));
+        resultado.nombreReporte = NombresCorrida::ReporteDeclaracion(datos_, resultado.numeroVerificacion);
+        decJur.titulo(Titulo(datos_, resultado.numeroVerificacion));
         std::vector<std::string> lineas = decJur.GrabarDJT();
 
         DecJurPersonas personas;
@@ -96,19 +95,18 @@ ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
         bool fallo = false;
         for (auto& linea : personas.GrabarPersonas(fallo)) lineas.push_back(std::move(linea));
 
-        ArchivoAtomico archivo(programa_.ReportesOk() / resultado.nombreReporte);
+        ArchivoAtomico archivo(destino_ / resultado.nombreReporte);
         for (const auto& linea : lineas) archivo.Escribir(CodificarLinea(linea) + "\r\n");
         if (fallo || !archivo.Confirmar()) {
             if (!fallo)
-                dialogos_.mensaje("NO SE PUDO GRABAR EL REPORTE '" + resultado.nombreReporte + "' EN " +
-                                      programa_.ReportesOk().string(),
-                                  " ERROR", Icono::Critico);
+                dialogos_.mensaje(
+                    "NO SE PUDO GRABAR EL REPORTE '" + resultado.nombreReporte + "' EN " + destino_.string(), " ERROR",
+                    Icono::Critico);
             resultado.fallaMotor = true;
         }
     }
     baseDatos_.CerrarTabla();
-    pantalla_.Leyenda("");
-    pantalla_.PonerAnchoBarra(kAnchoBarraInicial);
+    pantalla_.Reposar();
     return resultado;
 }
 

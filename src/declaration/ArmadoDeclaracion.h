@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/CarpetaPrograma.h"
-
 #include <array>
+#include <filesystem>
 #include <string>
 
 namespace teso {
@@ -10,10 +9,11 @@ namespace teso {
 class Apertura;
 class Dialogos;
 class Pantalla;
+struct DatosCorrida;
 
 /// The declaration of a run without errors: two walks of `SALARIO` in index order fill the
 /// figures, the run code is drawn, and the encoded declaration report (declaration proper and
-/// per-person section) is written in `REPORTES_OK`.
+/// per-person section) is written.
 class ArmadoDeclaracion {
 public:
     struct Resultado {
@@ -23,20 +23,28 @@ public:
         bool fallaMotor = false;         ///< a table or the file failed (message shown)
     };
 
-    ArmadoDeclaracion(const CarpetaPrograma& programa, Dialogos& dialogos, Pantalla& pantalla, Apertura& baseDatos)
-        : programa_(programa), dialogos_(dialogos), pantalla_(pantalla), baseDatos_(baseDatos) {}
+    /// `destino` is the folder where the report is written (the run's working folder: the run
+    /// puts it in `REPORTES_OK` with its other outputs at its end).
+    ArmadoDeclaracion(const DatosCorrida& datos, std::filesystem::path destino, Dialogos& dialogos, Pantalla& pantalla,
+                      Apertura& baseDatos)
+        : datos_(datos),
+          destino_(std::move(destino)),
+          dialogos_(dialogos),
+          pantalla_(pantalla),
+          baseDatos_(baseDatos) {}
 
     /// Builds and writes the declaration.
     Resultado Armar();
 
-    /// The title record from the main screen, the run code and today's date.
-    static std::array<std::string, 12> Titulo(const Pantalla& pantalla, const std::string& numeroVerificacion);
+    /// The title record from the run's data, the run code and today's date.
+    static std::array<std::string, 12> Titulo(const DatosCorrida& datos, const std::string& numeroVerificacion);
     /// The 22 digits of the bar code: "10", run code, employer digits, "2", "1", month, year,
     /// liquidation number "00".
-    static std::string DigitosBarras(const Pantalla& pantalla, const std::string& numeroVerificacion);
+    static std::string DigitosBarras(const DatosCorrida& datos, const std::string& numeroVerificacion);
 
 private:
-    const CarpetaPrograma& programa_;
+    const DatosCorrida& datos_;
+    std::filesystem::path destino_;
     Dialogos& dialogos_;
     Pantalla& pantalla_;
     Apertura& baseDatos_;

@@ -43,11 +43,17 @@ constexpr std::array<const char*, 4> kNombresFinales = {"DEMFINAL", "AFIFINAL", 
 
 }  // namespace
 
-CrearDBFFinal::CrearDBFFinal(const CarpetaPrograma& programa, Dialogos& dialogos)
-    : programa_(programa), dialogos_(dialogos), base_(dialogos) {
+CrearDBFFinal::CrearDBFFinal(const CarpetaPrograma& programa, std::string carpetaDatos, std::filesystem::path destino,
+                             Pantalla& pantalla, Dialogos& dialogos)
+    : programa_(programa),
+      carpetaDatos_(std::move(carpetaDatos)),
+      destino_(std::move(destino)),
+      pantalla_(pantalla),
+      dialogos_(dialogos),
+      base_(dialogos) {
     for (const auto& nombre : ArchivosQueCoinciden(programa_.Raiz().string(), "???FINAL.DBF")) {
         std::error_code ec;
-        std::filesystem::copy_file(programa_.Raiz() / nombre, programa_.Envios() / texto::Mayusculas(nombre),
+        std::filesystem::copy_file(programa_.Raiz() / nombre, destino_ / texto::Mayusculas(nombre),
                                    std::filesystem::copy_options::overwrite_existing, ec);
     }
 }
@@ -56,7 +62,7 @@ std::string CrearDBFFinal::SentenciaEmpleador(const std::string& destino) const 
     // The employer's table may carry further fields: copy those of the final table only.
     std::string campos;
     std::string error;
-    if (auto modelo = ArchivoDbf::Abrir(programa_.Envios() / "DEMFINAL.DBF", error))
+    if (auto modelo = ArchivoDbf::Abrir(destino_ / "DEMFINAL.DBF", error))
         for (const auto& campo : modelo->Campos()) campos += (campos.empty() ? "" : ", ") + campo.nombre;
     if (campos.empty()) campos = "*";
     return "INSERT INTO [DEMFINAL.DBF] IN " + destino + "SELECT " + campos + " FROM [DATOSEMP.DBF];";
@@ -64,16 +70,16 @@ std::string CrearDBFFinal::SentenciaEmpleador(const std::string& destino) const 
 
 bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr) {
     capturados_ = {};
-    Pantalla& pantalla = *pantalla_;
-    const auto datos = ruta_tabla::Carpeta(pantalla.Directorio());
-    const std::string destino = LiteralSql(programa_.Envios().string()) + " 'DBASE IV;' ";
+    Pantalla& pantalla = pantalla_;
+    const auto datos = ruta_tabla::Carpeta(carpetaDatos_);
+    const std::string destino = LiteralSql(destino_.string()) + " 'DBASE IV;' ";
 
     // One seniority row per agent, so that the left join gives each agent exactly one final row:
     // the agent's non-blank seniorities when its posts carry some.
     std::error_code ec;
     if (auto previo = ruta_tabla::Buscar(datos, "RVPREVIO")) std::filesystem::remove(*previo, ec);
     std::filesystem::copy_file(programa_.Raiz() / "REVMODEL.DBF", datos / "RVPREVIO.DBF", ec);
-    base_.BaseDBF(pantalla.Directorio());
+    base_.BaseDBF(carpetaDatos_);
     base_.Ejecutar(
         "INSERT INTO [RVPREVIO.DBF] SELECT TIPODOC, NRODOC, MAX(XAROVT) AS XAROVT, MAX(XAROTS) AS XAROTS "
         "FROM [PREVIOIN.DBF] IN " +

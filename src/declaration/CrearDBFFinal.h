@@ -4,6 +4,8 @@
 #include "data/Apertura.h"
 
 #include <array>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace teso {
@@ -12,15 +14,15 @@ class Dialogos;
 class Pantalla;
 
 /// Fills the four final tables of a run without errors (`DEMFINAL`, `AFIFINAL`, `REVFINAL`,
-/// `SALFINAL`, in `ENVIOS`) from the input tables, agents, posts and salary rows carrying the
+/// `SALFINAL`) from the input tables, agents, posts and salary rows carrying the
 /// agent's CUIL, and shows how many records were read and taken over.
 class CrearDBFFinal {
 public:
-    /// Puts empty copies of the model tables in `ENVIOS`.
-    CrearDBFFinal(const CarpetaPrograma& programa, Dialogos& dialogos);
-
-    /// The main screen: data folder, progress caption and bar.
-    void Fm(Pantalla& pantalla) { pantalla_ = &pantalla; }
+    /// Puts empty copies of the model tables in `destino` (the run's working folder: the run
+    /// puts the tables in `ENVIOS` with its other outputs at its end). The input tables are
+    /// those of `carpetaDatos`; `pantalla` shows the progress.
+    CrearDBFFinal(const CarpetaPrograma& programa, std::string carpetaDatos, std::filesystem::path destino,
+                  Pantalla& pantalla, Dialogos& dialogos);
 
     /// Builds the tables and shows the counts summary. `Clcr` holds the four input tables
     /// with their record counts. True when every final table received records.
@@ -33,8 +35,10 @@ private:
     std::string SentenciaEmpleador(const std::string& destino) const;
 
     const CarpetaPrograma& programa_;
+    std::string carpetaDatos_;
+    std::filesystem::path destino_;
+    Pantalla& pantalla_;
     Dialogos& dialogos_;
-    Pantalla* pantalla_ = nullptr;
     Apertura base_;
     std::array<long, 4> capturados_{};
 };

@@ -1,7 +1,6 @@
 #include "declaration/FaltanDatos.h"
 
 #include "common/Dialogos.h"
-#include "common/Numeros.h"
 #include "common/Texto.h"
 
 namespace teso {
@@ -18,15 +17,12 @@ ResultadoFaltanDatos FaltanDatos(const EntradaVerificacion& entrada, Dialogos& d
         resultado.falta = true;
         return resultado;
     }
-    const bool sinDDJJ = numeros::Val(entrada.numeroDDJJ) == 0;
-    const bool sinDelMes = numeros::Val(entrada.numeroDelMes) == 0;
-    resultado.marcaDDJJ = sinDDJJ;
-    resultado.marcaDelMes = sinDelMes;
-    resultado.falta = sinDDJJ || sinDelMes;
-    if (sinDDJJ)
-        resultado.foco = 0;
-    else if (sinDelMes)
-        resultado.foco = 1;
+    resultado.marcas = Marcas(entrada.numeroDDJJ, entrada.numeroDelMes);
+    resultado.falta = resultado.marcas.Alguna();
+    if (resultado.marcas.numeroDDJJ)
+        resultado.foco = NumeroDeclaracion::DDJJ;
+    else if (resultado.marcas.numeroDelMes)
+        resultado.foco = NumeroDeclaracion::DelMes;
     return resultado;
 }
 

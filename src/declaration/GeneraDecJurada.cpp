@@ -1,18 +1,20 @@
 #include "declaration/GeneraDecJurada.h"
 
 #include "common/AvanzarBarra.h"
+#include "common/ClaseReporte.h"
 #include "common/Dialogos.h"
 #include "common/Formato.h"
 #include "common/Numeros.h"
 #include "common/Pantalla.h"
 #include "common/Patrones.h"
 #include "common/Texto.h"
-#include "data/RutaTabla.h"
 #include "declaration/ArchivoZip.h"
 #include "declaration/ArmadoDeclaracion.h"
 #include "declaration/ClaveArchivo.h"
 #include "declaration/CrearDBFFinal.h"
 #include "declaration/NombresCorrida.h"
+#include "declaration/PublicacionCorrida.h"
+#include "declaration/TablasFinales.h"
 #include "verify/Colec_SAR.h"
 #include "verify/Colec_VDBF.h"
 #include "verify/CrearTablasTrans.h"
@@ -21,9 +23,6 @@
 namespace teso {
 
 namespace {
-
-constexpr int kAnchoBarraInicial = 15;
-constexpr const char* kTablasFinales[] = {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"};
 
 void BorrarCoincidentes(const std::filesystem::path& carpeta, std::string_view patron) {
     for (const auto& nombre : ArchivosQueCoinciden(carpeta.string(), patron)) {
@@ -39,40 +38,41 @@ std::string SinGuiones(std::string texto) {
 
 }  // namespace
 
-GeneraDecJurada::GeneraDecJurada(CarpetaPrograma programa, Dialogos& dialogos)
-    : programa_(std::move(programa)), dialogos_(dialogos) {}
-
-GeneraDecJurada::~GeneraDecJurada() = default;
-
-void GeneraDecJurada::FormularioControles(Pantalla& pantalla) {
-    pantalla_ = &pantalla;
+GeneraDecJurada::GeneraDecJurada(const CarpetaPrograma& programa, DatosCorrida datos, Pantalla& pantalla,
+                                 Dialogos& dialogos)
+    : programa_(programa), datos_(std::move(datos)), pantalla_(pantalla), dialogos_(dialogos), baseDatos_(dialogos) {
     BorrarTemporales();
-    baseDatos_ = std::make_unique<Apertura>(dialogos_);
-    baseDatos_->BaseDBF(pantalla.Directorio());
+    baseDatos_.BaseDBF(datos_.carpetaDatos);
     horaInicio_ = formato::Hora(FechaHora::Ahora());
 }
 
+GeneraDecJurada::~GeneraDecJurada() = default;
+
 void GeneraDecJurada::BorrarTemporales() {
+    // Everything of the previous run is in the working folder; the data folder is the user's
+    // and is never touched.
+    BorrarCoincidentes(programa_.Trabajo(), "*.*");
     BorrarCoincidentes(programa_.Raiz(), "*.MDX");
     BorrarCoincidentes(programa_.Raiz(), "???TRANS.DBF");
     BorrarCoincidentes(programa_.Envios(), "???FINAL.DBF");
-    BorrarCoincidentes(ruta_tabla::Carpeta(pantalla_->Directorio()), "*.MDX");
+    std::error_code ec;
+    std::filesystem::create_directories(programa_.Trabajo(), ec);
 }
 
 bool GeneraDecJurada::CodigoEmpOK() {
-    baseDatos_->TablaDBF("DATOSEMP");
-    const long cantidad = baseDatos_->CantidadRegistros();
+    baseDatos_.TablaDBF("DATOSEMP");
+    const long cantidad = baseDatos_.CantidadRegistros();
     std::string mensaje;
     if (cantidad > 1) {
         mensaje =
             "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r"
             "(Puede tener registros no borrados " +
             T("físicamente. Ver punto 8 Manual de Usuario)");
-    } else if (baseDatos_->Tabla_Ok()) {
-        const Registros& r = *baseDatos_->reg();
+    } else if (baseDatos_.Tabla_Ok()) {
+        const Registros& r = *baseDatos_.reg();
         if (!r.TieneCampo("CODEMP"))
             mensaje = "LA TABLA 'DATOSEMP' NO TIENE EL CAMPO CODEMP";
-        else if (pantalla_->CodigoEmpleador() != r.Campo("CODEMP").ComoTexto())
+        else if (datos_.codigoEmpleador != r.Campo("CODEMP").ComoTexto())
             mensaje = "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO";
         else
             return true;
@@ -80,22 +80,29 @@ bool GeneraDecJurada::CodigoEmpOK() {
         mensaje = "NO EXISTE DATOSEMP o TABLA VACIA";
     }
     dialogos_.mensaje(mensaje, " ERROR", Icono::Critico);
-    baseDatos_->CerrarBase();
-    resultado_ = ResultadoCorrida::Fallida;
+    baseDatos_.CerrarBase();
+    resultado_ = ResultadoCorrida::Rechazada;
     return false;
 }
 
 void GeneraDecJurada::Verif_y_GenDDJJ() {
     std::vector<CantidadRegTablas> tablas;
     EtapaControlCalidad(tablas);
-    EtapaInconsistencias();
-    ArmarDeclaraciones();
+    if (!Detenida()) EtapaInconsistencias();
+    if (!Detenida()) ArmarDeclaraciones();
     FinalizarProceso(tablas);
 }
 
+bool GeneraDecJurada::Detenida() {
+    if (!detenida_ && pantalla_.DetencionPedida()) {
+        detenida_ = true;
+        procesoOk_ = false;
+    }
+    return detenida_;
+}
+
 void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas) {
-    Pantalla& pantalla = *pantalla_;
-    nombreReporteErr_ = NombresCorrida::ReporteErrores(pantalla);
+    nombreReporteErr_ = NombresCorrida::ReporteErrores(datos_);
     reporte_ = std::make_unique<ReporteErrores>(programa_.ReportesErr() / nombreReporteErr_);
     if (!reporte_->Abierto()) {
         dialogos_.mensaje("NO SE PUEDE CREAR EL REPORTE DE ERRORES '" + nombreReporteErr_ + "' EN " +
@@ -106,25 +113,25 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
         return;
     }
     Colec_VDBF colec;
-    colec.Items_a_Validar({pantalla.CodigoEmpleador(),
-                           pantalla.Numero(3) + "/" + formato::Numero(numeros::Val(pantalla.Numero(2)), "00"),
-                           pantalla.TipoLiquidacion().substr(0, 1), pantalla.TipoDeclaracion().substr(0, 1),
-                           pantalla.Numero(4), SinGuiones(pantalla.Cuit())});
+    colec.Items_a_Validar({datos_.codigoEmpleador, datos_.anio + "/" + formato::Numero(numeros::Val(datos_.mes), "00"),
+                           datos_.tipoLiquidacion.substr(0, 1), datos_.tipoDeclaracion.substr(0, 1),
+                           datos_.numeroLiquidacion, SinGuiones(datos_.cuit)});
     colec.Encabezado(*reporte_, nombreReporteErr_);
     colec.CrearColeccion();
     for (const auto& v : colec.Col_Vd()) {
-        pantalla.Leyenda("VERIFICANDO " + v->Tabla() + ". ESPERE ...");
-        baseDatos_->TablaDBF(v->Tabla());
+        if (Detenida()) break;
+        pantalla_.Leyenda("VERIFICANDO " + v->Tabla() + ". ESPERE ...");
+        baseDatos_.TablaDBF(v->Tabla());
         colec.SubTitulo("Resumen de : " + v->Tabla(), *reporte_);
-        if (baseDatos_->Apertura_Ok()) {
-            Registros& r = *baseDatos_->reg();
+        if (baseDatos_.Apertura_Ok()) {
+            Registros& r = *baseDatos_.reg();
             estructurasOk_ = colec.Estructura_Ok(*v, r, *reporte_) && estructurasOk_;
             if (estructurasOk_) {
-                const long n = baseDatos_->CantidadRegistros();
+                const long n = baseDatos_.CantidadRegistros();
                 tablas.push_back({v->Tabla(), n});
                 colec.No_Hay_Reg(n, *v, *reporte_);
-                for (long i = 1; i <= n; ++i) {
-                    AvanzarBarra(i, n, pantalla);
+                for (long i = 1; i <= n && !Detenida(); ++i) {
+                    AvanzarBarra(i, n, pantalla_);
                     colec.ImprimirErrores(*v, r, i, n, *reporte_);
                 }
             }
@@ -132,33 +139,31 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
         } else {
             fallaMotor_ = true;
         }
-        baseDatos_->CerrarTabla();
+        baseDatos_.CerrarTabla();
     }
     colec.Terminar(*reporte_);
-    pantalla.PonerAnchoBarra(kAnchoBarraInicial);
-    pantalla.Leyenda("");
-    procesoOk_ = estructurasOk_ && !colec.Hay_Errores() && !fallaMotor_;
+    pantalla_.Reposar();
+    procesoOk_ = estructurasOk_ && !colec.Hay_Errores() && !fallaMotor_ && !detenida_;
 }
 
 void GeneraDecJurada::EtapaInconsistencias() {
-    Pantalla& pantalla = *pantalla_;
     if (estructurasOk_ && !fallaMotor_ && reporte_ && reporte_->Abierto()) {
         CrearTablasTrans trans(programa_, dialogos_);
-        if (!trans.Generar(pantalla)) fallaMotor_ = true;
+        if (!trans.Generar(datos_.carpetaDatos, pantalla_)) fallaMotor_ = true;
         Apertura programa(dialogos_);
         programa.BaseDBF(programa_.Raiz().string());
         Colec_SAR colec(programa_, dialogos_);
         colec.CrearColeccion(*reporte_);
         for (const auto& c : colec.Col_SAR()) {
-            if (fallaMotor_) break;
-            pantalla.Leyenda(c->MjePantalla());
+            if (fallaMotor_ || Detenida()) break;
+            pantalla_.Leyenda(c->MjePantalla());
             c->SubTitulo(*reporte_);
-            programa.TablaDBF(c->Tabla(pantalla));
+            programa.TablaDBF(c->Tabla(datos_.carpetaDatos));
             if (programa.Apertura_Ok()) {
                 const long n = programa.CantidadRegistros();
                 Registros& r = *programa.reg();
                 for (long i = 1; i <= n && !r.AlFinal(); ++i) {
-                    AvanzarBarra(i, n, pantalla);
+                    AvanzarBarra(i, n, pantalla_);
                     c->ImprimirErrores(r, *reporte_);
                     r.MoverSiguiente();
                 }
@@ -171,15 +176,14 @@ void GeneraDecJurada::EtapaInconsistencias() {
         }
         programa.CerrarBase();
     }
-    if (reporte_ && !fallaMotor_ && !reporte_->Cerrar()) fallaMotor_ = true;
+    if (reporte_ && !fallaMotor_ && !detenida_ && !reporte_->Cerrar()) fallaMotor_ = true;
     if (fallaMotor_) procesoOk_ = false;
-    pantalla.PonerAnchoBarra(kAnchoBarraInicial);
-    pantalla.Leyenda("");
+    pantalla_.Reposar();
 }
 
 void GeneraDecJurada::ArmarDeclaraciones() {
     if (!procesoOk_) return;
-    ArmadoDeclaracion armado(programa_, dialogos_, *pantalla_, *baseDatos_);
+    ArmadoDeclaracion armado(datos_, programa_.Trabajo(), dialogos_, pantalla_, baseDatos_);
     const auto resultado = armado.Armar();
     numeroVerificacion_ = resultado.numeroVerificacion;
     nombreReporteDJ_ = resultado.nombreReporte;
@@ -187,75 +191,88 @@ void GeneraDecJurada::ArmarDeclaraciones() {
     procesoOk_ = procesoOk_ && resultado.registros > 0 && !resultado.fallaMotor;
 }
 
-void GeneraDecJurada::AbandonarCorrida() {
-    // A run that could not be completed leaves no report that could pass for a finished one.
+void GeneraDecJurada::AbandonarCorrida(bool avisar) {
+    // A run that could not be completed leaves no report that could pass for a finished one;
+    // its declaration, final tables and archive never left the working folder.
     if (reporte_) reporte_->Descartar();
     std::error_code ec;
     std::filesystem::remove(programa_.ReportesErr() / nombreReporteErr_, ec);
-    if (!nombreReporteDJ_.empty()) std::filesystem::remove(programa_.ReportesOk() / nombreReporteDJ_, ec);
-    dialogos_.mensaje("LA VERIFICACION NO PUDO COMPLETARSE.\rNO SE GENERO NINGUN REPORTE.\r" +
-                          T("Revise los mensajes anteriores y vuelva a intentarlo."),
-                      " ERROR", Icono::Critico);
-    resultado_ = ResultadoCorrida::Fallida;
+    BorrarCoincidentes(programa_.Trabajo(), "*.*");
+    if (avisar)
+        dialogos_.mensaje("LA VERIFICACION NO PUDO COMPLETARSE.\rNO SE GENERO NINGUN REPORTE.\r" +
+                              T("Revise los mensajes anteriores y vuelva a intentarlo."),
+                          " ERROR", Icono::Critico);
 }
 
 void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tablas) {
-    baseDatos_->CerrarBase();
-    if (fallaMotor_) {
-        AbandonarCorrida();
+    baseDatos_.CerrarBase();
+    if (Detenida()) {
+        AbandonarCorrida(false);
+        resultado_ = ResultadoCorrida::Detenida;
+    } else if (fallaMotor_) {
+        AbandonarCorrida(true);
+        resultado_ = ResultadoCorrida::Fallida;
     } else if (!procesoOk_) {
         dialogos_.mensaje("SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'" + nombreReporteErr_ +
                               "'\rEN REPORTE DE ERRORES",
                           " ERROR", Icono::Critico);
-        dialogos_.verReporte(
-            {nombreReporteErr_, (programa_.ReportesErr() / "").string(), 86, nombreReporteErr_, false});
-        pantalla_->PresionarVista(2);
+        dialogos_.verReporte(PedidoReporteErrores(programa_, nombreReporteErr_));
+        pantalla_.PresionarVista(VistaReportes::Errores);
         resultado_ = ResultadoCorrida::ConErrores;
     } else {
         resultado_ = FinalizarSinErrores(tablas) ? ResultadoCorrida::Limpia : ResultadoCorrida::Fallida;
     }
-    pantalla_->Leyenda("");
-    pantalla_->PonerAnchoBarra(kAnchoBarraInicial);
+    pantalla_.Reposar();
 }
 
 bool GeneraDecJurada::FinalizarSinErrores(const std::vector<CantidadRegTablas>& tablas) {
     std::error_code ec;
     std::filesystem::remove(programa_.ReportesErr() / nombreReporteErr_, ec);
-    CrearDBFFinal finales(programa_, dialogos_);
-    finales.Fm(*pantalla_);
-    bool ok = finales.Generar(tablas);
+    CrearDBFFinal finales(programa_, datos_.carpetaDatos, programa_.Trabajo(), pantalla_, dialogos_);
+    bool ok = finales.Generar(tablas) && !Detenida();
     if (ok) {
-        nombreArchivoZip_ = NombresCorrida::ArchivoEnvio(*pantalla_, numeroVerificacion_);
+        nombreArchivoZip_ = NombresCorrida::ArchivoEnvio(datos_, numeroVerificacion_);
         ok = Compactar(nombreArchivoZip_, numeroVerificacion_);
-        if (ok) {
-            MensajeCompletado();
-            dialogos_.verDeclaracion(nombreReporteDJ_);
-            pantalla_->PresionarVista(0);
-            return true;
-        }
-        dialogos_.mensaje("ERROR EN COMPACTADO, NO SE GENERO INFORMACION", " ERROR", Icono::Critico);
-        nombreArchivoZip_.clear();
+        if (!ok) dialogos_.mensaje("ERROR EN COMPACTADO, NO SE GENERO INFORMACION", " ERROR", Icono::Critico);
     }
-    std::filesystem::remove(programa_.ReportesOk() / nombreReporteDJ_, ec);
+    if (ok && !Detenida() && PublicarSalidas()) {
+        MensajeCompletado();
+        dialogos_.verDeclaracion(nombreReporteDJ_);
+        pantalla_.PresionarVista(VistaReportes::DeclaracionesOk);
+        return true;
+    }
+    nombreArchivoZip_.clear();
+    BorrarCoincidentes(programa_.Trabajo(), "*.*");
     return false;
 }
 
 bool GeneraDecJurada::Compactar(const std::string& archivo, const std::string& numeroVerificacion) {
-    // An archive of the same name is replaced only once the new one is complete: a failure
-    // leaves it as it was.
     std::error_code ec;
     std::vector<std::filesystem::path> finales;
-    for (const char* tabla : kTablasFinales) {
-        const auto ruta = programa_.Envios() / tabla;
+    for (const auto& tabla : kTablasFinales) {
+        const auto ruta = programa_.Trabajo() / tabla;
         if (std::filesystem::is_regular_file(ruta, ec)) finales.push_back(ruta);
     }
-    if (finales.size() != std::size(kTablasFinales)) return false;
-    ArchivoZip zip(programa_.Envios() / archivo);
+    if (finales.size() != kTablasFinales.size()) return false;
+    ArchivoZip zip(programa_.Trabajo() / archivo);
     if (!zip.Crear(finales, ClaveArchivo(numeroVerificacion))) {
         dialogos_.mensaje(zip.Error(), " ERROR", Icono::Critico);
         return false;
     }
     return true;
+}
+
+bool GeneraDecJurada::PublicarSalidas() {
+    // The declaration goes last: a declaration report always has its archive beside it.
+    PublicacionCorrida publicacion(programa_);
+    for (const auto& tabla : kTablasFinales)
+        publicacion.Agregar(programa_.Trabajo() / tabla, programa_.Envios() / tabla);
+    publicacion.Agregar(programa_.Trabajo() / nombreArchivoZip_, programa_.Envios() / nombreArchivoZip_);
+    publicacion.Agregar(programa_.Trabajo() / nombreReporteDJ_, programa_.ReportesOk() / nombreReporteDJ_);
+    std::string error;
+    if (publicacion.Publicar(error)) return true;
+    dialogos_.mensaje(error, " ERROR", Icono::Critico);
+    return false;
 }
 
 void GeneraDecJurada::MensajeCompletado() const {
@@ -276,10 +293,10 @@ std::vector<std::filesystem::path> GeneraDecJurada::ArchivosGenerados() const {
     const auto agregar = [&](const std::filesystem::path& ruta) {
         if (std::filesystem::is_regular_file(ruta, ec)) archivos.push_back(ruta);
     };
-    if (!nombreReporteErr_.empty()) agregar(programa_.ReportesErr() / nombreReporteErr_);
-    if (!nombreReporteDJ_.empty()) agregar(programa_.ReportesOk() / nombreReporteDJ_);
+    if (resultado_ == ResultadoCorrida::ConErrores) agregar(programa_.ReportesErr() / nombreReporteErr_);
     if (resultado_ == ResultadoCorrida::Limpia) {
-        for (const char* tabla : kTablasFinales) agregar(programa_.Envios() / tabla);
+        agregar(programa_.ReportesOk() / nombreReporteDJ_);
+        for (const auto& tabla : kTablasFinales) agregar(programa_.Envios() / tabla);
         agregar(programa_.Envios() / nombreArchivoZip_);
     }
     return archivos;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "common/CarpetaPrograma.h"
+#include "common/DatosCorrida.h"
 #include "data/Apertura.h"
 
+#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,27 +17,31 @@ class ReporteErrores;
 
 /// How a run ended.
 enum class ResultadoCorrida {
+    Pendiente,   ///< `Verif_y_GenDDJJ` has not run
+    Rechazada,   ///< the employer test refused the tables: nothing was written
     Limpia,      ///< no error: declaration, final tables and archive written
     ConErrores,  ///< errors found: the error report stays
     Fallida,     ///< the run could not be completed (a table or a file failed); nothing kept
+    Detenida,    ///< the user stopped the run; nothing kept
 };
 
 /// One press of "&Verificar": the employer test, stage 1, stage 2, the declaration, and
-/// either the error report or the final tables and the sending archive.
+/// either the error report or the final tables and the sending archive. The declaration, the
+/// final tables and the archive are built in the working folder and put in place together as
+/// the run's last step, so a run that does not end cleanly leaves none of them.
 class GeneraDecJurada {
 public:
-    GeneraDecJurada(CarpetaPrograma programa, Dialogos& dialogos);
+    /// Sets the run up for `datos`: deletes the previous run's work files, opens the data
+    /// folder and notes the start time. `pantalla` shows the progress.
+    GeneraDecJurada(const CarpetaPrograma& programa, DatosCorrida datos, Pantalla& pantalla, Dialogos& dialogos);
     ~GeneraDecJurada();
     GeneraDecJurada(const GeneraDecJurada&) = delete;
     GeneraDecJurada& operator=(const GeneraDecJurada&) = delete;
 
-    /// Takes the main screen, deletes the previous run's work files, opens the data folder and
-    /// notes the start time.
-    void FormularioControles(Pantalla& pantalla);
-    /// `DATOSEMP` must hold one record whose `CODEMP` is the screen's employer code; otherwise
-    /// shows why (title " ERROR") and returns false.
+    /// `DATOSEMP` must hold one record whose `CODEMP` is the run's employer code; otherwise
+    /// shows why (title " ERROR"), sets the outcome to `Rechazada` and returns false.
     bool CodigoEmpOK();
-    /// Runs the stages and ends the run.
+    /// Runs the stages and ends the run; the outcome is `Resultado`.
     void Verif_y_GenDDJJ();
 
     [[nodiscard]] ResultadoCorrida Resultado() const { return resultado_; }
@@ -55,13 +60,16 @@ private:
     void FinalizarProceso(const std::vector<CantidadRegTablas>& tablas);
     bool FinalizarSinErrores(const std::vector<CantidadRegTablas>& tablas);
     bool Compactar(const std::string& archivo, const std::string& numeroVerificacion);
+    bool PublicarSalidas();
     void MensajeCompletado() const;
-    void AbandonarCorrida();
+    void AbandonarCorrida(bool avisar);
+    [[nodiscard]] bool Detenida();
 
-    CarpetaPrograma programa_;
+    const CarpetaPrograma& programa_;
+    DatosCorrida datos_;
+    Pantalla& pantalla_;
     Dialogos& dialogos_;
-    Pantalla* pantalla_ = nullptr;
-    std::unique_ptr<Apertura> baseDatos_;
+    Apertura baseDatos_;
     std::unique_ptr<ReporteErrores> reporte_;
     std::string nombreReporteErr_;
     std::string nombreReporteDJ_;
@@ -71,7 +79,8 @@ private:
     bool procesoOk_ = true;
     bool estructurasOk_ = true;
     bool fallaMotor_ = false;  ///< a table, statement or file failed: the run proves nothing
-    ResultadoCorrida resultado_ = ResultadoCorrida::Fallida;
+    bool detenida_ = false;    ///< the user asked to stop
+    ResultadoCorrida resultado_ = ResultadoCorrida::Pendiente;
 };
 
 }  // namespace teso

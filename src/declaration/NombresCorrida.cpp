@@ -1,8 +1,8 @@
 #include "declaration/NombresCorrida.h"
 
+#include "common/DatosCorrida.h"
 #include "common/Formato.h"
 #include "common/Numeros.h"
-#include "common/Pantalla.h"
 #include "common/Texto.h"
 
 #include <chrono>
@@ -14,25 +14,25 @@ namespace {
 
 std::string Primera(const std::string& texto) { return texto.substr(0, 1); }
 
-std::string Tipos(const Pantalla& p) { return Primera(p.TipoDeclaracion()) + Primera(p.TipoLiquidacion()); }
+std::string Tipos(const DatosCorrida& d) { return Primera(d.tipoDeclaracion) + Primera(d.tipoLiquidacion); }
 
-std::string Mes(const Pantalla& p) { return formato::Numero(numeros::Val(p.Numero(2)), "00"); }
+std::string Mes(const DatosCorrida& d) { return formato::Numero(numeros::Val(d.mes), "00"); }
 
 }  // namespace
 
-std::string NombresCorrida::ReporteErrores(const Pantalla& p) {
-    return p.CodigoEmpleador() + "_" + formato::Numero(numeros::Val(p.Numero(0)), "0000") +
-           formato::Numero(numeros::Val(p.Numero(1)), "00") + "_" + Mes(p) + std::string(texto::Medio(p.Numero(3), 3)) +
-           "_" + Tipos(p) + ".ERR";
+std::string NombresCorrida::ReporteErrores(const DatosCorrida& d) {
+    return d.codigoEmpleador + "_" + formato::Numero(numeros::Val(d.numeroDDJJ), "0000") +
+           formato::Numero(numeros::Val(d.numeroDelMes), "00") + "_" + Mes(d) + std::string(texto::Medio(d.anio, 3)) +
+           "_" + Tipos(d) + ".ERR";
 }
 
-std::string NombresCorrida::ReporteDeclaracion(const Pantalla& p, const std::string& numeroVerificacion) {
-    return p.CodigoEmpleador() + "_NV" + numeroVerificacion + "_" + Mes(p) +
-           formato::Numero(numeros::Val(p.Numero(3)) - 2000, "00") + "_" + Tipos(p) + ".DJ";
+std::string NombresCorrida::ReporteDeclaracion(const DatosCorrida& d, const std::string& numeroVerificacion) {
+    return d.codigoEmpleador + "_NV" + numeroVerificacion + "_" + Mes(d) +
+           formato::Numero(numeros::Val(d.anio) - 2000, "00") + "_" + Tipos(d) + ".DJ";
 }
 
-std::string NombresCorrida::ArchivoEnvio(const Pantalla& p, const std::string& numeroVerificacion) {
-    return p.CodigoEmpleador() + "_" + numeroVerificacion + "_" + Mes(p) + p.Numero(3) + "_" + Tipos(p) + ".ZIP";
+std::string NombresCorrida::ArchivoEnvio(const DatosCorrida& d, const std::string& numeroVerificacion) {
+    return d.codigoEmpleador + "_" + numeroVerificacion + "_" + Mes(d) + d.anio + "_" + Tipos(d) + ".ZIP";
 }
 
 std::string NombresCorrida::NumeroVerificacion(double aleatorio) {

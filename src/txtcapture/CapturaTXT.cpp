@@ -9,10 +9,6 @@
 
 namespace teso {
 
-namespace {
-constexpr int kVistaErrores = 2;
-}  // namespace
-
 ModoArchivos CapturaTXT::Modo(bool modoTXT) {
     if (modoTXT)
         return {"Archivos de la Carpeta seleccionada (TXT)", "DATOSEMP.TXT;AFILIADO.TXT;REVISTA.TXT;SALARIO.TXT",
@@ -39,7 +35,7 @@ bool CapturaTXT::ConfirmarProceso(const std::string& seleccion) {
 ResultadoCaptura CapturaTXT::Procesar(const std::string& seleccion, Pantalla& pantalla) {
     ResultadoCaptura resultado;
     try {
-        Colec_VTXT colec(programa_, pantalla, dialogos_);
+        Colec_VTXT colec(programa_, origen_, pantalla, dialogos_);
         // The selection without its final CR, in upper case.
         std::string seleccionados = seleccion;
         if (!seleccionados.empty()) seleccionados.pop_back();
@@ -48,7 +44,7 @@ ResultadoCaptura CapturaTXT::Procesar(const std::string& seleccion, Pantalla& pa
         if (!colec.ComprobacionOk()) {
             resultado.estado = EstadoCaptura::ConErrores;
             if (!colec.NombreReporte().empty()) resultado.reporte = programa_.ReportesErr() / colec.NombreReporte();
-            pantalla.PresionarVista(kVistaErrores);
+            pantalla.PresionarVista(VistaReportes::Errores);
             return resultado;
         }
         switch (colec.PegarArchivosTXT()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CarpetaPrograma.h"
+#include "txtcapture/Colec_VTXT.h"
 
 #include <filesystem>
 #include <string>
@@ -25,7 +26,7 @@ enum class EstadoCaptura {
     SinSeleccion,  ///< "NO HA SELECCIONADO ARCHIVOS" was shown; nothing else happened
     Cancelada,     ///< the user cancelled a confirmation; nothing changed
     ConErrores,    ///< a file failed the width check: its report was written and shown, and
-                   ///< `VISTA(2)` ("Errores") was pressed through `Pantalla::PresionarVista`
+                   ///< the "Errores" list was pressed through `Pantalla::PresionarVista`
     Fallida,       ///< the tables could not be built; the message was shown; no table changed
     Convertida,    ///< the tables are in TABLAS_TRANSFER: the screen points `Dir1` at
                    ///< `Resultado::carpeta` and returns to table mode (as a `CAPTTXT` press)
@@ -58,7 +59,9 @@ struct ResultadoCaptura {
 /// The command-line program calls `PasarADbf`, the two steps in one.
 class CapturaTXT {
 public:
-    CapturaTXT(const CarpetaPrograma& programa, Dialogos& dialogos) : programa_(programa), dialogos_(dialogos) {}
+    /// The text files are those of `origen`.
+    CapturaTXT(const CarpetaPrograma& programa, OrigenTXT origen, Dialogos& dialogos)
+        : programa_(programa), origen_(std::move(origen)), dialogos_(dialogos) {}
 
     /// The screen in text-file mode (true) or table mode (false).
     static ModoArchivos Modo(bool modoTXT);
@@ -70,7 +73,7 @@ public:
     /// selection, or when the user does not confirm "ESTA SEGURO DE PROCESAR LOS ARCHIVOS :".
     bool ConfirmarProceso(const std::string& seleccion);
 
-    /// Checks the selected files of the screen's folder and, when all pass, converts them
+    /// Checks the selected files of the origin's folder and, when all pass, converts them
     /// into TABLAS_TRANSFER (after its own confirmation). Progress goes to the screen's
     /// caption and bar, which are cleared at the end. Never throws.
     ResultadoCaptura Procesar(const std::string& seleccion, Pantalla& pantalla);
@@ -81,6 +84,7 @@ public:
 
 private:
     const CarpetaPrograma& programa_;
+    OrigenTXT origen_;
     Dialogos& dialogos_;
 };
 

@@ -19,7 +19,6 @@ namespace teso {
 
 namespace {
 
-constexpr int kBarraVacia = 15;
 const std::string kRaya(48, '~');
 
 /// The file of that name in the data folder, found without regard to letter case; the exact
@@ -36,19 +35,16 @@ std::filesystem::path BuscarArchivo(const std::filesystem::path& carpeta, const 
 
 }  // namespace
 
-Colec_VTXT::Colec_VTXT(const CarpetaPrograma& programa, Pantalla& formulario, Dialogos& dialogos)
-    : programa_(programa), formulario_(formulario), dialogos_(dialogos) {}
+Colec_VTXT::Colec_VTXT(const CarpetaPrograma& programa, OrigenTXT origen, Pantalla& formulario, Dialogos& dialogos)
+    : programa_(programa), origen_(std::move(origen)), formulario_(formulario), dialogos_(dialogos) {}
 
-Colec_VTXT::~Colec_VTXT() {
-    formulario_.Leyenda("");
-    formulario_.PonerAnchoBarra(kBarraVacia);
-}
+Colec_VTXT::~Colec_VTXT() { formulario_.Reposar(); }
 
 void Colec_VTXT::ArmarColeccion() {
     disenos_.clear();
     Tokenizen cortes;
     cortes.GenerarCortes(seleccionados_, "\r");
-    const std::string codigo = formulario_.CodigoEmpleador();
+    const std::string& codigo = origen_.codigoEmpleador;
     for (int i = 1; i <= cortes.TotalCortes(); ++i) {
         auto diseno = DisenoTXT::Para(cortes.Corte(i), codigo, programa_);
         // A name given twice would fill the same table twice: it counts once.
@@ -63,7 +59,7 @@ void Colec_VTXT::ComprobarArchivosTXT() {
     ArmarColeccion();
     reporte_.clear();
     todosOk_ = true;
-    const auto carpeta = ruta_tabla::Carpeta(formulario_.Directorio());
+    const auto carpeta = ruta_tabla::Carpeta(origen_.carpeta);
     const long total = static_cast<long>(disenos_.size());
     for (long k = 1; k <= total; ++k) {
         DisenoTXT& diseno = disenos_[static_cast<std::size_t>(k - 1)];

@@ -19,6 +19,13 @@ enum class ResultadoPegado {
     Fallido,    ///< a table could not be built; its message was shown and no table changed
 };
 
+/// Where the text files come from: the data folder (ending in the separator) and the employer
+/// code whose layouts apply.
+struct OrigenTXT {
+    std::string carpeta;
+    std::string codigoEmpleador;
+};
+
 /// The check and the conversion of the selected fixed-width text files of the data folder.
 /// `ComprobarArchivosTXT` measures every line of every selected file against its layout;
 /// `ComprobacionOk` writes and shows the check report when a file failed; `PegarArchivosTXT`
@@ -26,8 +33,9 @@ enum class ResultadoPegado {
 /// never whole. When the object goes it clears the screen's caption and empties its bar.
 class Colec_VTXT {
 public:
-    /// `Formulario` is the main screen whose folder, employer code, caption and bar are used.
-    Colec_VTXT(const CarpetaPrograma& programa, Pantalla& formulario, Dialogos& dialogos);
+    /// The files are those of `origen`; `formulario` is the main screen whose caption and bar
+    /// show the progress.
+    Colec_VTXT(const CarpetaPrograma& programa, OrigenTXT origen, Pantalla& formulario, Dialogos& dialogos);
     ~Colec_VTXT();
     Colec_VTXT(const Colec_VTXT&) = delete;
     Colec_VTXT& operator=(const Colec_VTXT&) = delete;
@@ -64,6 +72,7 @@ private:
     bool GrabarReporte(const std::filesystem::path& ruta) const;
 
     const CarpetaPrograma& programa_;
+    OrigenTXT origen_;
     Pantalla& formulario_;
     Dialogos& dialogos_;
     std::string seleccionados_;

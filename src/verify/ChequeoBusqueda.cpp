@@ -11,7 +11,7 @@ ChequeoBusqueda::ChequeoBusqueda(PresentacionChequeo presentacion, const Carpeta
       indice_(std::move(indice)),
       clave_(std::move(clave)) {}
 
-std::string ChequeoBusqueda::Tabla(const Pantalla& /*pantalla*/) {
+std::string ChequeoBusqueda::Tabla(const std::string& /*carpetaDatos*/) {
     busqueda_ = std::make_unique<Apertura>(dialogos_);
     busqueda_->BaseDBF(programa_.Raiz().string());
     busqueda_->TablaDBF(tablaBusqueda_);

@@ -15,7 +15,7 @@ class Dialogos;
 /// a post without a match is a finding.
 class ChequeoBusqueda : public ChequeoEtapa2 {
 public:
-    std::string Tabla(const Pantalla& pantalla) override;
+    std::string Tabla(const std::string& carpetaDatos) override;
     void ImprimirErrores(const Registros& r, ReporteErrores& libre) override;
     bool Resumen(ReporteErrores& libre) override;
 

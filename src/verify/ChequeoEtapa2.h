@@ -8,8 +8,6 @@
 
 namespace teso {
 
-class Pantalla;
-
 /// How a stage-2 check presents itself: its progress caption, the title of its section, the
 /// length and style of the rule under it and its column header (empty for none).
 struct PresentacionChequeo {
@@ -29,9 +27,9 @@ public:
     ChequeoEtapa2(const ChequeoEtapa2&) = delete;
     ChequeoEtapa2& operator=(const ChequeoEtapa2&) = delete;
 
-    /// Prepares what the check needs and returns the name of the table of the program folder
-    /// that the driver must walk (with extension).
-    virtual std::string Tabla(const Pantalla& pantalla) = 0;
+    /// Prepares what the check needs (from the data folder `carpetaDatos` when it must) and
+    /// returns the name of the work table that the driver must walk (with extension).
+    virtual std::string Tabla(const std::string& carpetaDatos) = 0;
     /// The progress caption shown while the check runs.
     [[nodiscard]] std::string MjePantalla() const;
     /// Writes the title block.

@@ -32,11 +32,12 @@ void Colec_VDBF::Encabezado(ReporteErrores& libre, const std::string& archsal) c
 
 void Colec_VDBF::CrearColeccion() {
     col_Vd_.clear();
-    col_Vd_.push_back(std::make_unique<ValidarDatosempDBF>(items_[0], items_[5]));
-    col_Vd_.push_back(std::make_unique<ValidarAfiliadoDBF>(items_[0], items_[1]));
-    col_Vd_.push_back(std::make_unique<ValidarRevistaDBF>(items_[0], items_[1]));
-    const ValoresSalario salario{items_[0], items_[1], items_[2], items_[3], items_[4]};
-    if (DisenoTablas::EsVarianteM(items_[0]))
+    col_Vd_.push_back(std::make_unique<ValidarDatosempDBF>(items_.codigoEmpleador, items_.cuit));
+    col_Vd_.push_back(std::make_unique<ValidarAfiliadoDBF>(items_.codigoEmpleador, items_.periodo));
+    col_Vd_.push_back(std::make_unique<ValidarRevistaDBF>(items_.codigoEmpleador, items_.periodo));
+    const ValoresSalario salario{items_.codigoEmpleador, items_.periodo, items_.tipoLiquidacion, items_.tipoDeclaracion,
+                                 items_.numeroLiquidacion};
+    if (DisenoTablas::EsVarianteM(items_.codigoEmpleador))
         col_Vd_.push_back(std::make_unique<ValidarSalarioMDBF>(salario));
     else
         col_Vd_.push_back(std::make_unique<ValidarSalarioPDBF>(salario));

@@ -3,16 +3,21 @@
 #include "verify/ReporteErrores.h"
 #include "verify/Validador.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace teso {
 
-/// The six run items of stage 1: employer code, period ("2002/12"), liquidation type letter,
-/// declaration type letter, liquidation number text, CUIT digits.
-using ItemsCorrida = std::array<std::string, 6>;
+/// The six run items of stage 1.
+struct ItemsCorrida {
+    std::string codigoEmpleador;    ///< `CODEMP`
+    std::string periodo;            ///< year "/" month "00", as "2002/12"
+    std::string tipoLiquidacion;    ///< first letter of `TLIQ`
+    std::string tipoDeclaracion;    ///< first letter of `TDECJ`
+    std::string numeroLiquidacion;  ///< the detected liquidation number, as text
+    std::string cuit;               ///< the employer's CUIT without hyphens
+};
 
 /// Stage 1: holds the four validators of a run, writes the report's header and the section
 /// of each table (title block, structure errors, empty table, record errors, summary) and the

@@ -53,12 +53,12 @@ constexpr std::array<PasoIndice, 3> kIndices{{
 
 }  // namespace
 
-bool CrearTablasTrans::Generar(Pantalla& pantalla) {
+bool CrearTablasTrans::Generar(const std::string& carpetaDatos, Pantalla& pantalla) {
     Apertura base(dialogos_);
     base.BaseDBF(programa_.Raiz().string());
     bool ok = base.Apertura_Ok();
     // The data folder enters the statements as a quoted string, whatever characters it holds.
-    const std::string enCarpeta = LiteralSql(pantalla.Directorio()) + " 'DBASE IV;' ";
+    const std::string enCarpeta = LiteralSql(carpetaDatos) + " 'DBASE IV;' ";
     const auto mostrar = [&](const char* leyenda, long paso, long total) {
         pantalla.Leyenda(leyenda);
         AvanzarBarra(paso, total, pantalla);
@@ -78,8 +78,7 @@ bool CrearTablasTrans::Generar(Pantalla& pantalla) {
         base.Ejecutar(kIndices[i].sentencia);
         ok = base.Apertura_Ok();
     }
-    pantalla.Leyenda("");
-    pantalla.PonerAnchoBarra(15);
+    pantalla.Reposar();
     return ok;
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/CarpetaPrograma.h"
 
+#include <string>
+
 namespace teso {
 
 class Dialogos;
@@ -14,10 +16,10 @@ class CrearTablasTrans {
 public:
     CrearTablasTrans(const CarpetaPrograma& programa, Dialogos& dialogos) : programa_(programa), dialogos_(dialogos) {}
 
-    /// Builds the tables from the data folder of the screen, showing progress. Every statement
+    /// Builds the tables from the data folder `carpetaDatos`, showing progress on `pantalla`. Every statement
     /// that fails shows the engine's message (" Error de Apertura"); returns false when any
     /// did, since the checks would then see incomplete tables.
-    bool Generar(Pantalla& pantalla);
+    bool Generar(const std::string& carpetaDatos, Pantalla& pantalla);
 
 private:
     const CarpetaPrograma& programa_;

@@ -6,7 +6,7 @@ ValidarAfiliadosRepetidos::ValidarAfiliadosRepetidos()
     : ChequeoEtapa2({"VERIFICANDO REPETIDOS EN AFILIADO. ESPERE...", "Documentos repetidos en AFILIADO", 49,
                      Estilo::Normal, "Tip Nº Documento          Cantidad"}) {}
 
-std::string ValidarAfiliadosRepetidos::Tabla(const Pantalla& /*pantalla*/) { return "AFITRANS.DBF"; }
+std::string ValidarAfiliadosRepetidos::Tabla(const std::string& /*carpetaDatos*/) { return "AFITRANS.DBF"; }
 
 void ValidarAfiliadosRepetidos::ImprimirErrores(const Registros& r, ReporteErrores& libre) {
     const Valor cantidad = r.Campo("CANTIDAD");

@@ -8,7 +8,7 @@ namespace teso {
 class ValidarAfiliadosRepetidos : public ChequeoEtapa2 {
 public:
     ValidarAfiliadosRepetidos();
-    std::string Tabla(const Pantalla& pantalla) override;
+    std::string Tabla(const std::string& carpetaDatos) override;
     void ImprimirErrores(const Registros& r, ReporteErrores& libre) override;
 };
 

@@ -9,7 +9,7 @@ ValidarAportesPers::ValidarAportesPers()
                      "Control de Importes, Cantidad de Registros y Liquido establecidos", 80, Estilo::Normal,
                      "Tip  Documento  Nº Cargo  Suma Importes  Cant. Registros  Cant Líquidos  Novedad"}) {}
 
-std::string ValidarAportesPers::Tabla(const Pantalla& /*pantalla*/) { return "APPTRANS.DBF"; }
+std::string ValidarAportesPers::Tabla(const std::string& /*carpetaDatos*/) { return "APPTRANS.DBF"; }
 
 void ValidarAportesPers::ImprimirErrores(const Registros& r, ReporteErrores& libre) {
     const Valor suma = r.Campo("TRSA");

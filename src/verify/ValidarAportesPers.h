@@ -9,7 +9,7 @@ namespace teso {
 class ValidarAportesPers : public ChequeoEtapa2 {
 public:
     ValidarAportesPers();
-    std::string Tabla(const Pantalla& pantalla) override;
+    std::string Tabla(const std::string& carpetaDatos) override;
     void ImprimirErrores(const Registros& r, ReporteErrores& libre) override;
 };
 

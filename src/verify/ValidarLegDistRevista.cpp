@@ -1,6 +1,5 @@
 #include "verify/ValidarLegDistRevista.h"
 
-#include "common/Pantalla.h"
 #include "data/Apertura.h"
 #include "data/TokenizadorSql.h"
 
@@ -18,7 +17,7 @@ ValidarLegDistRevista::ValidarLegDistRevista(const CarpetaPrograma& programa, Di
       programa_(programa),
       dialogos_(dialogos) {}
 
-std::string ValidarLegDistRevista::Tabla(const Pantalla& pantalla) {
+std::string ValidarLegDistRevista::Tabla(const std::string& carpetaDatos) {
     const auto previo = programa_.Raiz() / "PREVIOIN.DBF";
     std::error_code ec;
     std::filesystem::remove(previo, ec);
@@ -28,7 +27,7 @@ std::string ValidarLegDistRevista::Tabla(const Pantalla& pantalla) {
     base.Ejecutar(
         "INSERT INTO [PREVIOIN.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS "
         "FROM [REVISTA.DBF] IN " +
-        LiteralSql(pantalla.Directorio()) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC, AROVT, AROTS;");
+        LiteralSql(carpetaDatos) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC, AROVT, AROTS;");
     // Without its rows the check would pass unseen agents.
     if (!base.Apertura_Ok()) MarcarFallaPreparacion();
     return "PREVIOIN.DBF";

@@ -12,7 +12,7 @@ class Dialogos;
 class ValidarLegDistRevista : public ChequeoEtapa2 {
 public:
     ValidarLegDistRevista(const CarpetaPrograma& programa, Dialogos& dialogos);
-    std::string Tabla(const Pantalla& pantalla) override;
+    std::string Tabla(const std::string& carpetaDatos) override;
     void ImprimirErrores(const Registros& r, ReporteErrores& libre) override;
     bool Resumen(ReporteErrores& libre) override;
 

@@ -6,7 +6,7 @@ ValidarRevistaRepetidos::ValidarRevistaRepetidos()
     : ChequeoEtapa2({"VERIFICANDO CARGOS REPETIDOS EN REVISTA. ESPERE...", "Cargos repetidos en REVISTA", 49,
                      Estilo::Cursiva, "Tip Nº Documento      Nº de Cargo    Cantidad"}) {}
 
-std::string ValidarRevistaRepetidos::Tabla(const Pantalla& /*pantalla*/) { return "REVTRANS.DBF"; }
+std::string ValidarRevistaRepetidos::Tabla(const std::string& /*carpetaDatos*/) { return "REVTRANS.DBF"; }
 
 void ValidarRevistaRepetidos::ImprimirErrores(const Registros& r, ReporteErrores& libre) {
     const Valor cantidad = r.Campo("CANTIDAD");

@@ -8,7 +8,7 @@ namespace teso {
 class ValidarRevistaRepetidos : public ChequeoEtapa2 {
 public:
     ValidarRevistaRepetidos();
-    std::string Tabla(const Pantalla& pantalla) override;
+    std::string Tabla(const std::string& carpetaDatos) override;
     void ImprimirErrores(const Registros& r, ReporteErrores& libre) override;
 };
 

@@ -5,6 +5,8 @@
 #include "common/Numeros.h"
 #include "common/Texto.h"
 
+#include <array>
+
 namespace teso {
 
 namespace {
@@ -58,11 +60,11 @@ void VerifZorvel::CompletarSA() {
     if (TablaAbierta("SALARIO") && PrimerRegistroOk()) {
         const Registros& r = *baseCarpeta_->reg();
         const std::string perLiq = r.Campo("PERLIQ").ComoTexto();
-        datos_[2] = formato::Numero(numeros::Val(texto::Medio(perLiq, 6, 2)), "00");
-        datos_[3] = formato::Numero(numeros::Val(texto::Medio(perLiq, 1, 4)), "0000");
-        datos_[4] = r.Campo("TIPDJUR").ComoTexto();
-        datos_[5] = r.Campo("TIPOLIQ").ComoTexto();
-        datos_[6] = r.Campo("NUMLIQ").ComoTexto();
+        datos_.mes = formato::Numero(numeros::Val(texto::Medio(perLiq, 6, 2)), "00");
+        datos_.anio = formato::Numero(numeros::Val(texto::Medio(perLiq, 1, 4)), "0000");
+        datos_.tipoDeclaracion = r.Campo("TIPDJUR").ComoTexto();
+        datos_.tipoLiquidacion = r.Campo("TIPOLIQ").ComoTexto();
+        datos_.numeroLiquidacion = r.Campo("NUMLIQ").ComoTexto();
     }
     baseCarpeta_->CerrarTabla();
 }

@@ -2,7 +2,6 @@
 
 #include "data/Apertura.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -21,9 +20,15 @@ public:
     void Carpeta(const std::string& dato);
     /// The detection: fills `Mensaje` with the problem found, or the values of `dato`.
     void CompletarSA();
-    /// Value `indice` (0 to 6): 2 month "00", 3 year "0000", 4 declaration type, 5 liquidation
-    /// type, 6 liquidation number; 0 and 1 stay empty.
-    [[nodiscard]] const std::string& dato(int indice) const { return datos_.at(static_cast<std::size_t>(indice)); }
+    /// What the detection read (empty before a successful `CompletarSA`).
+    struct Datos {
+        std::string mes;                ///< the period's month, "00"
+        std::string anio;               ///< the period's year, "0000"
+        std::string tipoDeclaracion;    ///< `TIPDJUR`
+        std::string tipoLiquidacion;    ///< `TIPOLIQ`
+        std::string numeroLiquidacion;  ///< `NUMLIQ` as the table holds it, at any length
+    };
+    [[nodiscard]] const Datos& dato() const { return datos_; }
     /// Shows `Mensaje` (critical icon, " ERROR") when there is one; true when there is none.
     bool Datos_Ok();
     [[nodiscard]] const std::string& Mensaje() const { return mensaje_; }
@@ -34,7 +39,7 @@ private:
 
     Dialogos& dialogos_;
     std::unique_ptr<Apertura> baseCarpeta_;
-    std::array<std::string, 7> datos_;
+    Datos datos_;
     std::string mensaje_;
 };
 

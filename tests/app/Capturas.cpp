@@ -136,14 +136,14 @@ int main(int argc, char** argv) {
     // A whole run from the screen on the sample payroll.
     app::Inicial* inicial = principal.PantallaInicial();
     inicial->IrACarpeta(nomina);
-    inicial->PonerNumero(0, "1");
-    inicial->PonerNumero(1, "1");
+    inicial->findChild<QLineEdit*>("text1(0)")->setText("1");
+    inicial->findChild<QLineEdit*>("text1(1)")->setText("1");
     inicial->Verificar();
-    inicial->Vista(1);
+    inicial->Vista(VistaReportes::Envios);
     Guardar(principal, salida, "09_principal_tras_la_corrida");
 
     // The error reports the script left in REPORTES_ERR, and the manual.
-    inicial->Vista(2);
+    inicial->Vista(VistaReportes::Errores);
     if (auto* lista = inicial->findChild<QListWidget*>("LISTAREPORT"); lista && lista->count() > 0) {
         lista->setCurrentRow(0);
         inicial->VerReporte();
@@ -171,10 +171,11 @@ int main(int argc, char** argv) {
 
     // The transfer screen on the run's archive: sent to the server the script started, which
     // opens the receipt.
-    inicial->Vista(1);
+    inicial->Vista(VistaReportes::Envios);
     if (auto* lista = inicial->findChild<QListWidget*>("LISTAREPORT"); lista && lista->count() > 0) {
         const QString archivo = lista->item(0)->text();
-        app::Transfer transfer(archivo, programa, *inicial, dialogos, impresora);
+        app::Transfer transfer(archivo, programa, {inicial->CarpetaDatos(), inicial->NombreEmpleador()}, dialogos,
+                               impresora);
         Guardar(transfer, salida, "14_transfer");
         GuardarModal(salida, "15_acuserec");
         transfer.ViaFtp();

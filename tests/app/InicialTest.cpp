@@ -173,7 +173,7 @@ private slots:
         for (const auto& [carpeta, nombres] : archivos)
             for (const char* nombre : nombres) EscribirArchivo(p.programa / carpeta / nombre, "x");
         app::Inicial* inicial = p.Principal().PantallaInicial();
-        inicial->Vista(vista);
+        inicial->Vista(static_cast<VistaReportes>(vista));
         QCOMPARE(Hijo<QLabel>(inicial, "FRAME4")->text(), titulo);
         QCOMPARE(Hijo<QPushButton>(inicial, "VERREPORT")->text(), boton);
         QVERIFY(Hijo<QPushButton>(inicial, "VERREPORT")->isEnabled());
@@ -190,7 +190,7 @@ private slots:
         for (const char* nombre : {"P60004_A.ERR", "P60004_B.ERR", "P60004_C.ERR"})
             EscribirArchivo(p.programa / "REPORTES_ERR" / nombre, "x");
         app::Inicial* inicial = p.Principal().PantallaInicial();
-        inicial->Vista(2);
+        inicial->Vista(VistaReportes::Errores);
         auto* lista = Hijo<app::ListaMarcable>(inicial, "LISTAREPORT");
         auto* eliminar = Hijo<QPushButton>(inicial, "ELIMINAR");
         QVERIFY(lista->Marcar("P60004_A.ERR", true));
@@ -221,7 +221,7 @@ private slots:
         app::Inicial* inicial = p.Principal().PantallaInicial();
         auto* ver = Hijo<QPushButton>(inicial, "VERREPORT");
 
-        inicial->Vista(2);
+        inicial->Vista(VistaReportes::Errores);
         ver->click();
         QCOMPARE(p.dialogos.visores.size(), 1u);
         QCOMPARE(p.dialogos.visores[0].archivo, std::string("P60004_A.ERR"));
@@ -230,13 +230,13 @@ private slots:
         QCOMPARE(p.dialogos.visores[0].titulo, std::string("P60004_A.ERR"));
         QVERIFY(!p.dialogos.visores[0].conTemas);
 
-        inicial->Vista(0);
+        inicial->Vista(VistaReportes::DeclaracionesOk);
         ver->click();
         QCOMPARE(p.dialogos.declaraciones, std::vector<std::string>{"P60004_NV1234_0001_01.DJ"});
 
         QString abierto;
         inicial->AlAbrirArchivo([&abierto](const QString& nombre) { abierto = nombre; });
-        inicial->Vista(1);
+        inicial->Vista(VistaReportes::Envios);
         ver->click();
         QCOMPARE(abierto, QStringLiteral("P60004_1234_122002_OA.ZIP"));
     }
@@ -308,7 +308,7 @@ private slots:
                  QString::fromUtf8("Ingreso de Datos, Verificación y Generación de Declaración Jurada"));
         QCOMPARE(Numero(inicial, 0)->text(), QString());
         QCOMPARE(inicial->AnchoBarra(), 15);
-        inicial->Vista(1);
+        inicial->Vista(VistaReportes::Envios);
         QCOMPARE(Hijo<QListWidget>(inicial, "LISTAREPORT")->count(), 1);
     }
 
@@ -335,7 +335,7 @@ private slots:
                 "ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\rAFILIADO.TXT\rDATOSEMP.TXT\rREVISTA.TXT\rSALARIO.TXT\r"));
         // Back in table mode on TABLAS_TRANSFER, which holds the four tables.
         QVERIFY(!inicial->ModoTexto());
-        QCOMPARE(QString::fromStdString(inicial->Directorio()),
+        QCOMPARE(QString::fromStdString(inicial->CarpetaDatos()),
                  QString::fromStdString((p.programa / "TABLAS_TRANSFER").string()) + '/');
         QCOMPARE(archivos->count(), 4);
         QVERIFY(Hijo<QPushButton>(inicial, "VERIFICA")->isEnabled());

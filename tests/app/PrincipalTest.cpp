@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSysInfo>
@@ -117,7 +118,7 @@ private slots:
         // The start-up ends on the "DDJJ Ok" list of the program folder.
         QCOMPARE(Hijo<QLabel>(principal.PantallaInicial(), "FRAME4")->text(),
                  QStringLiteral(" Declaraciones Juradas Ok "));
-        QCOMPARE(QString::fromStdString(principal.PantallaInicial()->Directorio()),
+        QCOMPARE(QString::fromStdString(principal.PantallaInicial()->CarpetaDatos()),
                  QString::fromStdString(p.programa.string()) + '/');
     }
 
@@ -201,7 +202,7 @@ private slots:
         principal.ModoAutomatico(QString::fromStdString((p.raiz.Ruta() / "NO_EXISTE").string()));
         QCOMPARE(p.dialogos.Mensajes().back(), std::string("NO SE PUEDE ACCEDER A LA CARPETA"));
         // Idle on the program folder.
-        QCOMPARE(QString::fromStdString(principal.PantallaInicial()->Directorio()),
+        QCOMPARE(QString::fromStdString(principal.PantallaInicial()->CarpetaDatos()),
                  QString::fromStdString(p.programa.string()) + '/');
     }
 
@@ -224,8 +225,8 @@ private slots:
         auto& principal = p.Principal();
         app::Inicial* inicial = principal.PantallaInicial();
         QVERIFY(inicial->IrACarpeta(QString::fromStdString(p.NominaDeMuestra().string())));
-        inicial->PonerNumero(0, "1");
-        inicial->PonerNumero(1, "1");
+        inicial->findChild<QLineEdit*>("text1(0)")->setText("1");
+        inicial->findChild<QLineEdit*>("text1(1)")->setText("1");
         // The preview opens at the end of the clean run, as the main window wires it.
         p.dialogos.alVerDeclaracion = [&principal](const std::string& nombre) { principal.AbrirDeclaracion(nombre); };
         inicial->Verificar();

@@ -6,7 +6,6 @@
 #include "app/Transfer.h"
 #include "app/Twips.h"
 #include "common/CarpetaPrograma.h"
-#include "common/PantallaEnMemoria.h"
 #include "common/Texto.h"
 #include "support/CarpetaTemporal.h"
 #include "support/CorridaPrueba.h"
@@ -43,13 +42,11 @@ struct Escenario {
         prueba::EscribirArchivo(programa.Envios() / archivo, bytes);
         servidor.PonerArchivo("/TESOTRF/VERSION", "TESO DDJJ v 141.REF");
         servidor.EscribirIni(carpeta.Ruta());
-        pantalla.nombreEmpleador = "MUNICIPALIDAD DE EJEMPLO";
-        pantalla.directorio = datos.string() + "/";
+        origen = {datos.string() + "/", "MUNICIPALIDAD DE EJEMPLO"};
     }
 
     std::unique_ptr<app::Transfer> Pantalla() {
-        return std::make_unique<app::Transfer>(QString::fromStdString(archivo), programa, pantalla, dialogos,
-                                               impresora);
+        return std::make_unique<app::Transfer>(QString::fromStdString(archivo), programa, origen, dialogos, impresora);
     }
 
     std::string archivo;
@@ -58,7 +55,7 @@ struct Escenario {
     CarpetaPrograma programa{carpeta.Ruta()};
     fs::path datos = carpeta.Sub("DATOS");
     prueba::ServidorFtp servidor;
-    PantallaEnMemoria pantalla;
+    app::OrigenTransfer origen;
     prueba::DialogosGuionados dialogos;
     app::ImpresoraActual impresora{carpeta.Ruta()};
 };
@@ -197,7 +194,7 @@ private slots:
         QVERIFY(!Visible(pantalla.get(), "Frame2"));
         QCOMPARE(prueba::LeerArchivo(e.datos / archivo_), bytes_);
         QCOMPARE(e.dialogos.Mensajes(), std::vector<std::string>{"ARCHIVO COPIADO OK"});
-        QVERIFY(e.dialogos.llamadas[0].texto.find("'" + texto::Mayusculas(e.pantalla.directorio) + "'") !=
+        QVERIFY(e.dialogos.llamadas[0].texto.find("'" + texto::Mayusculas(e.origen.carpetaDatos) + "'") !=
                 std::string::npos);
 
         // Again onto the copy: the overwrite question; Cancel leaves it as it was.
@@ -245,8 +242,8 @@ private slots:
                 Click(t, "SALIR");
             }
         });
-        app::Transfer::Archivo_a_Transf(QString::fromStdString(archivo_), e.programa, e.pantalla, e.dialogos,
-                                        e.impresora, &principal);
+        app::Transfer::Archivo_a_Transf(QString::fromStdString(archivo_), e.programa, e.origen, e.dialogos, e.impresora,
+                                        &principal);
         QVERIFY((centro - principal.geometry().center()).manhattanLength() <= 2);
         QVERIFY(e.dialogos.llamadas.empty());
     }

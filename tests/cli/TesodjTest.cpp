@@ -173,7 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "",
                     "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO"},
-        CasoRechazo{"SinNumeros", {}, true, "verificar DATOS --ddjj 0", "Ingrese Dato Válido (--ddjj)"},
+        CasoRechazo{
+            "SinNumeros", {}, true, "verificar DATOS --ddjj 0", "Ingrese Dato Válido (--ddjj: de 1 a 4 dígitos"},
+        // The values the main screen's boxes cannot hold are refused the same way.
+        CasoRechazo{"NumeroNegativo", {}, true, "verificar DATOS --ddjj -5 --mes 1", "Ingrese Dato Válido (--ddjj:"},
+        CasoRechazo{
+            "NumeroConDecimales", {}, true, "verificar DATOS --ddjj 1.7 --mes 1", "Ingrese Dato Válido (--ddjj:"},
+        CasoRechazo{"NumeroLargo", {}, true, "verificar DATOS --ddjj 99999 --mes 1", "Ingrese Dato Válido (--ddjj:"},
+        CasoRechazo{"MesLargo",
+                    {},
+                    true,
+                    "verificar DATOS --ddjj 1 --mes 100",
+                    "Nº Dec. Jurada del mes: <- Ingrese Dato Válido (--mes: de 1 a 2 dígitos, distinto de cero)"},
         CasoRechazo{"CarpetaInexistente",
                     {},
                     true,

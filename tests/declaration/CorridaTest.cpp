@@ -71,7 +71,7 @@ TEST_P(CorridaLimpia, TerminaConDeclaracionTablasFinalesYArchivo) {
     EXPECT_EQ(lineas[10], corrida.nombreArchivoZip);
     EXPECT_EQ(lineas[15], "este Reporte a : " + corrida.nombreArchivoZip);
     EXPECT_EQ(corrida.dialogos.declaraciones, std::vector<std::string>{corrida.nombreReporteDJ});
-    EXPECT_EQ(corrida.pantalla.vistas, std::vector<int>{0});
+    EXPECT_EQ(corrida.pantalla.vistas, std::vector<VistaReportes>{VistaReportes::DeclaracionesOk});
     EXPECT_EQ(corrida.pantalla.anchoBarra, 15);
     EXPECT_EQ(corrida.pantalla.leyenda, "");
 }

@@ -1,12 +1,12 @@
 // What the main screen checks before a run and the names a run gives its files; the
 // employer file.
+#include "common/DatosCorrida.h"
 #include "common/Texto.h"
 #include "declaration/Empleador.h"
 #include "declaration/FaltanDatos.h"
 #include "declaration/NombresCorrida.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
-#include "support/FakePantalla.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ TEST_P(Entrada, FaltanDatos) {
     DialogosGuionados dialogos;
     const auto r = FaltanDatos(GetParam().entrada, dialogos);
     EXPECT_EQ(r.falta, GetParam().esperado.falta);
-    EXPECT_EQ(r.marcaDDJJ, GetParam().esperado.marcaDDJJ);
-    EXPECT_EQ(r.marcaDelMes, GetParam().esperado.marcaDelMes);
+    EXPECT_EQ(r.marcas.numeroDDJJ, GetParam().esperado.marcas.numeroDDJJ);
+    EXPECT_EQ(r.marcas.numeroDelMes, GetParam().esperado.marcas.numeroDelMes);
     EXPECT_EQ(r.foco, GetParam().esperado.foco);
     if (GetParam().mensaje.empty()) {
         EXPECT_TRUE(dialogos.llamadas.empty());
@@ -43,27 +43,49 @@ TEST_P(Entrada, FaltanDatos) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, Entrada,
     ::testing::Values(
-        CasoEntrada{"SinCarpeta", {"  ", 4, "1", "1"}, {true, false, false, -1}, "NO HA SELECCIONADO CARPETA"},
-        CasoEntrada{"TresTablas",
-                    {"/d/", 3, "1", "1"},
-                    {true, false, false, -1},
-                    "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"},
-        CasoEntrada{"Completo", {"/d/", 4, "5", "1"}, {false, false, false, -1}, ""},
-        CasoEntrada{"FaltanAmbos", {"/d/", 4, "", "0"}, {true, true, true, 0}, ""},
-        CasoEntrada{"FaltaElPrimero", {"/d/", 4, "00", "2"}, {true, true, false, 0}, ""},
-        CasoEntrada{"FaltaElDelMes", {"/d/", 4, "5", ""}, {true, false, true, 1}, ""}),
+        CasoEntrada{"SinCarpeta", {"  ", 4, "1", "1"}, {true, {}, {}}, "NO HA SELECCIONADO CARPETA"},
+        CasoEntrada{
+            "TresTablas", {"/d/", 3, "1", "1"}, {true, {}, {}}, "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"},
+        CasoEntrada{"Completo", {"/d/", 4, "5", "1"}, {false, {}, {}}, ""},
+        CasoEntrada{"LosMasLargos", {"/d/", 4, "9999", "99"}, {false, {}, {}}, ""},
+        CasoEntrada{"FaltanAmbos", {"/d/", 4, "", "0"}, {true, {true, true}, NumeroDeclaracion::DDJJ}, ""},
+        CasoEntrada{"FaltaElPrimero", {"/d/", 4, "00", "2"}, {true, {true, false}, NumeroDeclaracion::DDJJ}, ""},
+        CasoEntrada{"FaltaElDelMes", {"/d/", 4, "5", ""}, {true, {false, true}, NumeroDeclaracion::DelMes}, ""},
+        // What a keyboard cannot put into the boxes, the command line can: the same rule holds.
+        CasoEntrada{"Negativo", {"/d/", 4, "-5", "1"}, {true, {true, false}, NumeroDeclaracion::DDJJ}, ""},
+        CasoEntrada{"ConDecimales", {"/d/", 4, "1.7", "1"}, {true, {true, false}, NumeroDeclaracion::DDJJ}, ""},
+        CasoEntrada{"DemasiadoLargo", {"/d/", 4, "99999", "1"}, {true, {true, false}, NumeroDeclaracion::DDJJ}, ""},
+        CasoEntrada{"MesDeTresCifras", {"/d/", 4, "1", "100"}, {true, {false, true}, NumeroDeclaracion::DelMes}, ""},
+        CasoEntrada{"ConBlancos", {"/d/", 4, " 1", "1 "}, {true, {true, true}, NumeroDeclaracion::DDJJ}, ""}),
     [](const ::testing::TestParamInfo<CasoEntrada>& caso) { return caso.param.nombre; });
 
 TEST(NombresCorrida, NombresDeLosArchivosDeUnaCorrida) {
-    prueba::FakePantalla p;
-    p.codigoEmpleador = "M01234";
-    p.numeros = {"12", "1", "12", "2002", "1"};
-    EXPECT_EQ(NombresCorrida::ReporteErrores(p), "M01234_001201_1202_OA.ERR");
-    EXPECT_EQ(NombresCorrida::ReporteDeclaracion(p, "7865"), "M01234_NV7865_1202_OA.DJ");
-    EXPECT_EQ(NombresCorrida::ArchivoEnvio(p, "7865"), "M01234_7865_122002_OA.ZIP");
-    p.numeros = {"1", "1", "3", "1995", "1"};
-    EXPECT_EQ(NombresCorrida::ReporteErrores(p), "M01234_000101_0395_OA.ERR");
-    EXPECT_EQ(NombresCorrida::ReporteDeclaracion(p, "7865"), "M01234_NV7865_03-05_OA.DJ");
+    DatosCorrida d;
+    d.codigoEmpleador = "M01234";
+    d.numeroDDJJ = "12";
+    d.numeroDelMes = "1";
+    EXPECT_EQ(NombresCorrida::ReporteErrores(d), "M01234_001201_1202_OA.ERR");
+    EXPECT_EQ(NombresCorrida::ReporteDeclaracion(d, "7865"), "M01234_NV7865_1202_OA.DJ");
+    EXPECT_EQ(NombresCorrida::ArchivoEnvio(d, "7865"), "M01234_7865_122002_OA.ZIP");
+    d.numeroDDJJ = "1";
+    d.mes = "3";
+    d.anio = "1995";
+    EXPECT_EQ(NombresCorrida::ReporteErrores(d), "M01234_000101_0395_OA.ERR");
+    EXPECT_EQ(NombresCorrida::ReporteDeclaracion(d, "7865"), "M01234_NV7865_03-05_OA.DJ");
+}
+
+TEST(ReglasEntrada, LaReglaDeCadaNumero) {
+    EXPECT_EQ(Regla(NumeroDeclaracion::DDJJ).largo, 4);
+    EXPECT_EQ(Regla(NumeroDeclaracion::DelMes).largo, 2);
+    EXPECT_EQ(Regla(NumeroDeclaracion::DDJJ).permitidos, "0123456789");
+    EXPECT_TRUE(NumeroValido(NumeroDeclaracion::DDJJ, "0012"));
+    EXPECT_FALSE(NumeroValido(NumeroDeclaracion::DDJJ, "0000"));
+    EXPECT_FALSE(NumeroValido(NumeroDeclaracion::DelMes, "123"));
+    EXPECT_FALSE(NumeroValido(NumeroDeclaracion::DelMes, "1e"));
+    // The marks show at start, when both boxes are empty.
+    EXPECT_TRUE(Marcas("", "").numeroDDJJ);
+    EXPECT_TRUE(Marcas("", "").numeroDelMes);
+    EXPECT_FALSE(Marcas("7", "1").Alguna());
 }
 
 TEST(NombresCorrida, NumeroDeVerificacion) {

@@ -27,11 +27,10 @@ CorridaPrueba::CorridaPrueba(const bench::OpcionesNomina& opciones)
     bench::ResumenNomina resumen;
     std::string error;
     EXPECT_TRUE(bench::GenerarNomina(datos, opciones, resumen, error)) << error;
-    pantalla.directorio = datos.string() + "/";
-    pantalla.codigoEmpleador = opciones.codigoEmpleador;
-    pantalla.nombreEmpleador = opciones.nombreEmpleador;
-    pantalla.cuit = Empleador::CuitConGuiones(resumen.cuit);
-    pantalla.numeros = {"1", "1", "12", "2002", std::to_string(opciones.numeroLiquidacion)};
+    pedido = {datos.string() + "/",
+              "1",
+              "1",
+              {opciones.codigoEmpleador, opciones.nombreEmpleador, Empleador::CuitConGuiones(resumen.cuit)}};
 }
 
 CorridaPrueba::CorridaPrueba(const std::filesystem::path& nomina, const std::string& lineaEmpleador)
@@ -42,23 +41,17 @@ CorridaPrueba::CorridaPrueba(const std::filesystem::path& nomina, const std::str
     EscribirArchivo(carpetaPrograma.Empleador(), lineaEmpleador);
     const auto empleador = Empleador::Leer(carpetaPrograma);
     EXPECT_TRUE(empleador.has_value());
-    pantalla.directorio = datos.string() + "/";
-    pantalla.codigoEmpleador = (*empleador)[0];
-    pantalla.nombreEmpleador = (*empleador)[1];
-    pantalla.cuit = Empleador::CuitConGuiones((*empleador)[5]);
-    pantalla.numeros = {"1", "1", "12", "2002", "1"};
+    pedido = {
+        datos.string() + "/", "1", "1", {(*empleador)[0], (*empleador)[1], Empleador::CuitConGuiones((*empleador)[5])}};
 }
 
 std::optional<ResultadoCorrida> CorridaPrueba::Ejecutar() {
-    GeneraDecJurada corrida(carpetaPrograma, dialogos);
-    corrida.FormularioControles(pantalla);
-    const bool aceptada = corrida.CodigoEmpOK();
-    if (aceptada) corrida.Verif_y_GenDDJJ();
-    nombreReporteErr = corrida.NombreReporteErr();
-    nombreReporteDJ = corrida.NombreReporteDJ();
-    nombreArchivoZip = corrida.NombreArchivoZip();
-    if (!aceptada) return std::nullopt;
-    return corrida.Resultado();
+    resultado = Verificacion(carpetaPrograma, pantalla, dialogos).Ejecutar(pedido);
+    nombreReporteErr = resultado.nombreReporteErr;
+    nombreReporteDJ = resultado.nombreReporteDJ;
+    nombreArchivoZip = resultado.nombreArchivoZip;
+    if (resultado.fin == ResultadoCorrida::Rechazada) return std::nullopt;
+    return resultado.fin;
 }
 
 std::filesystem::path CorridaPrueba::RutaReporte() const {

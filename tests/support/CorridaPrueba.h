@@ -2,7 +2,7 @@
 
 #include "GeneradorNomina.h"
 #include "common/CarpetaPrograma.h"
-#include "declaration/GeneraDecJurada.h"
+#include "declaration/Verificacion.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
 #include "support/FakePantalla.h"
@@ -12,16 +12,16 @@
 
 namespace teso::prueba {
 
-/// A whole verification run in a temporary program folder (model tables and working folders
-/// in place) on a generated payroll, with the main screen filled as after the detection:
-/// employer of the payroll, declaration 1, first of the month, 12/2002, liquidation 1.
+/// A whole verification in a temporary program folder (model tables and working folders in
+/// place) on a generated payroll, through the same sequence as "&Verificar": the request names
+/// the payroll's folder, the employer of the payroll, declaration 1, first of the month.
 class CorridaPrueba {
 public:
     explicit CorridaPrueba(const bench::OpcionesNomina& opciones);
     /// A run on a copy of the tables of `nomina`, for the employer of an employer file line.
     CorridaPrueba(const std::filesystem::path& nomina, const std::string& lineaEmpleador);
 
-    /// Runs the employer test and, when it passes, the run. nullopt when the run was refused.
+    /// Runs the sequence for `pedido`. nullopt when it was refused before the run.
     std::optional<ResultadoCorrida> Ejecutar();
 
     /// The bytes of the run's error report ("" when there is none), with the date and time of
@@ -34,8 +34,10 @@ public:
     std::filesystem::path programa;
     std::filesystem::path datos;
     CarpetaPrograma carpetaPrograma;
+    PedidoVerificacion pedido;
     FakePantalla pantalla;
     DialogosGuionados dialogos;
+    ResultadoVerificacion resultado;  ///< of the last `Ejecutar`
     std::string nombreReporteErr;
     std::string nombreReporteDJ;
     std::string nombreArchivoZip;

@@ -11,8 +11,10 @@ namespace teso::prueba {
 class FakePantalla : public PantallaEnMemoria {
 public:
     std::vector<std::string> leyendas;  ///< every caption shown, in order
-    std::vector<int> vistas;            ///< every VISTA button pressed, in order
+    std::vector<VistaReportes> vistas;  ///< every VISTA button pressed, in order
     int repintadas = 0;                 ///< times the bar width changed
+    std::string deteccion;              ///< the last detection shown, "month/year liquidation"
+    bool detener = false;               ///< what `DetencionPedida` answers
 
     void Leyenda(const std::string& texto) override {
         PantallaEnMemoria::Leyenda(texto);
@@ -22,7 +24,12 @@ public:
         PantallaEnMemoria::PonerAnchoBarra(ancho);
         ++repintadas;
     }
-    void PresionarVista(int indice) override { vistas.push_back(indice); }
+    void PresionarVista(VistaReportes vista) override { vistas.push_back(vista); }
+    void MostrarDeteccion(const std::string& mes, const std::string& anio,
+                          const std::string& numeroLiquidacion) override {
+        deteccion = mes + "/" + anio + " " + numeroLiquidacion;
+    }
+    [[nodiscard]] bool DetencionPedida() const override { return detener; }
 };
 
 }  // namespace teso::prueba

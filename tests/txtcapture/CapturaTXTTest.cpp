@@ -28,7 +28,7 @@ TEST(CapturaTXTModos, TextosDeCadaModoYSeleccion) {
 }
 
 TEST_F(CapturaTXTPantalla, SinSeleccionNoHaceNada) {
-    CapturaTXT captura(carpeta, dialogos);
+    CapturaTXT captura(carpeta, origen, dialogos);
     const auto r = captura.PasarADbf("", pantalla);
     EXPECT_EQ(r.estado, EstadoCaptura::SinSeleccion);
     ASSERT_EQ(dialogos.llamadas.size(), 1U);
@@ -41,7 +41,7 @@ TEST_F(CapturaTXTPantalla, SinSeleccionNoHaceNada) {
 TEST_F(CapturaTXTPantalla, CancelarLaPrimeraPreguntaNoComprueba) {
     Escribir("SALARIO.TXT", Lineas(1, 122));
     dialogos.respuestas = {false};
-    CapturaTXT captura(carpeta, dialogos);
+    CapturaTXT captura(carpeta, origen, dialogos);
     const auto r = captura.PasarADbf("SALARIO.TXT\r", pantalla);
     EXPECT_EQ(r.estado, EstadoCaptura::Cancelada);
     ASSERT_EQ(dialogos.llamadas.size(), 1U);
@@ -53,12 +53,12 @@ TEST_F(CapturaTXTPantalla, CancelarLaPrimeraPreguntaNoComprueba) {
 
 TEST_F(CapturaTXTPantalla, ErroresDeAnchoMuestranLaListaDeErrores) {
     Escribir("SALARIO.TXT", Lineas(1, 121));
-    CapturaTXT captura(carpeta, dialogos);
+    CapturaTXT captura(carpeta, origen, dialogos);
     const auto r = captura.PasarADbf("SALARIO.TXT\r", pantalla);
     EXPECT_EQ(r.estado, EstadoCaptura::ConErrores);
     EXPECT_TRUE(std::filesystem::is_regular_file(r.reporte));
     EXPECT_EQ(r.reporte.parent_path(), carpeta.ReportesErr());
-    EXPECT_EQ(pantalla.vistas, std::vector<int>{2});
+    EXPECT_EQ(pantalla.vistas, std::vector<VistaReportes>{VistaReportes::Errores});
     EXPECT_FALSE(std::filesystem::exists(carpeta.TablasTransfer() / "SALARIO.DBF"));
 }
 
@@ -66,7 +66,7 @@ TEST_F(CapturaTXTPantalla, ConversionLlevaLaPantallaATablasTransfer) {
     // The file list may show the names as the folder holds them.
     Escribir("datosemp.txt", Lineas(1, 113));
     Escribir("salario.txt", Lineas(2, 122));
-    CapturaTXT captura(carpeta, dialogos);
+    CapturaTXT captura(carpeta, origen, dialogos);
     const auto r = captura.PasarADbf(CapturaTXT::ArmarSeleccion({"datosemp.txt", "salario.txt"}), pantalla);
     EXPECT_EQ(r.estado, EstadoCaptura::Convertida);
     EXPECT_EQ(r.carpeta, carpeta.TablasTransfer());

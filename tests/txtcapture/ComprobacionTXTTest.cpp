@@ -77,7 +77,7 @@ class AnchoDeLinea : public EntornoTXT, public ::testing::WithParamInterface<Cas
 TEST_P(AnchoDeLinea, BloqueDelReporteYCantidadDeLineas) {
     const auto& caso = GetParam();
     Escribir("DATOSEMP.TXT", caso.bytes);
-    Colec_VTXT colec(carpeta, pantalla, dialogos);
+    Colec_VTXT colec(carpeta, origen, pantalla, dialogos);
     colec.Seleccionados("DATOSEMP.TXT");
     colec.ComprobarArchivosTXT();
     EXPECT_EQ(colec.ComprobacionOk(), caso.pasa);
@@ -110,9 +110,9 @@ class VarianteSalario : public EntornoTXT, public ::testing::WithParamInterface<
 
 TEST_P(VarianteSalario, AnchoSegunElCodigoDeEmpleador) {
     const auto& caso = GetParam();
-    pantalla.codigoEmpleador = caso.codigo;
+    origen.codigoEmpleador = caso.codigo;
     Escribir("SALARIO.TXT", Con(caso.ancho, '1', "\r\n") + Con(caso.ancho, '2', "\r\n"));
-    Colec_VTXT colec(carpeta, pantalla, dialogos);
+    Colec_VTXT colec(carpeta, origen, pantalla, dialogos);
     colec.Seleccionados("SALARIO.TXT");
     colec.ComprobarArchivosTXT();
     EXPECT_EQ(colec.ComprobacionOk(), caso.pasa);
@@ -138,7 +138,7 @@ TEST_F(ComprobacionTXT, ReporteConUnBloquePorArchivoEnElOrdenDeLaSeleccion) {
     const std::string antes = formato::FechaConMascara(FechaHora::Ahora(), "YYMMDDHHMM");
     std::string nombre;
     {
-        Colec_VTXT colec(carpeta, pantalla, dialogos);
+        Colec_VTXT colec(carpeta, origen, pantalla, dialogos);
         colec.Seleccionados("AFILIADO.TXT\rDATOSEMP.TXT\rOTRO.TXT\rSALARIO.TXT\rREVISTA.TXT\rDATOSEMP.TXT");
         colec.ComprobarArchivosTXT();
         EXPECT_FALSE(colec.ComprobacionOk());
@@ -206,7 +206,7 @@ TEST_F(ComprobacionTXT, NombresEnMinusculasYArchivosIlegibles) {
     // file cannot be read and counts as a file without lines.
     Escribir("datosemp.txt", Con(113, 'E', "\r\n"));
     std::filesystem::create_directory(datos / "SALARIO.TXT");
-    Colec_VTXT colec(carpeta, pantalla, dialogos);
+    Colec_VTXT colec(carpeta, origen, pantalla, dialogos);
     colec.Seleccionados("DATOSEMP.TXT\rSALARIO.TXT");
     colec.ComprobarArchivosTXT();
     EXPECT_FALSE(colec.ComprobacionOk());
@@ -221,7 +221,7 @@ TEST_F(ComprobacionTXT, ArchivoBinarioSeRechazaEnSuPrimeraLinea) {
     std::string basura(300000, '\0');
     for (std::size_t i = 0; i < basura.size(); ++i) basura[i] = static_cast<char>((i * 7919U + 13U) % 256U);
     Escribir("SALARIO.TXT", basura);
-    Colec_VTXT colec(carpeta, pantalla, dialogos);
+    Colec_VTXT colec(carpeta, origen, pantalla, dialogos);
     colec.Seleccionados("SALARIO.TXT");
     colec.ComprobarArchivosTXT();
     EXPECT_FALSE(colec.ComprobacionOk());
@@ -231,7 +231,7 @@ TEST_F(ComprobacionTXT, ArchivoBinarioSeRechazaEnSuPrimeraLinea) {
 }
 
 TEST_F(ComprobacionTXT, SinNingunNombreConocidoNoHayNadaQueComprobar) {
-    Colec_VTXT colec(carpeta, pantalla, dialogos);
+    Colec_VTXT colec(carpeta, origen, pantalla, dialogos);
     colec.Seleccionados("NOMINA.TXT");
     colec.ComprobarArchivosTXT();
     EXPECT_TRUE(colec.ComprobacionOk());
@@ -253,7 +253,7 @@ TEST_F(ComprobacionTXT, ArchivoDeDosGigabytesSeLeeSinCargarloEnMemoria) {
     }
     rusage antes{};
     ::getrusage(RUSAGE_SELF, &antes);
-    Colec_VTXT colec(carpeta, pantalla, dialogos);
+    Colec_VTXT colec(carpeta, origen, pantalla, dialogos);
     colec.Seleccionados("DATOSEMP.TXT");
     colec.ComprobarArchivosTXT();
     rusage despues{};

@@ -8,6 +8,7 @@
 #include "support/CorridaPrueba.h"
 #include "support/DialogosGuionados.h"
 #include "support/FakePantalla.h"
+#include "txtcapture/Colec_VTXT.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,11 @@ protected:
     std::filesystem::path programa = raiz.Sub("programa");
     std::filesystem::path datos = raiz.Sub("datos");
     CarpetaPrograma carpeta{programa};
+    OrigenTXT origen{datos.string() + "/", "P60004"};
     FakePantalla pantalla;
     DialogosGuionados dialogos;
 
-    void SetUp() override {
-        PrepararCarpetaPrograma(programa);
-        pantalla.directorio = datos.string() + "/";
-        pantalla.codigoEmpleador = "P60004";
-    }
+    void SetUp() override { PrepararCarpetaPrograma(programa); }
 
     /// `cantidad` lines of `ancho` characters, each followed by `fin`.
     static std::string Lineas(int cantidad, std::size_t ancho, const std::string& fin = "\r\n") {

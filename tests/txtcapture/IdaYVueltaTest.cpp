@@ -42,12 +42,12 @@ std::vector<std::string> Declaracion(const std::filesystem::path& reporte) {
 /// Converts the text files of `carpetaTxt` into the run's TABLAS_TRANSFER and points its
 /// screen there, as the main screen does after a conversion.
 void Convertir(CorridaPrueba& corrida, const std::filesystem::path& carpetaTxt) {
-    corrida.pantalla.directorio = carpetaTxt.string() + "/";
-    CapturaTXT captura(corrida.carpetaPrograma, corrida.dialogos);
+    CapturaTXT captura(corrida.carpetaPrograma, {carpetaTxt.string() + "/", corrida.pedido.empleador.codigo},
+                       corrida.dialogos);
     const auto r = captura.PasarADbf(
         CapturaTXT::ArmarSeleccion({"AFILIADO.TXT", "DATOSEMP.TXT", "REVISTA.TXT", "SALARIO.TXT"}), corrida.pantalla);
     ASSERT_EQ(r.estado, EstadoCaptura::Convertida);
-    corrida.pantalla.directorio = r.carpeta.string() + "/";
+    corrida.pedido.carpetaDatos = r.carpeta.string() + "/";
 }
 
 class IdaYVuelta : public ::testing::TestWithParam<const char*> {};
@@ -56,7 +56,7 @@ TEST_P(IdaYVuelta, LasTablasConvertidasSonLasOriginales) {
     CorridaPrueba corrida(Muestra(), LineaEmpleadorMuestra());
     const auto txt = corrida.raiz.Sub("txt");
     std::string error;
-    ASSERT_TRUE(prueba::ExportarTxt(Muestra(), txt, corrida.pantalla.codigoEmpleador, error, GetParam())) << error;
+    ASSERT_TRUE(prueba::ExportarTxt(Muestra(), txt, corrida.pedido.empleador.codigo, error, GetParam())) << error;
     Convertir(corrida, txt);
     for (const char* tabla : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"}) {
         const auto original = prueba::LeerTabla(Muestra() / tabla);
@@ -75,7 +75,7 @@ TEST(IdaYVueltaDeclaracion, MismaDeclaracionQueDesdeLasTablas) {
     CorridaPrueba desdeTxt(Muestra(), LineaEmpleadorMuestra());
     const auto txt = desdeTxt.raiz.Sub("txt");
     std::string error;
-    ASSERT_TRUE(prueba::ExportarTxt(desdeTxt.datos, txt, desdeTxt.pantalla.codigoEmpleador, error)) << error;
+    ASSERT_TRUE(prueba::ExportarTxt(desdeTxt.datos, txt, desdeTxt.pedido.empleador.codigo, error)) << error;
     Convertir(desdeTxt, txt);
     ASSERT_EQ(desdeTxt.Ejecutar(), ResultadoCorrida::Limpia) << prueba::LeerArchivo(desdeTxt.RutaReporte());
 

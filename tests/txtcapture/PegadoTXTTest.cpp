@@ -68,7 +68,7 @@ protected:
 
     /// Checks and pastes a selection as the main screen does.
     ResultadoPegado Pegar(const std::string& seleccion) {
-        Colec_VTXT colec(carpeta, pantalla, dialogos);
+        Colec_VTXT colec(carpeta, origen, pantalla, dialogos);
         colec.Seleccionados(seleccion);
         colec.ComprobarArchivosTXT();
         EXPECT_TRUE(colec.ComprobacionOk());
@@ -179,7 +179,7 @@ TEST_F(PegadoTXT, CancelarNoCambiaNada) {
 
 TEST_F(PegadoTXT, SinComprobacionAprobadaNoSePega) {
     Escribir("SALARIO.TXT", LineaSalarioP("000000100") + "corta\r\n");
-    Colec_VTXT colec(carpeta, pantalla, dialogos);
+    Colec_VTXT colec(carpeta, origen, pantalla, dialogos);
     colec.Seleccionados("SALARIO.TXT");
     EXPECT_EQ(colec.PegarArchivosTXT(), ResultadoPegado::Cancelado);  // not checked yet
     colec.ComprobarArchivosTXT();
@@ -209,7 +209,7 @@ TEST_P(ArchivoCambiado, NingunaTablaSeReemplaza) {
     const auto antes = Contenido();
     Escribir("DATOSEMP.TXT", LineaDatosemp("NUEVO"));
     Escribir("SALARIO.TXT", LineaSalarioP("000000100") + LineaSalarioP("000000200") + LineaSalarioP("000000300"));
-    Colec_VTXT colec(carpeta, pantalla, dialogos);
+    Colec_VTXT colec(carpeta, origen, pantalla, dialogos);
     colec.Seleccionados("DATOSEMP.TXT\rSALARIO.TXT");
     colec.ComprobarArchivosTXT();
     ASSERT_TRUE(colec.ComprobacionOk());

@@ -86,7 +86,7 @@ TEST_P(Reportes, ElReporteDeErroresEsElEsperado) {
     ASSERT_EQ(corrida.dialogos.visores.size(), 1U);
     EXPECT_EQ(corrida.dialogos.visores[0].archivo, corrida.nombreReporteErr);
     EXPECT_EQ(corrida.dialogos.visores[0].largoRegistro, 86);
-    EXPECT_EQ(corrida.pantalla.vistas, std::vector<int>{2});
+    EXPECT_EQ(corrida.pantalla.vistas, std::vector<VistaReportes>{VistaReportes::Errores});
     EXPECT_TRUE(std::filesystem::is_empty(corrida.carpetaPrograma.ReportesOk()));
 }
 

@@ -43,15 +43,14 @@ TEST_P(Deteccion, AceptaSoloLaDeclaracionQueProduce) {
     EXPECT_EQ(ok, GetParam().mensaje.empty());
     if (ok) {
         EXPECT_TRUE(dialogos.llamadas.empty());
-        EXPECT_EQ(deteccion.dato(2), "12");
-        EXPECT_EQ(deteccion.dato(3), "2002");
-        EXPECT_EQ(deteccion.dato(6), "1");
-        EXPECT_EQ(deteccion.dato(0), "");
+        EXPECT_EQ(deteccion.dato().mes, "12");
+        EXPECT_EQ(deteccion.dato().anio, "2002");
+        EXPECT_EQ(deteccion.dato().numeroLiquidacion, "1");
     } else {
         ASSERT_EQ(dialogos.llamadas.size(), 1U);
         EXPECT_EQ(dialogos.llamadas[0].texto, T(GetParam().mensaje));
         EXPECT_EQ(dialogos.llamadas[0].titulo, " ERROR");
-        EXPECT_EQ(deteccion.dato(2), "");
+        EXPECT_EQ(deteccion.dato().mes, "");
     }
 }
 
