@@ -132,7 +132,7 @@ std::string BaseDbf::EsquemaDe(const std::string& carpetaSentencia) {
     if (carpeta == carpeta_ || std::filesystem::equivalent(carpeta, carpeta_, ec)) return "main";
     const std::string clave = carpeta.lexically_normal().string();
     if (const auto it = esquemas_.find(clave); it != esquemas_.end()) return it->second;
-    const std::string esquema = "carpeta" + std::to_string(esquemas_.size() + 1);
+    std::string esquema = "carpeta" + std::to_string(esquemas_.size() + 1);
     const std::string attach = "ATTACH DATABASE ':memory:' AS " + esquema;
     sqlite3_exec(conexion_, attach.c_str(), nullptr, nullptr, nullptr);
     esquemas_[clave] = esquema;

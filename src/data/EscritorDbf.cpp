@@ -142,7 +142,8 @@ bool EscritorDbf::Crear(const std::filesystem::path& ruta, const std::vector<Cam
     for (std::size_t i = 0; i < campos.size(); ++i) {
         unsigned char* d = p + kLargoDescriptor * (i + 1);
         const std::string nombre = texto::Mayusculas(campos[i].nombre).substr(0, 10);
-        std::memcpy(d, nombre.data(), nombre.size());
+        // A field name fills up to 11 bytes that are already zero: it needs no terminator of its own.
+        std::memcpy(d, nombre.data(), nombre.size());  // NOLINT(bugprone-not-null-terminated-result)
         d[11] = static_cast<unsigned char>(campos[i].tipo);
         d[16] = static_cast<unsigned char>(campos[i].ancho);
         d[17] = static_cast<unsigned char>(campos[i].decimales);

@@ -369,7 +369,8 @@ int Actualizar(sqlite3_vtab* vtab, int argc, sqlite3_value** argv, sqlite3_int64
         PonerError(vtab, error);
         return SQLITE_ERROR;
     }
-    *idFila = static_cast<sqlite3_int64>(tabla->archivo->CantidadRegistros() + tabla->escritor->Agregados());
+    *idFila = static_cast<sqlite3_int64>(tabla->archivo->CantidadRegistros()) +
+              static_cast<sqlite3_int64>(tabla->escritor->Agregados());
     return SQLITE_OK;
 }
 

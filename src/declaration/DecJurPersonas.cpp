@@ -35,9 +35,14 @@ std::vector<std::string> DecJurPersonas::GrabarPersonas(bool& fallo) {
         const std::size_t p = texto::Posicion(texto::Mayusculas(cargo), "DC");
         const std::string designacion = p == 0 ? cargo : cargo.substr(0, p - 1);
         const std::string cese = p == 0 ? "" : cargo.substr(p + 1);
-        lineas.push_back(r.Campo("CUIL").ComoTexto() + ";" + r.Campo("APENOM").ComoTexto() + ";" +
-                         FechaTexto(r.Campo("FINGEMP")) + ";" + FechaTexto(r.Campo("FECBAJA")) + ";" + designacion +
-                         ";" + cese + ";" + NombreEncuadre(r.Campo("ENCPREV")));
+        std::string linea = r.Campo("CUIL").ComoTexto();
+        for (const std::string& campo :
+             {r.Campo("APENOM").ComoTexto(), FechaTexto(r.Campo("FINGEMP")), FechaTexto(r.Campo("FECBAJA")),
+              designacion, cese, NombreEncuadre(r.Campo("ENCPREV"))}) {
+            linea += ';';
+            linea += campo;
+        }
+        lineas.push_back(std::move(linea));
         r.MoverSiguiente();
     }
     return lineas;

@@ -27,7 +27,7 @@ const std::string kRaya(48, '~');
 std::filesystem::path BuscarArchivo(const std::filesystem::path& carpeta, const std::string& nombre) {
     if (carpeta.empty()) return {};
     std::error_code ec;
-    const auto exacta = carpeta / nombre;
+    auto exacta = carpeta / nombre;
     if (std::filesystem::exists(exacta, ec)) return exacta;
     const auto hallados = ArchivosQueCoinciden(carpeta.string(), nombre);
     return hallados.empty() ? exacta : carpeta / hallados.front();
