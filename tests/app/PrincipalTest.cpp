@@ -8,6 +8,8 @@
 #include "app/VerDecJuradaHoja.h"
 #include "app/support/ProgramaPrueba.h"
 #include "common/ArchivosSistema.h"
+#include "common/LineaCodificada.h"
+#include "support/PruebasZip.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -17,6 +19,7 @@
 #include <QScrollBar>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 
 using namespace teso;
 using namespace teso::prueba;
@@ -247,6 +250,61 @@ private slots:
         principal.AbrirDeclaracion("P60004_NV0000_0001_01.DJ");
         QCOMPARE(p.dialogos.Mensajes().size(), mensajes + 1);
         QVERIFY(inicial->isVisibleTo(&principal));
+    }
+
+    void cerrarDuranteLaCorridaPreguntaYLaDetiene_data() {
+        QTest::addColumn<bool>("salir");
+        QTest::newRow("Sí") << true;
+        QTest::newRow("No") << false;
+    }
+    void cerrarDuranteLaCorridaPreguntaYLaDetiene() {
+        QFETCH(bool, salir);
+        ProgramaPrueba p;
+        p.Empleador("P60004;MUNICIPALIDAD DE EJEMPLO;AV. SAN MARTIN 1250;VILLA EJEMPLO;6300;30500600043");
+        auto& principal = p.Principal();
+        app::Inicial* inicial = principal.PantallaInicial();
+        QVERIFY(inicial->IrACarpeta(QString::fromStdString(p.NominaDeMuestra().string())));
+        inicial->findChild<QLineEdit*>("text1(0)")->setText("1");
+        inicial->findChild<QLineEdit*>("text1(1)")->setText("1");
+        p.dialogos.respuestas = {salir};
+        // The window is closed while the run works (its bar lets window events through); the
+        // numbers typed meanwhile do not reach the run.
+        bool cajasBloqueadas = false;
+        QTimer::singleShot(0, &principal, [&] {
+            auto* ddjj = inicial->findChild<QLineEdit*>("text1(0)");
+            cajasBloqueadas = !ddjj->isEnabled() && !inicial->findChild<QLineEdit*>("text1(1)")->isEnabled() &&
+                              !principal.Accion("EMPLE")->isEnabled();
+            ddjj->setText("77");
+            principal.close();
+        });
+        inicial->Verificar();
+        QVERIFY(cajasBloqueadas);
+        QVERIFY(!p.dialogos.llamadas.empty());
+        QCOMPARE(p.dialogos.llamadas[0].texto, std::string("DESEA ABANDONAR EL SISTEMA"));
+        if (salir) {
+            // Stopped at a safe point: no report, no declaration, no archive, no message.
+            QCOMPARE(p.dialogos.llamadas.size(), 1u);
+            QVERIFY(std::filesystem::is_empty(p.programa / "REPORTES_ERR"));
+            QVERIFY(std::filesystem::is_empty(p.programa / "REPORTES_OK"));
+            QVERIFY(std::filesystem::is_empty(p.programa / "ENVIOS"));
+            QVERIFY(Hijo<QWidget>(inicial, "FRAMESALIDA")->isVisibleTo(inicial));
+        } else {
+            // The run went on to its end, with the numbers it read when it started.
+            const auto declaraciones = NombresEn(p.programa / "REPORTES_OK");
+            QCOMPARE(declaraciones.size(), 1u);
+            const std::string bytes = LeerArchivo(p.programa / "REPORTES_OK" / declaraciones[0]);
+            const auto titulo = DecodificarLinea(bytes.substr(0, bytes.find('\r')));
+            QVERIFY(titulo.has_value());
+            QVERIFY2(titulo->find("MUNICIPALIDAD DE EJEMPLO;1;1;") != std::string::npos, titulo->c_str());
+            QCOMPARE(p.dialogos.declaraciones.size(), 1u);
+        }
+    }
+
+    void numeroDeLiquidacionDeCualquierLargo() {
+        ProgramaPrueba p;
+        app::Inicial* inicial = p.Principal().PantallaInicial();
+        inicial->MostrarDeteccion("12", "2002", "100");
+        QCOMPARE(inicial->findChild<QLineEdit*>("text1(4)")->text(), QStringLiteral("100"));
     }
 
     void unaSolaInstanciaPorCarpeta() {
