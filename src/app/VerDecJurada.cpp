@@ -220,7 +220,7 @@ void VerDecJurada::ElegirHoja(int numero) {
         const QSignalBlocker bloqueo(hojas_);
         hojas_->setCurrentRow(numero - 1);
     }
-    adicionar_->setEnabled(numero == 1 || numero == 2);
+    adicionar_->setEnabled(AdicionarZipEnHoja(numero));
     Acomodar();
 }
 

@@ -12,6 +12,10 @@ namespace teso {
 /// the analytic section (`frmDJ2`) and the person sheets (`frmDJ3`).
 enum class TipoHoja { Totales, Detalle, Personas };
 
+/// Whether "Adicionar  a ZIP" may be pressed while sheet `numero` (from 1) is shown: only on
+/// the first two sheets, the declaration proper.
+constexpr bool AdicionarZipEnHoja(int numero) { return numero == 1 || numero == 2; }
+
 /// Everything one sheet shows, ready to paint: the header taken from the title of the report,
 /// the sheet's number and the number of sheets, and the rows of its kind. Plain data.
 struct HojaDeclaracion {
