@@ -19,6 +19,7 @@ constexpr std::size_t kBloque = 1 << 16;
 
 struct Campo {
     std::string nombre;
+    char tipo = 'C';
     std::size_t posicion = 0;  ///< from the start of the record (the deletion flag is 0)
     std::size_t largo = 0;
 };
@@ -60,12 +61,48 @@ bool LeerDiseno(std::ifstream& entrada, Diseno& diseno) {
         const char* descriptor = diseno.cabecera.data() + d;
         Campo campo;
         campo.nombre.assign(descriptor, strnlen(descriptor, 11));
+        campo.tipo = descriptor[11];
         campo.posicion = posicion;
         campo.largo = static_cast<unsigned char>(descriptor[16]);
         posicion += campo.largo;
         diseno.campos.push_back(std::move(campo));
     }
     return posicion <= diseno.largoRegistro;
+}
+
+/// One field decoded as a verification must see it: a number parsed, a date's digits taken, a
+/// text trimmed. Returns something that depends on every byte, so nothing is skipped.
+std::uint64_t Decodificar(const char* bytes, const Campo& campo) {
+    std::size_t inicio = 0;
+    std::size_t fin = campo.largo;
+    while (inicio < fin && bytes[inicio] == ' ') ++inicio;
+    while (fin > inicio && bytes[fin - 1] == ' ') --fin;
+    if (campo.tipo == 'N' || campo.tipo == 'F') {
+        double valor = 0;
+        double escala = 0;
+        bool negativo = false;
+        for (std::size_t i = inicio; i < fin; ++i) {
+            const char c = bytes[i];
+            if (c == '-') {
+                negativo = true;
+            } else if (c == '.') {
+                escala = 1;
+            } else if (c >= '0' && c <= '9') {
+                valor = valor * 10 + (c - '0');
+                if (escala > 0) escala *= 10;
+            }
+        }
+        if (escala > 0) valor /= escala;
+        return static_cast<std::uint64_t>(negativo ? -valor : valor);
+    }
+    if (campo.tipo == 'D') {
+        std::uint64_t fecha = 0;
+        for (std::size_t i = inicio; i < fin; ++i) fecha = fecha * 10 + static_cast<unsigned>(bytes[i] - '0');
+        return fecha;
+    }
+    std::uint64_t suma = fin - inicio;
+    for (std::size_t i = inicio; i < fin; ++i) suma += static_cast<unsigned char>(bytes[i]);
+    return suma;
 }
 
 /// Where each field of the final record takes its bytes from the source record (or blanks).
@@ -152,13 +189,10 @@ bool MedirPiso(const fs::path& datos, const fs::path& programa, const fs::path& 
                 error = std::string(par.origen) + " está cortado";
                 return false;
             }
-            // Every field read once: its non-blank bytes are added up.
+            // Every field read once, decoded by its type.
             for (std::size_t r = 0; r < cuantos; ++r) {
                 const char* registro = bloque.data() + r * origen.largoRegistro;
-                for (const auto& campo : origen.campos)
-                    for (std::size_t i = 0; i < campo.largo; ++i)
-                        if (registro[campo.posicion + i] != ' ')
-                            suma += static_cast<unsigned char>(registro[campo.posicion + i]);
+                for (const auto& campo : origen.campos) suma += Decodificar(registro + campo.posicion, campo);
             }
             auto fin = Reloj::now();
             tiempo.lectura += Segundos(inicio, fin);

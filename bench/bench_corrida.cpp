@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     std::printf(
         "| agentes | filas SALARIO | piso (lectura + escritura + compresión) | verificación | declaración | "
         "tablas finales | zip | total | total / piso | MB pico |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     int estado = 0;
     for (const long agentes : tamanos)
