@@ -54,10 +54,16 @@ namespace teso {
 /// core's Windows-1252 text.
 struct TextoUtf8 {
     std::string_view utf8;
+
+    constexpr TextoUtf8() = default;
+    /// A source literal is UTF-8: it may stand where a `TextoUtf8` is expected.
+    template <std::size_t N>
+    constexpr TextoUtf8(const char (&literal)[N]) : utf8(literal, N - 1) {}
+    constexpr explicit TextoUtf8(std::string_view texto) : utf8(texto) {}
 };
 
 /// Marks a UTF-8 source literal as `TextoUtf8`.
-constexpr TextoUtf8 Utf8(std::string_view utf8) { return {utf8}; }
+constexpr TextoUtf8 Utf8(std::string_view utf8) { return TextoUtf8(utf8); }
 
 /// A Windows-1252 text from a UTF-8 source literal: every accented literal of the core passes
 /// here. Only literals (and `TextoUtf8`) are taken: text from an edge converts with
