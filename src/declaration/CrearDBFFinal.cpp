@@ -19,6 +19,7 @@ namespace {
 struct TablaFinal {
     const char* leyenda;
     const char* insercion;  ///< the statement after its IN clause
+    const char* previo;     ///< the rest after the working folder's IN clause (the join of RVPREVIO), or ""
 };
 
 const std::array<TablaFinal, 3> kAgentesCargosSalarios{{
@@ -26,17 +27,19 @@ const std::array<TablaFinal, 3> kAgentesCargosSalarios{{
      "SELECT AFILIADO.CODEMP, AFILIADO.TIPODOC, AFILIADO.NRODOC, AFILIADO.CUIL, AFILIADO.APENOM, "
      "AFILIADO.DOMICILIO, AFILIADO.LOCALIDAD, AFILIADO.CODPOSTAL, AFILIADO.FECNAC, AFILIADO.NACIONA, "
      "AFILIADO.SEXO, AFILIADO.ESTCIVIL, AFILIADO.ESTUAFI, AFILIADO.PROFE, AFILIADO.CANTHIJOS, "
-     "RVPREVIO.XAROVT, RVPREVIO.XAROTS FROM AFILIADO LEFT JOIN RVPREVIO ON AFILIADO.TIPODOC=RVPREVIO.TIPODOC AND "
-     "AFILIADO.NRODOC=RVPREVIO.NRODOC"},
+     "RVPREVIO.XAROVT, RVPREVIO.XAROTS FROM AFILIADO LEFT JOIN [RVPREVIO.DBF] IN ",
+     "ON AFILIADO.TIPODOC=RVPREVIO.TIPODOC AND AFILIADO.NRODOC=RVPREVIO.NRODOC"},
     {"CREANDO REVISTA DEFINITIVO. ESPERE ...",
      "SELECT REVISTA.CODEMP, AFILIADO.CUIL, REVISTA.NCARGO, REVISTA.NROLEG, REVISTA.FINGEMP, REVISTA.FECBAJA, "
      "REVISTA.REGEST, REVISTA.ENCPREV, REVISTA.MODREV, REVISTA.AGRUP, REVISTA.CATRE, REVISTA.CATFU, "
      "REVISTA.CARGO, REVISTA.FECPOS, REVISTA.REGH, REVISTA.FORPAGO FROM REVISTA LEFT JOIN AFILIADO ON "
-     "REVISTA.TIPODOC=AFILIADO.TIPODOC AND REVISTA.NRODOC=AFILIADO.NRODOC"},
+     "REVISTA.TIPODOC=AFILIADO.TIPODOC AND REVISTA.NRODOC=AFILIADO.NRODOC",
+     ""},
     {"CREANDO SALARIO DEFINITIVO. ESPERE ...",
      "SELECT SALARIO.CODEMP, AFILIADO.CUIL, SALARIO.NCARGO, SALARIO.PERLIQ, SALARIO.NUMLIQ, SALARIO.TIPOLIQ, "
      "SALARIO.TIPDJUR, SALARIO.CODCOVT, SALARIO.CODCEMP, SALARIO.TIPCONC, SALARIO.DESCRI, SALARIO.IMPORTE "
-     "FROM SALARIO LEFT JOIN AFILIADO ON SALARIO.TIPODOC=AFILIADO.TIPODOC AND SALARIO.NRODOC=AFILIADO.NRODOC"},
+     "FROM SALARIO LEFT JOIN AFILIADO ON SALARIO.TIPODOC=AFILIADO.TIPODOC AND SALARIO.NRODOC=AFILIADO.NRODOC",
+     ""},
 }};
 
 constexpr std::array<const char*, 4> kNombresFinales = {"DEMFINAL", "AFIFINAL", "REVFINAL", "SALFINAL"};
@@ -68,23 +71,35 @@ std::string CrearDBFFinal::SentenciaEmpleador(const std::string& destino) const 
     return "INSERT INTO [DEMFINAL.DBF] IN " + destino + "SELECT " + campos + " FROM [DATOSEMP.DBF];";
 }
 
+bool CrearDBFFinal::PrepararPrevio(const std::string& trabajo) {
+    // One seniority row per agent, so that the left join gives each agent exactly one final row:
+    // the agent's non-blank seniorities when its posts carry some. Without it the agents would
+    // go out with blank seniorities, so a failure here fails the run.
+    const auto previo = destino_ / "RVPREVIO.DBF";
+    std::error_code ec;
+    std::filesystem::remove(previo, ec);
+    if (!std::filesystem::copy_file(programa_.Raiz() / "REVMODEL.DBF", previo, ec)) {
+        dialogos_.mensaje("NO SE PUDO CREAR LA TABLA 'RVPREVIO' EN " + destino_.string(), " ERROR", Icono::Critico);
+        return false;
+    }
+    base_.Ejecutar("INSERT INTO [RVPREVIO.DBF] IN " + trabajo +
+                   "SELECT TIPODOC, NRODOC, MAX(XAROVT) AS XAROVT, MAX(XAROTS) AS XAROTS FROM [PREVIOIN.DBF] IN " +
+                   LiteralSql(programa_.Raiz().string()) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC;");
+    return base_.Apertura_Ok();
+}
+
 bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr) {
     capturados_ = {};
+    fallaPreparacion_ = false;
     Pantalla& pantalla = pantalla_;
-    const auto datos = ruta_tabla::Carpeta(carpetaDatos_);
     const std::string destino = LiteralSql(destino_.string()) + " 'DBASE IV;' ";
 
-    // One seniority row per agent, so that the left join gives each agent exactly one final row:
-    // the agent's non-blank seniorities when its posts carry some.
-    std::error_code ec;
-    if (auto previo = ruta_tabla::Buscar(datos, "RVPREVIO")) std::filesystem::remove(*previo, ec);
-    std::filesystem::copy_file(programa_.Raiz() / "REVMODEL.DBF", datos / "RVPREVIO.DBF", ec);
     base_.BaseDBF(carpetaDatos_);
-    base_.Ejecutar(
-        "INSERT INTO [RVPREVIO.DBF] SELECT TIPODOC, NRODOC, MAX(XAROVT) AS XAROVT, MAX(XAROTS) AS XAROTS "
-        "FROM [PREVIOIN.DBF] IN " +
-        LiteralSql(programa_.Raiz().string()) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC;");
-    base_.Apertura_Ok();
+    if (!base_.Apertura_Ok() || !PrepararPrevio(destino)) {
+        base_.CerrarBase();
+        fallaPreparacion_ = true;
+        return false;
+    }
 
     for (std::size_t i = 0; i < kNombresFinales.size(); ++i) {
         std::string sentencia;
@@ -93,8 +108,9 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr) {
             sentencia = SentenciaEmpleador(destino);
         } else {
             pantalla.Leyenda(kAgentesCargosSalarios[i - 1].leyenda);
-            sentencia = std::string("INSERT INTO [") + kNombresFinales[i] + ".DBF] IN " + destino +
-                        kAgentesCargosSalarios[i - 1].insercion;
+            const TablaFinal& tabla = kAgentesCargosSalarios[i - 1];
+            sentencia = std::string("INSERT INTO [") + kNombresFinales[i] + ".DBF] IN " + destino + tabla.insercion;
+            if (*tabla.previo != '\0') sentencia += destino + tabla.previo;
         }
         AvanzarBarra(static_cast<long>(i + 1), 4, pantalla);
         base_.Ejecutar(sentencia);

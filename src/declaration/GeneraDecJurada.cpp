@@ -222,6 +222,8 @@ void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tab
     } else {
         resultado_ = FinalizarSinErrores(tablas) ? ResultadoCorrida::Limpia : ResultadoCorrida::Fallida;
     }
+    // The working tables served this run only.
+    BorrarCoincidentes(programa_.Trabajo(), "*.*");
     pantalla_.Reposar();
 }
 
@@ -230,6 +232,10 @@ bool GeneraDecJurada::FinalizarSinErrores(const std::vector<CantidadRegTablas>& 
     std::filesystem::remove(programa_.ReportesErr() / nombreReporteErr_, ec);
     CrearDBFFinal finales(programa_, datos_.carpetaDatos, programa_.Trabajo(), pantalla_, dialogos_);
     bool ok = finales.Generar(tablas) && !Detenida();
+    if (finales.FallaPreparacion()) {
+        AbandonarCorrida(true);
+        return false;
+    }
     if (ok) {
         nombreArchivoZip_ = NombresCorrida::ArchivoEnvio(datos_, numeroVerificacion_);
         ok = Compactar(nombreArchivoZip_, numeroVerificacion_);
