@@ -139,6 +139,13 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
         return falla(T("el encabezado anuncia ") + std::to_string(tabla->cantidad_) +
                      T(" registros y el archivo contiene ") + std::to_string(presentes) + ".");
     }
+    // Whole records past the count are records the header hides (a count lowered by hand or
+    // by a writer that stopped halfway): reading up to the count would lose them unseen.
+    std::size_t resto = tamano - static_cast<std::size_t>(necesario);
+    if (resto > 0 && d[necesario] == 0x1A) --resto;  // the end-of-file mark
+    if (const auto ocultos = resto / tabla->largoRegistro_; ocultos > 0)
+        return falla(T("el encabezado anuncia ") + std::to_string(tabla->cantidad_) +
+                     T(" registros y el archivo contiene ") + std::to_string(tabla->cantidad_ + ocultos) + ".");
     return tabla;
 }
 

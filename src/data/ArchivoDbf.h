@@ -20,7 +20,8 @@ namespace teso {
 /// table and in-memory index orders over files of several hundred thousand records, where
 /// every field of every record is read; a mapped file makes that a memory walk instead of one
 /// seek and read per record. The reader also refuses, before anything is read, a header that
-/// promises more records than the file holds, a field array without its terminator or a
+/// promises more records than the file holds or hides whole records past its count, a field
+/// array without its terminator or a
 /// record length that does not match the fields, with a Spanish description naming the file.
 ///
 /// Values: blank fields read as null; C fields without their trailing blanks, converted to

@@ -192,6 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     prueba::EscribirArchivo(c.datos / "REVISTA.DBF", bytes);
                                 },
                                 "REVISTA.DBF"},
+                      CasoFalla{"RegistrosTrasElConteo",
+                                [](CorridaPrueba& c) {
+                                    std::string bytes = prueba::LeerArchivo(c.datos / "AFILIADO.DBF");
+                                    bytes[4] = 2;  // three agents, a count of two
+                                    prueba::EscribirArchivo(c.datos / "AFILIADO.DBF", bytes);
+                                },
+                                "AFILIADO.DBF' no es una tabla dBase válida: el encabezado anuncia 2 registros y el "
+                                "archivo contiene 3."},
                       CasoFalla{"CarpetaDeReportesInutilizable",
                                 [](CorridaPrueba& c) {
                                     std::filesystem::remove(c.carpetaPrograma.ReportesErr());
