@@ -181,6 +181,14 @@ std::optional<double> ArchivoDbf::NumeroCrudo(std::string_view crudo) {
     return negativo ? -valor : valor;
 }
 
+bool ArchivoDbf::Ilegible(std::uint32_t registro, std::size_t campo) const {
+    const char tipo = campos_[campo].tipo;
+    if (tipo != 'N' && tipo != 'F' && tipo != 'D') return false;
+    const std::string_view texto = SinBlancos(Crudo(registro, campo));
+    if (texto.empty() || (tipo == 'D' && texto.find_first_not_of('0') == std::string_view::npos)) return false;
+    return Leer(registro, campo).EsNulo();
+}
+
 Valor ArchivoDbf::Leer(std::uint32_t registro, std::size_t campo) const {
     const std::string_view crudo = Crudo(registro, campo);
     switch (campos_[campo].tipo) {

@@ -17,6 +17,17 @@ const std::string kReglaTildes(63, '~');
 const std::string kReglaGuiones(63, '_');
 
 std::string Numero(double n) { return formato::NumeroTexto(n); }
+
+/// A stored field text as the report shows it: without the blanks around it, control
+/// characters as "?".
+std::string Visible(std::string_view crudo) {
+    const auto inicio = crudo.find_first_not_of(' ');
+    const auto fin = crudo.find_last_not_of(' ');
+    std::string texto(inicio == std::string_view::npos ? std::string_view() : crudo.substr(inicio, fin - inicio + 1));
+    for (char& c : texto)
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+    return texto;
+}
 }  // namespace
 
 void Colec_VDBF::Encabezado(ReporteErrores& libre, const std::string& archsal) const {
@@ -78,7 +89,14 @@ void Colec_VDBF::VerificarCampo(const std::string& definicion, const Registros& 
 
 bool Colec_VDBF::Estructura_Ok(Validador& ob, const Registros& r, ReporteErrores& libre) {
     std::vector<std::string> lineas;
-    for (const auto& definicion : ob.Estructura()) VerificarCampo(definicion, r, lineas);
+    numerosYFechas_.clear();
+    for (const auto& definicion : ob.Estructura()) {
+        VerificarCampo(definicion, r, lineas);
+        Tokenizen partes;
+        partes.GenerarCortes(definicion, ";");
+        const auto tipo = static_cast<int>(numeros::Val(partes.Corte(2)));
+        if (tipo == kTipoNumero || tipo == kTipoFecha) numerosYFechas_.push_back(partes.Corte(1));
+    }
     for (const auto& linea : lineas) libre.Linea(linea);
     const auto n = static_cast<long>(lineas.size());
     totalErrores_ += n;
@@ -101,15 +119,20 @@ void Colec_VDBF::ImprimirErrores(Validador& ob, Registros& r, long nr, long treg
         ob.Contar_errores();
         return;
     }
-    for (int i = 1; i <= ob.Items(); ++i) {
-        if (!ob.Errores(r, i)) continue;
-        libre.Linea(formato::TextoConMascara(Numero(static_cast<double>(nr)), "@@@@@@") + std::string(10, ' ') +
-                    ob.Leyenda(i));
-        ++totalErrores_;
-        ob.Contar_errores();
-    }
+    // A value that does not read would pass every check below as a blank.
+    for (const auto& campo : numerosYFechas_)
+        if (const auto crudo = r.ValorIlegible(campo))
+            InformarError(ob, nr, "Valor ilegible en el campo " + campo + ": '" + Visible(*crudo) + "'", libre);
+    for (int i = 1; i <= ob.Items(); ++i)
+        if (ob.Errores(r, i)) InformarError(ob, nr, ob.Leyenda(i), libre);
     r.MoverSiguiente();
     if (!r.AlFinal()) ++pasados_;
+}
+
+void Colec_VDBF::InformarError(Validador& ob, long nr, const std::string& leyenda, ReporteErrores& libre) {
+    libre.Linea(formato::TextoConMascara(Numero(static_cast<double>(nr)), "@@@@@@") + std::string(10, ' ') + leyenda);
+    ++totalErrores_;
+    ob.Contar_errores();
 }
 
 void Colec_VDBF::Resumen(const Validador& ob, ReporteErrores& libre) {
