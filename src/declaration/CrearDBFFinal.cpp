@@ -6,6 +6,7 @@
 #include "common/Pantalla.h"
 #include "common/Patrones.h"
 #include "common/Texto.h"
+#include "data/AmpliacionCampos.h"
 #include "data/ArchivoDbf.h"
 #include "data/RutaTabla.h"
 #include "data/TokenizadorSql.h"
@@ -82,10 +83,40 @@ bool CrearDBFFinal::PrepararPrevio(const std::string& trabajo) {
         dialogos_.mensaje("NO SE PUDO CREAR LA TABLA 'RVPREVIO' EN " + destino_.string(), " ERROR", Icono::Critico);
         return false;
     }
+    // Sized after the stage-2 seniority table, itself sized after REVISTA.
+    std::string error;
+    if (!AmpliacionCampos::Ampliar(previo, programa_.Raiz() / "PREVIOIN.DBF", {}, error)) {
+        dialogos_.mensaje(error, " ERROR", Icono::Critico);
+        return false;
+    }
     base_.Ejecutar("INSERT INTO [RVPREVIO.DBF] IN " + trabajo +
                    "SELECT TIPODOC, NRODOC, MAX(XAROVT) AS XAROVT, MAX(XAROTS) AS XAROTS FROM [PREVIOIN.DBF] IN " +
                    LiteralSql(programa_.Raiz().string()) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC;");
     return base_.Apertura_Ok();
+}
+
+bool CrearDBFFinal::AmpliarFinales() {
+    // Each final table's number fields hold every value of the fields they copy, whatever width
+    // the employer's tables give them: a value that passed verification arrives unchanged.
+    struct Origen {
+        const char* final;
+        std::filesystem::path fuente;
+    };
+    const auto datos = ruta_tabla::Carpeta(carpetaDatos_);
+    const auto entrada = [&](const char* tabla) { return ruta_tabla::Buscar(datos, tabla).value_or(datos / tabla); };
+    const std::array<Origen, 5> origenes{{{"DEMFINAL.DBF", entrada("DATOSEMP")},
+                                          {"AFIFINAL.DBF", entrada("AFILIADO")},
+                                          {"AFIFINAL.DBF", destino_ / "RVPREVIO.DBF"},
+                                          {"REVFINAL.DBF", entrada("REVISTA")},
+                                          {"SALFINAL.DBF", entrada("SALARIO")}}};
+    for (const auto& origen : origenes) {
+        std::string error;
+        if (!AmpliacionCampos::Ampliar(destino_ / origen.final, origen.fuente, {}, error)) {
+            dialogos_.mensaje(error, " ERROR", Icono::Critico);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr) {
@@ -95,7 +126,7 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr) {
     const std::string destino = LiteralSql(destino_.string()) + " 'DBASE IV;' ";
 
     base_.BaseDBF(carpetaDatos_);
-    if (!base_.Apertura_Ok() || !PrepararPrevio(destino)) {
+    if (!base_.Apertura_Ok() || !PrepararPrevio(destino) || !AmpliarFinales()) {
         base_.CerrarBase();
         fallaPreparacion_ = true;
         return false;

@@ -31,7 +31,8 @@ public:
     bool Generar(const std::vector<CantidadRegTablas>& Clcr);
 
     /// Whether the last `Generar` failed before the final tables, while preparing the agents'
-    /// seniorities (`RVPREVIO`): the reason has been shown and no summary.
+    /// seniorities (`RVPREVIO`) or sizing the final tables after the input tables: the reason
+    /// has been shown and no summary.
     [[nodiscard]] bool FallaPreparacion() const { return fallaPreparacion_; }
 
     /// Records taken over by each final table in the last `Generar`.
@@ -40,6 +41,7 @@ public:
 private:
     std::string SentenciaEmpleador(const std::string& destino) const;
     bool PrepararPrevio(const std::string& trabajo);
+    bool AmpliarFinales();
 
     const CarpetaPrograma& programa_;
     std::string carpetaDatos_;
