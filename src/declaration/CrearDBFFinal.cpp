@@ -85,13 +85,13 @@ bool CrearDBFFinal::PrepararPrevio(const std::string& trabajo) {
     }
     // Sized after the stage-2 seniority table, itself sized after REVISTA.
     std::string error;
-    if (!AmpliacionCampos::Ampliar(previo, programa_.Raiz() / "PREVIOIN.DBF", {}, error)) {
+    if (!AmpliacionCampos::Ampliar(previo, destino_ / "PREVIOIN.DBF", {}, error)) {
         dialogos_.mensaje(error, " ERROR", Icono::Critico);
         return false;
     }
     base_.Ejecutar("INSERT INTO [RVPREVIO.DBF] IN " + trabajo +
                    "SELECT TIPODOC, NRODOC, MAX(XAROVT) AS XAROVT, MAX(XAROTS) AS XAROTS FROM [PREVIOIN.DBF] IN " +
-                   LiteralSql(programa_.Raiz().string()) + " 'DBASE IV;' GROUP BY TIPODOC, NRODOC;");
+                   trabajo + "GROUP BY TIPODOC, NRODOC;");
     return base_.Apertura_Ok();
 }
 

@@ -42,6 +42,8 @@ GeneraDecJurada::GeneraDecJurada(const CarpetaPrograma& programa, DatosCorrida d
                                  Dialogos& dialogos)
     : programa_(programa), datos_(std::move(datos)), pantalla_(pantalla), dialogos_(dialogos), baseDatos_(dialogos) {
     BorrarTemporales();
+    // The data folder is only read: the index of SALARIO goes to the working folder.
+    baseDatos_.CarpetaIndices(programa_.Trabajo().string());
     baseDatos_.BaseDBF(datos_.carpetaDatos);
     horaInicio_ = formato::Hora(FechaHora::Ahora());
 }
@@ -52,8 +54,10 @@ void GeneraDecJurada::BorrarTemporales() {
     // Everything of the previous run is in the working folder; the data folder is the user's
     // and is never touched.
     BorrarCoincidentes(programa_.Trabajo(), "*.*");
+    // Work tables that earlier versions left in the program folder itself.
     BorrarCoincidentes(programa_.Raiz(), "*.MDX");
     BorrarCoincidentes(programa_.Raiz(), "???TRANS.DBF");
+    BorrarCoincidentes(programa_.Raiz(), "PREVIOIN.DBF");
     BorrarCoincidentes(programa_.Envios(), "???FINAL.DBF");
     std::error_code ec;
     std::filesystem::create_directories(programa_.Trabajo(), ec);
@@ -151,7 +155,7 @@ void GeneraDecJurada::EtapaInconsistencias() {
         CrearTablasTrans trans(programa_, dialogos_);
         if (!trans.Generar(datos_.carpetaDatos, pantalla_)) fallaMotor_ = true;
         Apertura programa(dialogos_);
-        programa.BaseDBF(programa_.Raiz().string());
+        programa.BaseDBF(programa_.Trabajo().string());
         Colec_SAR colec(programa_, dialogos_);
         colec.CrearColeccion(*reporte_);
         for (const auto& c : colec.Col_SAR()) {

@@ -21,7 +21,7 @@ ValidarLegDistRevista::ValidarLegDistRevista(const CarpetaPrograma& programa, Di
       dialogos_(dialogos) {}
 
 std::string ValidarLegDistRevista::Tabla(const std::string& carpetaDatos) {
-    const auto previo = programa_.Raiz() / "PREVIOIN.DBF";
+    const auto previo = programa_.Trabajo() / "PREVIOIN.DBF";
     std::error_code ec;
     std::filesystem::remove(previo, ec);
     std::filesystem::copy_file(programa_.Raiz() / "REVMODEL.DBF", previo, ec);
@@ -35,7 +35,7 @@ std::string ValidarLegDistRevista::Tabla(const std::string& carpetaDatos) {
         return "PREVIOIN.DBF";
     }
     Apertura base(dialogos_);
-    base.BaseDBF(programa_.Raiz().string());
+    base.BaseDBF(programa_.Trabajo().string());
     base.Ejecutar(
         "INSERT INTO [PREVIOIN.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS "
         "FROM [REVISTA.DBF] IN " +
