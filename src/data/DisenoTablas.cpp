@@ -139,15 +139,6 @@ bool DisenoTablas::EsVarianteM(std::string_view codigoEmpleador) {
     return !codigoEmpleador.empty() && codigoEmpleador.front() == 'M';
 }
 
-std::vector<std::string> DisenoTablas::Especificaciones(std::span<const CampoDiseno> campos) {
-    std::vector<std::string> especificaciones;
-    especificaciones.reserve(campos.size());
-    for (const auto& campo : campos)
-        especificaciones.push_back(std::string(campo.nombre) + ";" + std::to_string(campo.tipo) + ";" +
-                                   std::to_string(campo.tamano) + ";" + T(campo.descripcion));
-    return especificaciones;
-}
-
 std::vector<CampoDbf> DisenoTablas::CamposDbf(std::span<const CampoDiseno> campos) {
     std::vector<CampoDbf> dbf;
     dbf.reserve(campos.size());

@@ -3,7 +3,6 @@
 #include "common/Formato.h"
 #include "common/Numeros.h"
 #include "common/Texto.h"
-#include "common/Tokenizen.h"
 #include "data/DisenoTablas.h"
 #include "verify/ValidarAfiliadoDBF.h"
 #include "verify/ValidarDatosempDBF.h"
@@ -62,23 +61,21 @@ void Colec_VDBF::SubTitulo(const std::string& dato, ReporteErrores& libre) const
     libre.Linea(kReglaTildes);
 }
 
-void Colec_VDBF::VerificarCampo(const std::string& definicion, const Registros& r,
+void Colec_VDBF::VerificarCampo(const CampoDiseno& definicion, const Registros& r,
                                 std::vector<std::string>& lineas) const {
-    Tokenizen partes;
-    partes.GenerarCortes(definicion, ";");
-    const std::string& nombre = partes.Corte(1);
-    const std::string prefijo = std::string(10, ' ') + "Campo " + nombre + " (" + partes.Corte(4) + ") : ";
+    const std::string prefijo =
+        std::string(10, ' ') + "Campo " + std::string(definicion.nombre) + " (" + T(definicion.descripcion) + ") : ";
     bool encontrado = false;
     bool error = false;
     for (const auto& campo : r.Campos()) {
         if (error) break;
-        if (campo.nombre != nombre) continue;
+        if (campo.nombre != definicion.nombre) continue;
         encontrado = true;
-        if (numeros::Val(partes.Corte(2)) != campo.tipo) {
+        if (definicion.tipo != campo.tipo) {
             lineas.push_back(prefijo + "TIPO DE DATO ERRONEO");
             error = true;
         }
-        if (numeros::Val(partes.Corte(3)) != campo.tamano) {
+        if (definicion.tamano != campo.tamano) {
             lineas.push_back(prefijo + "LONGITUD ERRONEA");
             error = true;
         }
@@ -92,10 +89,8 @@ bool Colec_VDBF::Estructura_Ok(Validador& ob, const Registros& r, ReporteErrores
     numerosYFechas_.clear();
     for (const auto& definicion : ob.Estructura()) {
         VerificarCampo(definicion, r, lineas);
-        Tokenizen partes;
-        partes.GenerarCortes(definicion, ";");
-        const auto tipo = static_cast<int>(numeros::Val(partes.Corte(2)));
-        if (tipo == kTipoNumero || tipo == kTipoFecha) numerosYFechas_.push_back(partes.Corte(1));
+        if (definicion.tipo == kTipoNumero || definicion.tipo == kTipoFecha)
+            numerosYFechas_.emplace_back(definicion.nombre);
     }
     for (const auto& linea : lineas) libre.Linea(linea);
     const auto n = static_cast<long>(lineas.size());

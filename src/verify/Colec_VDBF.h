@@ -50,7 +50,7 @@ public:
     [[nodiscard]] long TotalErrores() const { return totalErrores_; }
 
 private:
-    void VerificarCampo(const std::string& definicion, const Registros& r, std::vector<std::string>& lineas) const;
+    void VerificarCampo(const CampoDiseno& definicion, const Registros& r, std::vector<std::string>& lineas) const;
     /// Writes one error line of record `nr` and counts it.
     void InformarError(Validador& ob, long nr, const std::string& leyenda, ReporteErrores& libre);
 
