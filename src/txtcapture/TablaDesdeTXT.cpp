@@ -61,11 +61,11 @@ bool TablaDesdeTXT::Llenar(Pantalla& pantalla, std::string& error) {
     tabla = EscritorDbf::Abrir(temporal_, motivo);
     if (!tabla) return fallar("NO SE PUEDE ABRIR LA TABLA MODELO " + modelo + ": " + motivo);
     // Where each layout field goes in the table's records.
-    const auto& campos = diseno_.Campos();
+    const auto campos = diseno_.Campos();
     std::vector<std::size_t> destinoCampo;
     for (const auto& campo : campos) {
         const int indice = tabla->IndiceCampo(campo.nombre);
-        if (indice < 0) return fallar("LA TABLA MODELO " + modelo + " NO TIENE EL CAMPO " + campo.nombre);
+        if (indice < 0) return fallar("LA TABLA MODELO " + modelo + " NO TIENE EL CAMPO " + std::string(campo.nombre));
         destinoCampo.push_back(static_cast<std::size_t>(indice));
     }
 
