@@ -1,5 +1,6 @@
 #include "data/DisenoTablas.h"
 
+#include "common/TablasFinales.h"
 #include "common/Texto.h"
 
 #include <array>
@@ -173,16 +174,11 @@ std::vector<DisenoTablas::Modelo> DisenoTablas::Modelos() {
     previo.push_back(xarots);
 
     return {
-        {"MODELODA.DBF", CamposDbf(kDatosemp)},
-        {"MODELOAF.DBF", CamposDbf(kAfiliado)},
-        {"MODELORE.DBF", CamposDbf(kRevista)},
-        {"MODELOSM.DBF", CamposDbf(kSalarioM)},
-        {"MODELOSP.DBF", CamposDbf(kSalarioPCompleto)},
-        {"DEMFINAL.DBF", CamposDbf(kDatosemp)},
-        {"AFIFINAL.DBF", afiliadoFinal},
-        {"REVFINAL.DBF", revistaFinal},
-        {"SALFINAL.DBF", salarioFinal},
-        {"REVMODEL.DBF", previo},
+        {"MODELODA.DBF", CamposDbf(kDatosemp)},          {"MODELOAF.DBF", CamposDbf(kAfiliado)},
+        {"MODELORE.DBF", CamposDbf(kRevista)},           {"MODELOSM.DBF", CamposDbf(kSalarioM)},
+        {"MODELOSP.DBF", CamposDbf(kSalarioPCompleto)},  {std::string(kTablasFinales[0]), CamposDbf(kDatosemp)},
+        {std::string(kTablasFinales[1]), afiliadoFinal}, {std::string(kTablasFinales[2]), revistaFinal},
+        {std::string(kTablasFinales[3]), salarioFinal},  {"REVMODEL.DBF", previo},
     };
 }
 

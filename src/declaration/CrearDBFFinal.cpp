@@ -5,6 +5,7 @@
 #include "common/Formato.h"
 #include "common/Pantalla.h"
 #include "common/Patrones.h"
+#include "common/TablasFinales.h"
 #include "common/Texto.h"
 #include "data/AmpliacionCampos.h"
 #include "data/ArchivoDbf.h"
@@ -43,8 +44,6 @@ const std::array<TablaFinal, 3> kAgentesCargosSalarios{{
      ""},
 }};
 
-constexpr std::array<const char*, 4> kNombresFinales = {"DEMFINAL", "AFIFINAL", "REVFINAL", "SALFINAL"};
-
 }  // namespace
 
 CrearDBFFinal::CrearDBFFinal(const CarpetaPrograma& programa, std::string carpetaDatos, std::filesystem::path destino,
@@ -55,10 +54,13 @@ CrearDBFFinal::CrearDBFFinal(const CarpetaPrograma& programa, std::string carpet
       pantalla_(pantalla),
       dialogos_(dialogos),
       base_(dialogos) {
-    for (const auto& nombre : ArchivosQueCoinciden(programa_.Raiz().string(), "???FINAL.DBF")) {
+    // A model that is missing leaves its table missing: `Generar` then fails on it.
+    for (const auto nombre : kTablasFinales) {
+        const auto modelo = ruta_tabla::Buscar(programa_.Raiz(), nombre);
         std::error_code ec;
-        std::filesystem::copy_file(programa_.Raiz() / nombre, destino_ / texto::Mayusculas(nombre),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
+        if (modelo)
+            std::filesystem::copy_file(*modelo, destino_ / nombre, std::filesystem::copy_options::overwrite_existing,
+                                       ec);
     }
 }
 
@@ -66,10 +68,11 @@ std::string CrearDBFFinal::SentenciaEmpleador(const std::string& destino) const 
     // The employer's table may carry further fields: copy those of the final table only.
     std::string campos;
     std::string error;
-    if (auto modelo = ArchivoDbf::Abrir(destino_ / "DEMFINAL.DBF", error))
+    if (auto modelo = ArchivoDbf::Abrir(destino_ / kTablasFinales[0], error))
         for (const auto& campo : modelo->Campos()) campos += (campos.empty() ? "" : ", ") + campo.nombre;
     if (campos.empty()) campos = "*";
-    return "INSERT INTO [DEMFINAL.DBF] IN " + destino + "SELECT " + campos + " FROM [DATOSEMP.DBF];";
+    return "INSERT INTO [" + std::string(kTablasFinales[0]) + "] IN " + destino + "SELECT " + campos +
+           " FROM [DATOSEMP.DBF];";
 }
 
 bool CrearDBFFinal::PrepararPrevio(const std::string& trabajo) {
@@ -99,16 +102,16 @@ bool CrearDBFFinal::AmpliarFinales() {
     // Each final table's number fields hold every value of the fields they copy, whatever width
     // the employer's tables give them: a value that passed verification arrives unchanged.
     struct Origen {
-        const char* final;
+        std::string_view final;
         std::filesystem::path fuente;
     };
     const auto datos = ruta_tabla::Carpeta(carpetaDatos_);
     const auto entrada = [&](const char* tabla) { return ruta_tabla::Buscar(datos, tabla).value_or(datos / tabla); };
-    const std::array<Origen, 5> origenes{{{"DEMFINAL.DBF", entrada("DATOSEMP")},
-                                          {"AFIFINAL.DBF", entrada("AFILIADO")},
-                                          {"AFIFINAL.DBF", destino_ / "RVPREVIO.DBF"},
-                                          {"REVFINAL.DBF", entrada("REVISTA")},
-                                          {"SALFINAL.DBF", entrada("SALARIO")}}};
+    const std::array<Origen, 5> origenes{{{kTablasFinales[0], entrada("DATOSEMP")},
+                                          {kTablasFinales[1], entrada("AFILIADO")},
+                                          {kTablasFinales[1], destino_ / "RVPREVIO.DBF"},
+                                          {kTablasFinales[2], entrada("REVISTA")},
+                                          {kTablasFinales[3], entrada("SALARIO")}}};
     for (const auto& origen : origenes) {
         std::string error;
         if (!AmpliacionCampos::Ampliar(destino_ / origen.final, origen.fuente, {}, error)) {
@@ -132,7 +135,7 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr) {
         return false;
     }
 
-    for (std::size_t i = 0; i < kNombresFinales.size(); ++i) {
+    for (std::size_t i = 0; i < kTablasFinales.size(); ++i) {
         std::string sentencia;
         if (i == 0) {
             pantalla.Leyenda("CREANDO EMPLEADOR DEFINITIVO. ESPERE ...");
@@ -140,7 +143,7 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr) {
         } else {
             pantalla.Leyenda(kAgentesCargosSalarios[i - 1].leyenda);
             const TablaFinal& tabla = kAgentesCargosSalarios[i - 1];
-            sentencia = std::string("INSERT INTO [") + kNombresFinales[i] + ".DBF] IN " + destino + tabla.insercion;
+            sentencia = "INSERT INTO [" + std::string(kTablasFinales[i]) + "] IN " + destino + tabla.insercion;
             if (*tabla.previo != '\0') sentencia += destino + tabla.previo;
         }
         AvanzarBarra(static_cast<long>(i + 1), 4, pantalla);
