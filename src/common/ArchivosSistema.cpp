@@ -1,16 +1,19 @@
 #include "common/ArchivosSistema.h"
 
 #include "common/Dialogos.h"
+#include "common/TablasFinales.h"
 
 #include <filesystem>
 
 namespace teso {
 
 const std::vector<std::string>& ArchivosSistema::Requeridos() {
-    static const std::vector<std::string> nombres{
-        "MODELODA.DBF", "MODELOAF.DBF", "MODELORE.DBF", "MODELOSM.DBF", "MODELOSP.DBF",    "DEMFINAL.DBF",
-        "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "REVMODEL.DBF", "AYUDA_D2003.HLP",
-    };
+    static const std::vector<std::string> nombres = [] {
+        std::vector<std::string> lista{"MODELODA.DBF", "MODELOAF.DBF", "MODELORE.DBF", "MODELOSM.DBF", "MODELOSP.DBF"};
+        lista.insert(lista.end(), kTablasFinales.begin(), kTablasFinales.end());
+        lista.insert(lista.end(), {"REVMODEL.DBF", "AYUDA_D2003.HLP"});
+        return lista;
+    }();
     return nombres;
 }
 
@@ -32,7 +35,7 @@ bool ArchivosSistema::VerificarArchivosSistema(const CarpetaPrograma& programa, 
 }
 
 void ArchivosSistema::BorrarCopiasFinales(const CarpetaPrograma& programa) {
-    for (const char* nombre : {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"}) {
+    for (const auto nombre : kTablasFinales) {
         std::error_code ec;
         std::filesystem::remove(programa.Envios() / nombre, ec);
     }

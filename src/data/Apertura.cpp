@@ -4,6 +4,7 @@
 #include "common/Texto.h"
 #include "data/BaseDbf.h"
 #include "data/ErroresMotor.h"
+#include "data/RutaTabla.h"
 
 namespace teso {
 
@@ -23,7 +24,13 @@ void Apertura::BaseDBF(const std::string& carpeta) {
     CerrarBase();
     ResultadoMotor resultado;
     base_ = BaseDbf::Abrir(carpeta, resultado);
+    if (base_ && !carpetaIndices_.empty()) base_->UsarCarpetaIndices(ruta_tabla::Carpeta(carpetaIndices_));
     Capturar(resultado.numero, resultado.descripcion);
+}
+
+void Apertura::CarpetaIndices(const std::string& carpeta) {
+    carpetaIndices_ = carpeta;
+    if (base_) base_->UsarCarpetaIndices(carpeta.empty() ? std::filesystem::path() : ruta_tabla::Carpeta(carpeta));
 }
 
 void Apertura::TablaDBF(const std::string& tabla) {

@@ -24,6 +24,10 @@ public:
     /// Closes any open database, then opens the folder (with or without a trailing
     /// separator) as a database; captured.
     void BaseDBF(const std::string& carpeta);
+    /// Keeps the index files of the tables of this and every later database in `carpeta`
+    /// instead of beside the tables: for a folder the program only reads. Never fails; an empty
+    /// text puts them back beside their tables.
+    void CarpetaIndices(const std::string& carpeta);
     /// Closes any current record set, then opens the table (name with or without ".DBF",
     /// any letter case) as a table-type record set; captured.
     void TablaDBF(const std::string& tabla);
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<BaseDbf> base_;
     std::unique_ptr<Registros> reg_;
     std::string tablaActual_;
+    std::string carpetaIndices_;
     int nroError_ = 0;
     std::string descError_;
     long afectados_ = 0;

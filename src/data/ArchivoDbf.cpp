@@ -139,6 +139,13 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
         return falla(T("el encabezado anuncia ") + std::to_string(tabla->cantidad_) +
                      T(" registros y el archivo contiene ") + std::to_string(presentes) + ".");
     }
+    // Whole records past the count are records the header hides (a count lowered by hand or
+    // by a writer that stopped halfway): reading up to the count would lose them unseen.
+    std::size_t resto = tamano - static_cast<std::size_t>(necesario);
+    if (resto > 0 && d[necesario] == 0x1A) --resto;  // the end-of-file mark
+    if (const auto ocultos = resto / tabla->largoRegistro_; ocultos > 0)
+        return falla(T("el encabezado anuncia ") + std::to_string(tabla->cantidad_) +
+                     T(" registros y el archivo contiene ") + std::to_string(tabla->cantidad_ + ocultos) + ".");
     return tabla;
 }
 
@@ -172,6 +179,14 @@ std::optional<double> ArchivoDbf::NumeroCrudo(std::string_view crudo) {
     const auto [fin, codigo] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (codigo != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
     return negativo ? -valor : valor;
+}
+
+bool ArchivoDbf::Ilegible(std::uint32_t registro, std::size_t campo) const {
+    const char tipo = campos_[campo].tipo;
+    if (tipo != 'N' && tipo != 'F' && tipo != 'D') return false;
+    const std::string_view texto = SinBlancos(Crudo(registro, campo));
+    if (texto.empty() || (tipo == 'D' && texto.find_first_not_of('0') == std::string_view::npos)) return false;
+    return Leer(registro, campo).EsNulo();
 }
 
 Valor ArchivoDbf::Leer(std::uint32_t registro, std::size_t campo) const {

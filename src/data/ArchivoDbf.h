@@ -20,7 +20,8 @@ namespace teso {
 /// table and in-memory index orders over files of several hundred thousand records, where
 /// every field of every record is read; a mapped file makes that a memory walk instead of one
 /// seek and read per record. The reader also refuses, before anything is read, a header that
-/// promises more records than the file holds, a field array without its terminator or a
+/// promises more records than the file holds or hides whole records past its count, a field
+/// array without its terminator or a
 /// record length that does not match the fields, with a Spanish description naming the file.
 ///
 /// Values: blank fields read as null; C fields without their trailing blanks, converted to
@@ -48,6 +49,10 @@ public:
     [[nodiscard]] bool Borrado(std::uint32_t registro) const;
     /// The value of a field of a record (0-based both).
     [[nodiscard]] Valor Leer(std::uint32_t registro, std::size_t campo) const;
+    /// Whether a number (N, F) or date (D) field of a record holds something that does not
+    /// read as its type, so that `Leer` gives null for a value that is not blank. A zero date
+    /// ("00000000", which some writers leave for no date) counts as blank.
+    [[nodiscard]] bool Ilegible(std::uint32_t registro, std::size_t campo) const;
     /// The raw bytes of a field of a record.
     [[nodiscard]] std::string_view Crudo(std::uint32_t registro, std::size_t campo) const;
     /// The DOS code page the header names (437, 850) or 1252.

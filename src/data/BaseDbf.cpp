@@ -225,7 +225,7 @@ ResultadoMotor BaseDbf::SeleccionarIndice(Registros& registros, const std::strin
     const auto ruta = ruta_tabla::Buscar(carpeta_, tabla);
     if (deTabla == nullptr || !ruta)
         return {kErrSinRegistros, T("No hay una tabla abierta para seleccionar el índice '") + indice + "'."};
-    const auto definido = IndicesDbf::Buscar(*ruta, indice);
+    const auto definido = IndicesDbf::Buscar(IndicesDbf::RutaIndice(*ruta, carpetaIndices_), indice);
     if (!definido)
         return {kErrIndiceNoExiste,
                 T("'") + indice + T("' no es un índice de la tabla '") + ruta_tabla::NombreTabla(tabla) + "'."};
@@ -334,7 +334,9 @@ ResultadoMotor BaseDbf::CrearIndice(const CrearIndiceSql& crear) {
         if (archivo->IndiceCampo(campo) < 0)
             return {kErrCampoNoExiste,
                     T("No se encuentra el campo '") + campo + T("' en la tabla '") + crear.tabla.nombre + "'."};
-    if (!IndicesDbf::Agregar(*ruta, {crear.indice, crear.campos}, error)) return {kErrIndiceExiste, error};
+    if (!IndicesDbf::Agregar(IndicesDbf::RutaIndice(*ruta, carpetaIndices_), ruta->stem().string(),
+                             {crear.indice, crear.campos}, error))
+        return {kErrIndiceExiste, error};
     return {};
 }
 

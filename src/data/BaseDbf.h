@@ -36,6 +36,9 @@ public:
 
     [[nodiscard]] const std::filesystem::path& Carpeta() const { return carpeta_; }
 
+    /// Keeps the index files of the tables in `carpeta` instead of beside them (empty: beside).
+    void UsarCarpetaIndices(std::filesystem::path carpeta) { carpetaIndices_ = std::move(carpeta); }
+
     /// A table-type record set on a table of the folder.
     std::unique_ptr<Registros> AbrirTabla(const std::string& nombre, ResultadoMotor& resultado);
 
@@ -62,6 +65,7 @@ private:
     ResultadoMotor ErrorSqlite();
 
     std::filesystem::path carpeta_;
+    std::filesystem::path carpetaIndices_;  ///< where index files go; empty: beside their tables
     sqlite3* conexion_ = nullptr;
     ModuloDbf::Contexto modulo_;                   ///< files behind the virtual tables
     std::map<std::string, std::string> esquemas_;  ///< folder -> attached schema

@@ -1,5 +1,6 @@
 #include "data/DisenoTablas.h"
 
+#include "common/TablasFinales.h"
 #include "common/Texto.h"
 
 #include <array>
@@ -139,15 +140,6 @@ bool DisenoTablas::EsVarianteM(std::string_view codigoEmpleador) {
     return !codigoEmpleador.empty() && codigoEmpleador.front() == 'M';
 }
 
-std::vector<std::string> DisenoTablas::Especificaciones(std::span<const CampoDiseno> campos) {
-    std::vector<std::string> especificaciones;
-    especificaciones.reserve(campos.size());
-    for (const auto& campo : campos)
-        especificaciones.push_back(std::string(campo.nombre) + ";" + std::to_string(campo.tipo) + ";" +
-                                   std::to_string(campo.tamano) + ";" + T(campo.descripcion));
-    return especificaciones;
-}
-
 std::vector<CampoDbf> DisenoTablas::CamposDbf(std::span<const CampoDiseno> campos) {
     std::vector<CampoDbf> dbf;
     dbf.reserve(campos.size());
@@ -182,16 +174,11 @@ std::vector<DisenoTablas::Modelo> DisenoTablas::Modelos() {
     previo.push_back(xarots);
 
     return {
-        {"MODELODA.DBF", CamposDbf(kDatosemp)},
-        {"MODELOAF.DBF", CamposDbf(kAfiliado)},
-        {"MODELORE.DBF", CamposDbf(kRevista)},
-        {"MODELOSM.DBF", CamposDbf(kSalarioM)},
-        {"MODELOSP.DBF", CamposDbf(kSalarioPCompleto)},
-        {"DEMFINAL.DBF", CamposDbf(kDatosemp)},
-        {"AFIFINAL.DBF", afiliadoFinal},
-        {"REVFINAL.DBF", revistaFinal},
-        {"SALFINAL.DBF", salarioFinal},
-        {"REVMODEL.DBF", previo},
+        {"MODELODA.DBF", CamposDbf(kDatosemp)},          {"MODELOAF.DBF", CamposDbf(kAfiliado)},
+        {"MODELORE.DBF", CamposDbf(kRevista)},           {"MODELOSM.DBF", CamposDbf(kSalarioM)},
+        {"MODELOSP.DBF", CamposDbf(kSalarioPCompleto)},  {std::string(kTablasFinales[0]), CamposDbf(kDatosemp)},
+        {std::string(kTablasFinales[1]), afiliadoFinal}, {std::string(kTablasFinales[2]), revistaFinal},
+        {std::string(kTablasFinales[3]), salarioFinal},  {"REVMODEL.DBF", previo},
     };
 }
 

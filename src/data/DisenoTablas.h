@@ -36,9 +36,6 @@ public:
     /// (upper case, exact).
     static bool EsVarianteM(std::string_view codigoEmpleador);
 
-    /// The field definition texts "NAME;type;size;description" (Windows-1252), in order.
-    static std::vector<std::string> Especificaciones(std::span<const CampoDiseno> campos);
-
     /// The dBase fields of a table built from a layout.
     static std::vector<CampoDbf> CamposDbf(std::span<const CampoDiseno> campos);
 

@@ -7,15 +7,17 @@
 
 namespace teso {
 
-std::filesystem::path IndicesDbf::RutaIndice(const std::filesystem::path& rutaTabla) {
+std::filesystem::path IndicesDbf::RutaIndice(const std::filesystem::path& rutaTabla,
+                                             const std::filesystem::path& carpetaIndices) {
+    if (!carpetaIndices.empty()) return carpetaIndices / (texto::Mayusculas(rutaTabla.stem().string()) + ".MDX");
     auto ruta = rutaTabla;
     ruta.replace_extension(".MDX");
     return ruta;
 }
 
-std::vector<IndiceDbf> IndicesDbf::Leer(const std::filesystem::path& rutaTabla) {
+std::vector<IndiceDbf> IndicesDbf::Leer(const std::filesystem::path& rutaIndice) {
     std::vector<IndiceDbf> indices;
-    std::ifstream entrada(RutaIndice(rutaTabla), std::ios::binary);
+    std::ifstream entrada(rutaIndice, std::ios::binary);
     std::string linea;
     while (std::getline(entrada, linea)) {
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
@@ -29,19 +31,19 @@ std::vector<IndiceDbf> IndicesDbf::Leer(const std::filesystem::path& rutaTabla) 
     return indices;
 }
 
-std::optional<IndiceDbf> IndicesDbf::Buscar(const std::filesystem::path& rutaTabla, const std::string& nombre) {
-    for (auto& indice : Leer(rutaTabla))
+std::optional<IndiceDbf> IndicesDbf::Buscar(const std::filesystem::path& rutaIndice, const std::string& nombre) {
+    for (auto& indice : Leer(rutaIndice))
         if (texto::IgualesSinMayusculas(indice.nombre, nombre)) return indice;
     return std::nullopt;
 }
 
-bool IndicesDbf::Agregar(const std::filesystem::path& rutaTabla, const IndiceDbf& indice, std::string& error) {
-    const std::string tabla = rutaTabla.stem().string();
-    if (Buscar(rutaTabla, indice.nombre)) {
+bool IndicesDbf::Agregar(const std::filesystem::path& rutaIndice, const std::string& tabla, const IndiceDbf& indice,
+                         std::string& error) {
+    if (Buscar(rutaIndice, indice.nombre)) {
         error = T("Ya existe el índice '") + indice.nombre + T("' en la tabla '") + tabla + "'.";
         return false;
     }
-    std::ofstream salida(RutaIndice(rutaTabla), std::ios::binary | std::ios::app);
+    std::ofstream salida(rutaIndice, std::ios::binary | std::ios::app);
     salida << texto::Mayusculas(indice.nombre);
     for (const auto& campo : indice.campos) salida << ';' << texto::Mayusculas(campo);
     salida << "\r\n";

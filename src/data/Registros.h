@@ -4,6 +4,7 @@
 #include "data/InfoCampo.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,15 @@ public:
     /// its end or when no field has that name (callers that read fields before the structure
     /// check ask `TieneCampo` first).
     [[nodiscard]] virtual Valor Campo(std::string_view nombre) const = 0;
+
+    /// The stored text of a number or date field of the current record when it holds
+    /// something that does not read as its type ("***", letters, 30 February): such a value
+    /// reads as null through `Campo`, and only this tells it from a blank. nullopt when the value
+    /// reads or is blank, when there is no such field, and for snapshots, whose values the
+    /// engine has already read.
+    [[nodiscard]] virtual std::optional<std::string> ValorIlegible(std::string_view /*nombre*/) const {
+        return std::nullopt;
+    }
 
     /// Position of the current record, to come back with `IrA` (a bookmark).
     [[nodiscard]] virtual std::size_t Marca() const = 0;

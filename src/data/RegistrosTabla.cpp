@@ -152,6 +152,16 @@ Valor RegistrosTabla::Campo(std::string_view nombre) const {
     return archivo_->Leer(orden_[posicion_], static_cast<std::size_t>(indice));
 }
 
+std::optional<std::string> RegistrosTabla::ValorIlegible(std::string_view nombre) const {
+    if (AlFinal()) return std::nullopt;
+    const int indice = IndiceDe(nombre);
+    if (indice < 0) return std::nullopt;
+    const auto campo = static_cast<std::size_t>(indice);
+    const auto registro = orden_[posicion_];
+    return archivo_->Ilegible(registro, campo) ? std::optional<std::string>(archivo_->Crudo(registro, campo))
+                                               : std::nullopt;
+}
+
 int RegistrosTabla::CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const {
     const std::size_t k = claveIndice_.size();
     for (std::size_t j = 0; j < claves.size() && j < k; ++j) {

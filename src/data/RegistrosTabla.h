@@ -32,6 +32,7 @@ public:
     [[nodiscard]] long CuentaRegistros() const override;
     [[nodiscard]] const std::vector<InfoCampo>& Campos() const override { return info_; }
     [[nodiscard]] Valor Campo(std::string_view nombre) const override;
+    [[nodiscard]] std::optional<std::string> ValorIlegible(std::string_view nombre) const override;
     [[nodiscard]] std::size_t Marca() const override { return posicion_; }
     void IrA(std::size_t marca) override { posicion_ = marca; }
     bool Buscar(const std::vector<Valor>& claves) override;

@@ -191,7 +191,9 @@ CampoDbf CampoDeTipo(const std::string& nombre, const std::string& tipo, int lar
     const std::string t = texto::Mayusculas(tipo);
     if (t == "DOUBLE" || t == "FLOAT" || t == "REAL" || t == "NUMBER" || t == "NUMERIC" || t == "CURRENCY" ||
         t == "SINGLE")
-        return {nombre, 'N', 20, 6, 0};
+        // Work tables of the run: room for every value of a number field of dBase (20
+        // positions) with the decimals a double keeps.
+        return {nombre, 'N', 32, 10, 0};
     if (t == "INTEGER" || t == "LONG" || t == "INT" || t == "SHORT") return {nombre, 'N', 11, 0, 0};
     if (t == "DATE" || t == "DATETIME") return {nombre, 'D', 8, 0, 0};
     if (t == "BIT" || t == "LOGICAL") return {nombre, 'L', 1, 0, 0};

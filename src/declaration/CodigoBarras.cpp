@@ -1,7 +1,6 @@
 #include "declaration/CodigoBarras.h"
 
-#include "common/Formato.h"
-#include "common/Numeros.h"
+#include <algorithm>
 
 namespace teso {
 
@@ -23,13 +22,20 @@ std::string CodigoBarras(std::string_view texto) {
 }
 
 std::string CodigoEmpBarras(std::string_view codigoEmpleador) {
-    std::string resto;
+    // The digits that follow the first character (hyphens dropped) up to the first other
+    // character: "P12M34" is employer 12, never 1234 nor 0.
+    std::string digitos;
     if (codigoEmpleador.size() > 1)
-        for (const char c : codigoEmpleador.substr(1))
-            if (c != '-') resto += c;
-    const double numero = numeros::EsNumerico(resto) ? numeros::ComoNumero(resto) : 0.0;
+        for (const char c : codigoEmpleador.substr(1)) {
+            if (c == '-') continue;
+            if (c < '0' || c > '9') break;
+            digitos += c;
+        }
+    // Read as a number: leading zeros go before the five-digit padding.
+    digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
+    if (digitos.size() < 5) digitos.insert(0, 5 - digitos.size(), '0');
     const char prefijo = !codigoEmpleador.empty() && codigoEmpleador.front() == 'M' ? '0' : '1';
-    return prefijo + formato::Numero(numero, "00000");
+    return prefijo + digitos;
 }
 
 }  // namespace teso

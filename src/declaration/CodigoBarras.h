@@ -13,9 +13,10 @@ namespace teso {
 std::string CodigoBarras(std::string_view texto);
 
 /// The six digits of an employer code used in the bar code: "0" when the code begins with
-/// "M" (exact case), "1" otherwise, then the code from its second character without "-",
-/// read as a number and written with at least five digits ("P60004" gives "160004",
-/// "M01234" gives "001234"). A rest that does not read as a number counts as 0 ("00000").
+/// "M" (exact case), "1" otherwise, then the leading digits of the code from its second
+/// character ("-" skipped), read as a number and written with at least five digits
+/// ("P60004" gives "160004", "M01234" gives "001234", "P12M34" gives "100012"). A rest that
+/// does not begin with a digit counts as 0 ("00000").
 std::string CodigoEmpBarras(std::string_view codigoEmpleador);
 
 }  // namespace teso

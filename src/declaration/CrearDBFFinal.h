@@ -24,15 +24,24 @@ public:
     CrearDBFFinal(const CarpetaPrograma& programa, std::string carpetaDatos, std::filesystem::path destino,
                   Pantalla& pantalla, Dialogos& dialogos);
 
-    /// Builds the tables and shows the counts summary. `Clcr` holds the four input tables
-    /// with their record counts. True when every final table received records.
+    /// Prepares the agents' seniorities (`RVPREVIO`, in `destino`), builds the tables and shows
+    /// the counts summary. `Clcr` holds the four input tables with their record counts. True
+    /// when every final table received records; false without summary when the seniorities
+    /// could not be prepared (`FallaPreparacion`).
     bool Generar(const std::vector<CantidadRegTablas>& Clcr);
+
+    /// Whether the last `Generar` failed before the final tables, while preparing the agents'
+    /// seniorities (`RVPREVIO`) or sizing the final tables after the input tables: the reason
+    /// has been shown and no summary.
+    [[nodiscard]] bool FallaPreparacion() const { return fallaPreparacion_; }
 
     /// Records taken over by each final table in the last `Generar`.
     [[nodiscard]] const std::array<long, 4>& Capturados() const { return capturados_; }
 
 private:
     std::string SentenciaEmpleador(const std::string& destino) const;
+    bool PrepararPrevio(const std::string& trabajo);
+    bool AmpliarFinales();
 
     const CarpetaPrograma& programa_;
     std::string carpetaDatos_;
@@ -41,6 +50,7 @@ private:
     Dialogos& dialogos_;
     Apertura base_;
     std::array<long, 4> capturados_{};
+    bool fallaPreparacion_ = false;
 };
 
 }  // namespace teso

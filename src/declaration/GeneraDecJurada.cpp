@@ -7,6 +7,7 @@
 #include "common/Numeros.h"
 #include "common/Pantalla.h"
 #include "common/Patrones.h"
+#include "common/TablasFinales.h"
 #include "common/Texto.h"
 #include "declaration/ArchivoZip.h"
 #include "declaration/ArmadoDeclaracion.h"
@@ -14,7 +15,6 @@
 #include "declaration/CrearDBFFinal.h"
 #include "declaration/NombresCorrida.h"
 #include "declaration/PublicacionCorrida.h"
-#include "declaration/TablasFinales.h"
 #include "verify/Colec_SAR.h"
 #include "verify/Colec_VDBF.h"
 #include "verify/CrearTablasTrans.h"
@@ -42,6 +42,8 @@ GeneraDecJurada::GeneraDecJurada(const CarpetaPrograma& programa, DatosCorrida d
                                  Dialogos& dialogos)
     : programa_(programa), datos_(std::move(datos)), pantalla_(pantalla), dialogos_(dialogos), baseDatos_(dialogos) {
     BorrarTemporales();
+    // The data folder is only read: the index of SALARIO goes to the working folder.
+    baseDatos_.CarpetaIndices(programa_.Trabajo().string());
     baseDatos_.BaseDBF(datos_.carpetaDatos);
     horaInicio_ = formato::Hora(FechaHora::Ahora());
 }
@@ -52,8 +54,10 @@ void GeneraDecJurada::BorrarTemporales() {
     // Everything of the previous run is in the working folder; the data folder is the user's
     // and is never touched.
     BorrarCoincidentes(programa_.Trabajo(), "*.*");
+    // Work tables that earlier versions left in the program folder itself.
     BorrarCoincidentes(programa_.Raiz(), "*.MDX");
     BorrarCoincidentes(programa_.Raiz(), "???TRANS.DBF");
+    BorrarCoincidentes(programa_.Raiz(), "PREVIOIN.DBF");
     BorrarCoincidentes(programa_.Envios(), "???FINAL.DBF");
     std::error_code ec;
     std::filesystem::create_directories(programa_.Trabajo(), ec);
@@ -151,7 +155,7 @@ void GeneraDecJurada::EtapaInconsistencias() {
         CrearTablasTrans trans(programa_, dialogos_);
         if (!trans.Generar(datos_.carpetaDatos, pantalla_)) fallaMotor_ = true;
         Apertura programa(dialogos_);
-        programa.BaseDBF(programa_.Raiz().string());
+        programa.BaseDBF(programa_.Trabajo().string());
         Colec_SAR colec(programa_, dialogos_);
         colec.CrearColeccion(*reporte_);
         for (const auto& c : colec.Col_SAR()) {
@@ -222,6 +226,8 @@ void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tab
     } else {
         resultado_ = FinalizarSinErrores(tablas) ? ResultadoCorrida::Limpia : ResultadoCorrida::Fallida;
     }
+    // The working tables served this run only.
+    BorrarCoincidentes(programa_.Trabajo(), "*.*");
     pantalla_.Reposar();
 }
 
@@ -230,6 +236,10 @@ bool GeneraDecJurada::FinalizarSinErrores(const std::vector<CantidadRegTablas>& 
     std::filesystem::remove(programa_.ReportesErr() / nombreReporteErr_, ec);
     CrearDBFFinal finales(programa_, datos_.carpetaDatos, programa_.Trabajo(), pantalla_, dialogos_);
     bool ok = finales.Generar(tablas) && !Detenida();
+    if (finales.FallaPreparacion()) {
+        AbandonarCorrida(true);
+        return false;
+    }
     if (ok) {
         nombreArchivoZip_ = NombresCorrida::ArchivoEnvio(datos_, numeroVerificacion_);
         ok = Compactar(nombreArchivoZip_, numeroVerificacion_);

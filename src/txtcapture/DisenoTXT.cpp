@@ -1,7 +1,5 @@
 #include "txtcapture/DisenoTXT.h"
 
-#include "common/Numeros.h"
-#include "common/Tokenizen.h"
 #include "data/DisenoTablas.h"
 
 #include <array>
@@ -11,42 +9,71 @@ namespace teso {
 
 namespace {
 
-// The field entries of each text file: name, type letter, first column, width, decimals.
-constexpr std::array<std::string_view, 6> kDatosEmp{
-    "CODEMP;C;1;6;0",      "NOMEMP;C;7;40;0",    "DOMICILIO;C;47;30;0",
-    "LOCALIDAD;C;77;20;0", "CODPOSTAL;C;97;6;0", "NCUIT;C;103;11;0",
-};
+// The fields of each text file: name, type letter, first column, width, decimals.
+constexpr std::array<CampoTXT, 6> kDatosEmp{{
+    {"CODEMP", 'C', 1, 6, 0},
+    {"NOMEMP", 'C', 7, 40, 0},
+    {"DOMICILIO", 'C', 47, 30, 0},
+    {"LOCALIDAD", 'C', 77, 20, 0},
+    {"CODPOSTAL", 'C', 97, 6, 0},
+    {"NCUIT", 'C', 103, 11, 0},
+}};
 
-constexpr std::array<std::string_view, 15> kAfiliado{
-    "CODEMP;C;1;6;0",      "TIPODOC;N;7;1;0",     "NRODOC;N;8;8;0",      "CUIL;C;16;11;0",    "APENOM;C;27;35;0",
-    "DOMICILIO;C;62;30;0", "LOCALIDAD;C;92;20;0", "CODPOSTAL;C;112;6;0", "FECNAC;D;118;10;0", "NACIONA;C;128;1;0",
-    "SEXO;C;129;1;0",      "ESTCIVIL;C;130;1;0",  "ESTUAFI;N;131;1;0",   "PROFE;C;132;25;0",  "CANTHIJOS;N;157;2;0",
-};
+constexpr std::array<CampoTXT, 15> kAfiliado{{
+    {"CODEMP", 'C', 1, 6, 0},
+    {"TIPODOC", 'N', 7, 1, 0},
+    {"NRODOC", 'N', 8, 8, 0},
+    {"CUIL", 'C', 16, 11, 0},
+    {"APENOM", 'C', 27, 35, 0},
+    {"DOMICILIO", 'C', 62, 30, 0},
+    {"LOCALIDAD", 'C', 92, 20, 0},
+    {"CODPOSTAL", 'C', 112, 6, 0},
+    {"FECNAC", 'D', 118, 10, 0},
+    {"NACIONA", 'C', 128, 1, 0},
+    {"SEXO", 'C', 129, 1, 0},
+    {"ESTCIVIL", 'C', 130, 1, 0},
+    {"ESTUAFI", 'N', 131, 1, 0},
+    {"PROFE", 'C', 132, 25, 0},
+    {"CANTHIJOS", 'N', 157, 2, 0},
+}};
 
-// The width of NRODOC is kept as "8 " with its blank, as the file layout has always said;
-// it reads as 8.
-constexpr std::array<std::string_view, 25> kRevista{
-    "CODEMP;C;1;6;0",    "TIPODOC;N;7;1;0",    "NRODOC;N;8;8 ;0",   "NROLEG;C;16;8;0",   "FINGEMP;D;24;10;0",
-    "FECBAJA;D;34;10;0", "REGEST;C;44;2;0",    "ENCPREV;C;46;2;0",  "MODREV;C;48;1;0",   "AGRUP;C;49;6;0",
-    "CATRE;C;55;5;0",    "CATFU;C;60;5;0",     "CARGO;C;65;25;0",   "FECPOS;D;90;10;0",  "REGH;N;100;2;0",
-    "FORPAGO;C;102;1;0", "LICENCIA;C;103;1;0", "FECLIC;D;104;10;0", "FEFLIC;D;114;10;0", "AROVT;N;124;2;0",
-    "AROTS;N;126;2;0",   "BENPRE;C;128;1;0",   "CAJAOT;C;129;2;0",  "FECBEN;D;131;10;0", "NCARGO;N;141;4;0",
-};
+constexpr std::array<CampoTXT, 25> kRevista{{
+    {"CODEMP", 'C', 1, 6, 0},     {"TIPODOC", 'N', 7, 1, 0},   {"NRODOC", 'N', 8, 8, 0},    {"NROLEG", 'C', 16, 8, 0},
+    {"FINGEMP", 'D', 24, 10, 0},  {"FECBAJA", 'D', 34, 10, 0}, {"REGEST", 'C', 44, 2, 0},   {"ENCPREV", 'C', 46, 2, 0},
+    {"MODREV", 'C', 48, 1, 0},    {"AGRUP", 'C', 49, 6, 0},    {"CATRE", 'C', 55, 5, 0},    {"CATFU", 'C', 60, 5, 0},
+    {"CARGO", 'C', 65, 25, 0},    {"FECPOS", 'D', 90, 10, 0},  {"REGH", 'N', 100, 2, 0},    {"FORPAGO", 'C', 102, 1, 0},
+    {"LICENCIA", 'C', 103, 1, 0}, {"FECLIC", 'D', 104, 10, 0}, {"FEFLIC", 'D', 114, 10, 0}, {"AROVT", 'N', 124, 2, 0},
+    {"AROTS", 'N', 126, 2, 0},    {"BENPRE", 'C', 128, 1, 0},  {"CAJAOT", 'C', 129, 2, 0},  {"FECBEN", 'D', 131, 10, 0},
+    {"NCARGO", 'N', 141, 4, 0},
+}};
 
 // Columns 1 to 88 are shared by both SALARIO variants.
-constexpr std::array<std::string_view, 20> kSalarioP{
-    "CODEMP;C;1;6;0",   "TIPODOC;N;7;1;0",  "NRODOC;N;8;8;0",   "NROLEG;C;16;8;0",   "MODREV;C;24;1;0",
-    "ENCPREV;C;25;2;0", "PERLIQ;C;27;7;0",  "NUMLIQ;N;34;2;0",  "TIPOLIQ;C;36;1;0",  "TIPDJUR;C;37;1;0",
-    "CODCOVT;C;38;6;0", "CODCEMP;C;44;8;0", "TIPCONC;C;52;3;0", "DESCRI;C;55;25;0",  "IMPORTE;N;80;9;2",
-    "JURIS;N;89;5;0",   "JURAUX;N;94;2;0",  "ENTIDAD;N;96;3;0", "CATPROG;C;99;20;0", "NCARGO;N;119;4;0",
-};
+constexpr std::array<CampoTXT, 20> kSalarioP{{
+    {"CODEMP", 'C', 1, 6, 0},   {"TIPODOC", 'N', 7, 1, 0},  {"NRODOC", 'N', 8, 8, 0},    {"NROLEG", 'C', 16, 8, 0},
+    {"MODREV", 'C', 24, 1, 0},  {"ENCPREV", 'C', 25, 2, 0}, {"PERLIQ", 'C', 27, 7, 0},   {"NUMLIQ", 'N', 34, 2, 0},
+    {"TIPOLIQ", 'C', 36, 1, 0}, {"TIPDJUR", 'C', 37, 1, 0}, {"CODCOVT", 'C', 38, 6, 0},  {"CODCEMP", 'C', 44, 8, 0},
+    {"TIPCONC", 'C', 52, 3, 0}, {"DESCRI", 'C', 55, 25, 0}, {"IMPORTE", 'N', 80, 9, 2},  {"JURIS", 'N', 89, 5, 0},
+    {"JURAUX", 'N', 94, 2, 0},  {"ENTIDAD", 'N', 96, 3, 0}, {"CATPROG", 'C', 99, 20, 0}, {"NCARGO", 'N', 119, 4, 0},
+}};
 
-constexpr std::array<std::string_view, 16> kSalarioM{
-    "CODEMP;C;1;6;0",   "TIPODOC;N;7;1;0",  "NRODOC;N;8;8;0",   "NROLEG;C;16;8;0",
-    "MODREV;C;24;1;0",  "ENCPREV;C;25;2;0", "PERLIQ;C;27;7;0",  "NUMLIQ;N;34;2;0",
-    "TIPOLIQ;C;36;1;0", "TIPDJUR;C;37;1;0", "CODCOVT;C;38;6;0", "CODCEMP;C;44;8;0",
-    "TIPCONC;C;52;3;0", "DESCRI;C;55;25;0", "IMPORTE;N;80;9;2", "NCARGO;N;89;4;0",
-};
+constexpr std::array<CampoTXT, 16> kSalarioM{{
+    {"CODEMP", 'C', 1, 6, 0},
+    {"TIPODOC", 'N', 7, 1, 0},
+    {"NRODOC", 'N', 8, 8, 0},
+    {"NROLEG", 'C', 16, 8, 0},
+    {"MODREV", 'C', 24, 1, 0},
+    {"ENCPREV", 'C', 25, 2, 0},
+    {"PERLIQ", 'C', 27, 7, 0},
+    {"NUMLIQ", 'N', 34, 2, 0},
+    {"TIPOLIQ", 'C', 36, 1, 0},
+    {"TIPDJUR", 'C', 37, 1, 0},
+    {"CODCOVT", 'C', 38, 6, 0},
+    {"CODCEMP", 'C', 44, 8, 0},
+    {"TIPCONC", 'C', 52, 3, 0},
+    {"DESCRI", 'C', 55, 25, 0},
+    {"IMPORTE", 'N', 80, 9, 2},
+    {"NCARGO", 'N', 89, 4, 0},
+}};
 
 struct ClaseTXT {
     std::string_view clase;
@@ -54,7 +81,7 @@ struct ClaseTXT {
     std::size_t longitud;
     std::string_view modelo;
     std::string_view destino;
-    std::span<const std::string_view> diseno;
+    std::span<const CampoTXT> campos;
 };
 
 const std::array<ClaseTXT, 5>& Tabla() {
@@ -66,18 +93,6 @@ const std::array<ClaseTXT, 5>& Tabla() {
         {"ValidarSalarioMTXT", "SALARIO.TXT", 92, "MODELOSM.DBF", "SALARIO.DBF", kSalarioM},
     }};
     return kClases;
-}
-
-CampoTXT LeerEntrada(std::string_view entrada) {
-    Tokenizen cortes;
-    cortes.GenerarCortes(entrada, ";");
-    CampoTXT campo;
-    campo.nombre = cortes.Corte(1);
-    campo.tipo = cortes.Corte(2).empty() ? 'C' : cortes.Corte(2).front();
-    campo.primera = static_cast<std::size_t>(numeros::Val(cortes.Corte(3)));
-    campo.ancho = static_cast<std::size_t>(numeros::Val(cortes.Corte(4)));
-    campo.decimales = static_cast<int>(numeros::Val(cortes.Corte(5)));
-    return campo;
 }
 
 }  // namespace
@@ -97,10 +112,7 @@ std::optional<DisenoTXT> DisenoTXT::DeClase(std::string_view clase, const Carpet
         diseno.longitud_ = c.longitud;
         diseno.origenDBF_ = programa.Raiz() / c.modelo;
         diseno.destinoDBF_ = c.destino;
-        for (const auto entrada : c.diseno) {
-            diseno.diseno_.emplace_back(entrada);
-            diseno.campos_.push_back(LeerEntrada(entrada));
-        }
+        diseno.campos_ = c.campos;
         return diseno;
     }
     return std::nullopt;

@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace teso {
 
-/// One field of a TXT layout, read from its entry "NAME;type;first column;width;decimals".
+/// One field of a TXT layout: name, type, first column, width and decimals.
 struct CampoTXT {
-    std::string nombre;
+    std::string_view nombre;
     char tipo = 'C';          ///< 'C' text, 'N' number with implied decimals, 'D' date
     std::size_t primera = 1;  ///< first column, counted from 1
     std::size_t ancho = 0;
@@ -22,7 +23,7 @@ struct CampoTXT {
 
 /// The layout of one fixed-width text file and what its check found: the file name, the line
 /// width, the model table it is copied from, the table it fills, and its field entries
-/// (`Diseño`). The five layouts of the system (`ValidarDatosEmpTXT`, `ValidarAfiliadoTXT`,
+/// (`Diseño`, a table of typed fields). The five layouts of the system (`ValidarDatosEmpTXT`, `ValidarAfiliadoTXT`,
 /// `ValidarRevistaTXT`, `ValidarSalarioPTXT`, `ValidarSalarioMTXT`) are data of this class.
 class DisenoTXT {
 public:
@@ -47,10 +48,8 @@ public:
     [[nodiscard]] const std::filesystem::path& OrigenDBF() const { return origenDBF_; }
     /// `DestinoDBF`: the file name of the table to fill ("SALARIO.DBF").
     [[nodiscard]] const std::string& DestinoDBF() const { return destinoDBF_; }
-    /// `Diseño`: the field entries as the system keeps them ("CODEMP;C;1;6;0"), in order.
-    [[nodiscard]] const std::vector<std::string>& Diseno() const { return diseno_; }
-    /// The entries read into fields (width and columns as numbers: "8 " reads as 8).
-    [[nodiscard]] const std::vector<CampoTXT>& Campos() const { return campos_; }
+    /// `Diseño`: the fields of the file, in column order.
+    [[nodiscard]] std::span<const CampoTXT> Campos() const { return campos_; }
 
     /// `CantidadLineas`: the lines the check found; set only when the file passed.
     [[nodiscard]] std::uint64_t CantidadLineas() const { return cantidadLineas_; }
@@ -68,8 +67,7 @@ private:
     std::size_t longitud_ = 0;
     std::filesystem::path origenDBF_;
     std::string destinoDBF_;
-    std::vector<std::string> diseno_;
-    std::vector<CampoTXT> campos_;
+    std::span<const CampoTXT> campos_;
     std::uint64_t cantidadLineas_ = 0;
     std::filesystem::path rutaTXT_;
 };

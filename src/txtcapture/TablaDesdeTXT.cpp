@@ -61,11 +61,11 @@ bool TablaDesdeTXT::Llenar(Pantalla& pantalla, std::string& error) {
     tabla = EscritorDbf::Abrir(temporal_, motivo);
     if (!tabla) return fallar("NO SE PUEDE ABRIR LA TABLA MODELO " + modelo + ": " + motivo);
     // Where each layout field goes in the table's records.
-    const auto& campos = diseno_.Campos();
+    const auto campos = diseno_.Campos();
     std::vector<std::size_t> destinoCampo;
     for (const auto& campo : campos) {
         const int indice = tabla->IndiceCampo(campo.nombre);
-        if (indice < 0) return fallar("LA TABLA MODELO " + modelo + " NO TIENE EL CAMPO " + campo.nombre);
+        if (indice < 0) return fallar("LA TABLA MODELO " + modelo + " NO TIENE EL CAMPO " + std::string(campo.nombre));
         destinoCampo.push_back(static_cast<std::size_t>(indice));
     }
 
@@ -84,14 +84,15 @@ bool TablaDesdeTXT::Llenar(Pantalla& pantalla, std::string& error) {
         for (std::size_t i = 0; i < campos.size(); ++i)
             valores[destinoCampo[i]] = conversion_txt::ValorCampo(campos[i], linea);
         const auto antes = tabla->Agregados();
-        if (tabla->Agregar(valores, motivo)) {
-            ++grabados_;
-        } else if (tabla->Agregados() != antes) {
+        if (!tabla->Agregar(valores, motivo)) {
             // The record was taken but could not be written: the table is incomplete.
-            return fallar(NoSePuedeGrabar());
+            if (tabla->Agregados() != antes) return fallar(NoSePuedeGrabar());
+            // A value that does not fit its field: leaving the line out would lose an agent's
+            // data unseen, so the file is not converted.
+            return fallar(T("NO SE PUEDE CONVERTIR LA LÍNEA ") + std::to_string(n) + " DEL ARCHIVO " + archivo + ": " +
+                          motivo);
         }
-        // Otherwise a value did not fit its field: that line is left out, and the summary
-        // shows fewer records transferred than lines read.
+        ++grabados_;
     }
     const bool cerrada = tabla->Cerrar(motivo);
     tabla.reset();

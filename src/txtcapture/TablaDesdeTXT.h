@@ -31,10 +31,11 @@ public:
     TablaDesdeTXT& operator=(TablaDesdeTXT&&) = delete;
 
     /// Copies the model table and appends one record per line, `CantidadLineas` lines,
-    /// advancing the screen's progress bar. A line whose field does not fit its table field is
-    /// not saved (see `Grabados`). False with `error` (Spanish, upper case) when the model
-    /// table or the text file cannot be read, the file no longer has the lines its check
-    /// found, or the table cannot be written; the temporary table is then removed.
+    /// advancing the screen's progress bar. False with `error` (Spanish, upper case) when the
+    /// model table or the text file cannot be read, the file no longer has the lines its check
+    /// found, a line holds a value its table field cannot take ("NO SE PUEDE CONVERTIR LA
+    /// LÍNEA n DEL ARCHIVO X: " and the reason, naming the field), or the table cannot be
+    /// written; the temporary table is then removed.
     bool Llenar(Pantalla& pantalla, std::string& error);
 
     /// The records saved by `Llenar`.

@@ -13,7 +13,7 @@ ChequeoBusqueda::ChequeoBusqueda(PresentacionChequeo presentacion, const Carpeta
 
 std::string ChequeoBusqueda::Tabla(const std::string& /*carpetaDatos*/) {
     busqueda_ = std::make_unique<Apertura>(dialogos_);
-    busqueda_->BaseDBF(programa_.Raiz().string());
+    busqueda_->BaseDBF(programa_.Trabajo().string());
     busqueda_->TablaDBF(tablaBusqueda_);
     busqueda_->Indice(indice_);
     if (!busqueda_->Apertura_Ok()) {

@@ -3,7 +3,6 @@
 #include "common/Formato.h"
 #include "common/Numeros.h"
 #include "common/Texto.h"
-#include "common/Tokenizen.h"
 #include "data/DisenoTablas.h"
 #include "verify/ValidarAfiliadoDBF.h"
 #include "verify/ValidarDatosempDBF.h"
@@ -17,6 +16,17 @@ const std::string kReglaTildes(63, '~');
 const std::string kReglaGuiones(63, '_');
 
 std::string Numero(double n) { return formato::NumeroTexto(n); }
+
+/// A stored field text as the report shows it: without the blanks around it, control
+/// characters as "?".
+std::string Visible(std::string_view crudo) {
+    const auto inicio = crudo.find_first_not_of(' ');
+    const auto fin = crudo.find_last_not_of(' ');
+    std::string texto(inicio == std::string_view::npos ? std::string_view() : crudo.substr(inicio, fin - inicio + 1));
+    for (char& c : texto)
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+    return texto;
+}
 }  // namespace
 
 void Colec_VDBF::Encabezado(ReporteErrores& libre, const std::string& archsal) const {
@@ -51,23 +61,21 @@ void Colec_VDBF::SubTitulo(const std::string& dato, ReporteErrores& libre) const
     libre.Linea(kReglaTildes);
 }
 
-void Colec_VDBF::VerificarCampo(const std::string& definicion, const Registros& r,
+void Colec_VDBF::VerificarCampo(const CampoDiseno& definicion, const Registros& r,
                                 std::vector<std::string>& lineas) const {
-    Tokenizen partes;
-    partes.GenerarCortes(definicion, ";");
-    const std::string& nombre = partes.Corte(1);
-    const std::string prefijo = std::string(10, ' ') + "Campo " + nombre + " (" + partes.Corte(4) + ") : ";
+    const std::string prefijo =
+        std::string(10, ' ') + "Campo " + std::string(definicion.nombre) + " (" + T(definicion.descripcion) + ") : ";
     bool encontrado = false;
     bool error = false;
     for (const auto& campo : r.Campos()) {
         if (error) break;
-        if (campo.nombre != nombre) continue;
+        if (campo.nombre != definicion.nombre) continue;
         encontrado = true;
-        if (numeros::Val(partes.Corte(2)) != campo.tipo) {
+        if (definicion.tipo != campo.tipo) {
             lineas.push_back(prefijo + "TIPO DE DATO ERRONEO");
             error = true;
         }
-        if (numeros::Val(partes.Corte(3)) != campo.tamano) {
+        if (definicion.tamano != campo.tamano) {
             lineas.push_back(prefijo + "LONGITUD ERRONEA");
             error = true;
         }
@@ -78,7 +86,12 @@ void Colec_VDBF::VerificarCampo(const std::string& definicion, const Registros& 
 
 bool Colec_VDBF::Estructura_Ok(Validador& ob, const Registros& r, ReporteErrores& libre) {
     std::vector<std::string> lineas;
-    for (const auto& definicion : ob.Estructura()) VerificarCampo(definicion, r, lineas);
+    numerosYFechas_.clear();
+    for (const auto& definicion : ob.Estructura()) {
+        VerificarCampo(definicion, r, lineas);
+        if (definicion.tipo == kTipoNumero || definicion.tipo == kTipoFecha)
+            numerosYFechas_.emplace_back(definicion.nombre);
+    }
     for (const auto& linea : lineas) libre.Linea(linea);
     const auto n = static_cast<long>(lineas.size());
     totalErrores_ += n;
@@ -101,15 +114,20 @@ void Colec_VDBF::ImprimirErrores(Validador& ob, Registros& r, long nr, long treg
         ob.Contar_errores();
         return;
     }
-    for (int i = 1; i <= ob.Items(); ++i) {
-        if (!ob.Errores(r, i)) continue;
-        libre.Linea(formato::TextoConMascara(Numero(static_cast<double>(nr)), "@@@@@@") + std::string(10, ' ') +
-                    ob.Leyenda(i));
-        ++totalErrores_;
-        ob.Contar_errores();
-    }
+    // A value that does not read would pass every check below as a blank.
+    for (const auto& campo : numerosYFechas_)
+        if (const auto crudo = r.ValorIlegible(campo))
+            InformarError(ob, nr, "Valor ilegible en el campo " + campo + ": '" + Visible(*crudo) + "'", libre);
+    for (int i = 1; i <= ob.Items(); ++i)
+        if (ob.Errores(r, i)) InformarError(ob, nr, ob.Leyenda(i), libre);
     r.MoverSiguiente();
     if (!r.AlFinal()) ++pasados_;
+}
+
+void Colec_VDBF::InformarError(Validador& ob, long nr, const std::string& leyenda, ReporteErrores& libre) {
+    libre.Linea(formato::TextoConMascara(Numero(static_cast<double>(nr)), "@@@@@@") + std::string(10, ' ') + leyenda);
+    ++totalErrores_;
+    ob.Contar_errores();
 }
 
 void Colec_VDBF::Resumen(const Validador& ob, ReporteErrores& libre) {

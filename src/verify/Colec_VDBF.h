@@ -37,7 +37,10 @@ public:
     bool Estructura_Ok(Validador& ob, const Registros& r, ReporteErrores& libre);
     /// Reports an empty table.
     void No_Hay_Reg(long tr, Validador& ob, ReporteErrores& libre);
-    /// Checks the current record (number `nr` of `treg`) and moves `r` to the next one.
+    /// Checks the current record (number `nr` of `treg`): first that every number and date
+    /// field of the table's definitions reads (a stored text that does not, such as "***",
+    /// is the error "Valor ilegible en el campo NAME: 'text'"), then the validator's checks;
+    /// moves `r` to the next record.
     void ImprimirErrores(Validador& ob, Registros& r, long nr, long treg, ReporteErrores& libre);
     /// Writes the table summary and resets the per-table counters.
     void Resumen(const Validador& ob, ReporteErrores& libre);
@@ -47,10 +50,13 @@ public:
     [[nodiscard]] long TotalErrores() const { return totalErrores_; }
 
 private:
-    void VerificarCampo(const std::string& definicion, const Registros& r, std::vector<std::string>& lineas) const;
+    void VerificarCampo(const CampoDiseno& definicion, const Registros& r, std::vector<std::string>& lineas) const;
+    /// Writes one error line of record `nr` and counts it.
+    void InformarError(Validador& ob, long nr, const std::string& leyenda, ReporteErrores& libre);
 
     ItemsCorrida items_;
     std::vector<std::unique_ptr<Validador>> col_Vd_;
+    std::vector<std::string> numerosYFechas_;  ///< fields of the current table whose text must read
     long totalErrores_ = 0;
     long marcados_ = 0;
     long pasados_ = 0;

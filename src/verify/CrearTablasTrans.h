@@ -9,7 +9,7 @@ namespace teso {
 class Dialogos;
 class Pantalla;
 
-/// Condenses the four input tables into the stage-2 work tables of the program folder
+/// Condenses the four input tables into the stage-2 work tables of the run's working folder
 /// (`AFITRANS`, `REVTRANS`, `SALTRANS`, `APPTRANS`) with grouping statements, and indexes the
 /// first three.
 class CrearTablasTrans {

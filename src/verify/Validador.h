@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/DisenoTablas.h"
 #include "data/Registros.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,8 @@ public:
 
     /// The table name: "DATOSEMP", "AFILIADO", "REVISTA" or "SALARIO".
     [[nodiscard]] const std::string& Tabla() const { return tabla_; }
-    /// The table's field definitions ("NAME;type;size;description"), in order.
-    [[nodiscard]] virtual std::vector<std::string> Estructura() const = 0;
+    /// The table's field definitions, in order.
+    [[nodiscard]] virtual std::span<const CampoDiseno> Estructura() const = 0;
     /// Number of record checks.
     [[nodiscard]] int Items() const { return static_cast<int>(chequeos_.size()); }
     /// Whether check `i` (1 to Items) finds an error in the current record; false outside.

@@ -64,9 +64,7 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp, const std::string& perL
 ValidarAfiliadoDBF::ValidarAfiliadoDBF(const std::string& codEmp, const std::string& perLiq)
     : Validador("AFILIADO", Chequeos(codEmp, perLiq)) {}
 
-std::vector<std::string> ValidarAfiliadoDBF::Estructura() const {
-    return DisenoTablas::Especificaciones(DisenoTablas::Afiliado());
-}
+std::span<const CampoDiseno> ValidarAfiliadoDBF::Estructura() const { return DisenoTablas::Afiliado(); }
 
 int ValidarAfiliadoDBF::EdadAlPeriodo(const Fecha& nacimiento, const std::string& perLiq) {
     auto anio = static_cast<int>(numeros::Val(texto::Medio(perLiq, 1, 4)));

@@ -8,7 +8,7 @@ namespace teso {
 class ValidarAfiliadoDBF : public Validador {
 public:
     ValidarAfiliadoDBF(const std::string& codEmp, const std::string& perLiq);
-    [[nodiscard]] std::vector<std::string> Estructura() const override;
+    [[nodiscard]] std::span<const CampoDiseno> Estructura() const override;
 
     /// The age at the period: years between the birth date and the period, the month of
     /// birth deciding whether the year is completed (the day plays no part).

@@ -34,8 +34,6 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp, const std::string& nuCu
 ValidarDatosempDBF::ValidarDatosempDBF(const std::string& codEmp, const std::string& nuCuit)
     : Validador("DATOSEMP", Chequeos(codEmp, nuCuit)) {}
 
-std::vector<std::string> ValidarDatosempDBF::Estructura() const {
-    return DisenoTablas::Especificaciones(DisenoTablas::Datosemp());
-}
+std::span<const CampoDiseno> ValidarDatosempDBF::Estructura() const { return DisenoTablas::Datosemp(); }
 
 }  // namespace teso

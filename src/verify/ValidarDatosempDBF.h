@@ -8,7 +8,7 @@ namespace teso {
 class ValidarDatosempDBF : public Validador {
 public:
     ValidarDatosempDBF(const std::string& codEmp, const std::string& nuCuit);
-    [[nodiscard]] std::vector<std::string> Estructura() const override;
+    [[nodiscard]] std::span<const CampoDiseno> Estructura() const override;
 };
 
 }  // namespace teso

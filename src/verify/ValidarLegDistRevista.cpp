@@ -1,6 +1,9 @@
 #include "verify/ValidarLegDistRevista.h"
 
+#include "common/Dialogos.h"
+#include "data/AmpliacionCampos.h"
 #include "data/Apertura.h"
+#include "data/RutaTabla.h"
 #include "data/TokenizadorSql.h"
 
 namespace teso {
@@ -18,12 +21,21 @@ ValidarLegDistRevista::ValidarLegDistRevista(const CarpetaPrograma& programa, Di
       dialogos_(dialogos) {}
 
 std::string ValidarLegDistRevista::Tabla(const std::string& carpetaDatos) {
-    const auto previo = programa_.Raiz() / "PREVIOIN.DBF";
+    const auto previo = programa_.Trabajo() / "PREVIOIN.DBF";
     std::error_code ec;
     std::filesystem::remove(previo, ec);
     std::filesystem::copy_file(programa_.Raiz() / "REVMODEL.DBF", previo, ec);
+    // Seniorities as REVISTA holds them: a decimal cut here would hide a difference.
+    const auto datos = ruta_tabla::Carpeta(carpetaDatos);
+    std::string error;
+    if (!AmpliacionCampos::Ampliar(previo, ruta_tabla::Buscar(datos, "REVISTA").value_or(datos / "REVISTA.DBF"),
+                                   {{"XAROVT", "AROVT"}, {"XAROTS", "AROTS"}}, error)) {
+        dialogos_.mensaje(error, " ERROR", Icono::Critico);
+        MarcarFallaPreparacion();
+        return "PREVIOIN.DBF";
+    }
     Apertura base(dialogos_);
-    base.BaseDBF(programa_.Raiz().string());
+    base.BaseDBF(programa_.Trabajo().string());
     base.Ejecutar(
         "INSERT INTO [PREVIOIN.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS "
         "FROM [REVISTA.DBF] IN " +

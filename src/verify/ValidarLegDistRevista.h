@@ -7,7 +7,8 @@ namespace teso {
 
 class Dialogos;
 
-/// Stage 2, check 6: agents whose posts carry different seniorities. Builds `PREVIOIN`, one
+/// Stage 2, check 6: agents whose posts carry different seniorities. Builds `PREVIOIN` in the
+/// working folder, one
 /// row per agent and pair of seniorities of `REVISTA`, and walks it agent by agent.
 class ValidarLegDistRevista : public ChequeoEtapa2 {
 public:

@@ -81,9 +81,7 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp) {
 ValidarRevistaDBF::ValidarRevistaDBF(const std::string& codEmp, const std::string& /*perLiq*/)
     : Validador("REVISTA", Chequeos(codEmp)) {}
 
-std::vector<std::string> ValidarRevistaDBF::Estructura() const {
-    return DisenoTablas::Especificaciones(DisenoTablas::Revista());
-}
+std::span<const CampoDiseno> ValidarRevistaDBF::Estructura() const { return DisenoTablas::Revista(); }
 
 bool ValidarRevistaDBF::CargoErroneo(const Valor& cargo) {
     if (cargo.EsNulo()) return true;

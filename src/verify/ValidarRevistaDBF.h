@@ -8,7 +8,7 @@ namespace teso {
 class ValidarRevistaDBF : public Validador {
 public:
     ValidarRevistaDBF(const std::string& codEmp, const std::string& perLiq);
-    [[nodiscard]] std::vector<std::string> Estructura() const override;
+    [[nodiscard]] std::span<const CampoDiseno> Estructura() const override;
 
     /// Whether a `CARGO` text is not two decrees "number/year" joined by "DC".
     static bool CargoErroneo(const Valor& cargo);

@@ -80,12 +80,8 @@ std::vector<Chequeo> Chequeos(const ValoresSalario& v) {
 
 ValidarSalarioDBF::ValidarSalarioDBF(const ValoresSalario& valores) : Validador("SALARIO", Chequeos(valores)) {}
 
-std::vector<std::string> ValidarSalarioMDBF::Estructura() const {
-    return DisenoTablas::Especificaciones(DisenoTablas::Salario(true));
-}
+std::span<const CampoDiseno> ValidarSalarioMDBF::Estructura() const { return DisenoTablas::Salario(true); }
 
-std::vector<std::string> ValidarSalarioPDBF::Estructura() const {
-    return DisenoTablas::Especificaciones(DisenoTablas::Salario(false));
-}
+std::span<const CampoDiseno> ValidarSalarioPDBF::Estructura() const { return DisenoTablas::Salario(false); }
 
 }  // namespace teso

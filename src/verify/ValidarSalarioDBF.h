@@ -25,14 +25,14 @@ protected:
 class ValidarSalarioMDBF : public ValidarSalarioDBF {
 public:
     explicit ValidarSalarioMDBF(const ValoresSalario& valores) : ValidarSalarioDBF(valores) {}
-    [[nodiscard]] std::vector<std::string> Estructura() const override;
+    [[nodiscard]] std::span<const CampoDiseno> Estructura() const override;
 };
 
 /// SALARIO of every other employer (20 fields, with JURIS, JURAUX, ENTIDAD and CATPROG).
 class ValidarSalarioPDBF : public ValidarSalarioDBF {
 public:
     explicit ValidarSalarioPDBF(const ValoresSalario& valores) : ValidarSalarioDBF(valores) {}
-    [[nodiscard]] std::vector<std::string> Estructura() const override;
+    [[nodiscard]] std::span<const CampoDiseno> Estructura() const override;
 };
 
 }  // namespace teso

@@ -71,6 +71,21 @@ TEST_F(ConvertirTxt, ErrorDeAnchoDejaElReporteYNingunaTabla) {
     EXPECT_TRUE(prueba::NombresEn(transfer).empty());
 }
 
+TEST_F(ConvertirTxt, LineaQueNoSeConvierteDetieneTodoConSuArchivoYLinea) {
+    std::string salario = prueba::LeerArchivo(txt / "SALARIO.TXT");
+    ASSERT_GT(salario.size(), 124U * 2);
+    salario.replace(124 + 79, 9, "000001E99");  // the amount of line 2: passes the width check
+    prueba::EscribirArchivo(txt / "SALARIO.TXT", salario);
+    const auto r = Tesodj("convertir-txt " + Citar(txt.string()));
+    EXPECT_NE(r.codigo, 0) << r.errores;
+    EXPECT_NE(r.errores.find("NO SE PUEDE CONVERTIR LA L"), std::string::npos) << r.errores;
+    EXPECT_NE(r.errores.find("2 DEL ARCHIVO SALARIO.TXT"), std::string::npos) << r.errores;
+    EXPECT_NE(r.errores.find("IMPORTE"), std::string::npos) << r.errores;
+    EXPECT_EQ(r.errores.find("TRANSFERENCIA OK"), std::string::npos) << r.errores;
+    EXPECT_EQ(r.salida, "");
+    EXPECT_TRUE(prueba::NombresEn(transfer).empty());
+}
+
 TEST_F(ConvertirTxt, Rechazos) {
     EXPECT_EQ(Tesodj("convertir-txt " + Citar(txt.string()) + " NOMINA.TXT").codigo, 3);
     EXPECT_EQ(Tesodj("convertir-txt " + Citar((raiz.Ruta() / "no-existe").string())).codigo, 2);

@@ -87,6 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
                        return b;
                    },
                    "anuncia 50 registros"},
+        CasoDanado{"RegistrosTrasElConteo",
+                   [](std::string b) {
+                       b[4] = 1;  // the second record stays in the file
+                       return b;
+                   },
+                   "anuncia 1 registros y el archivo contiene 2"},
+        CasoDanado{"RegistrosTrasElConteoSinMarcaDeFin",
+                   [](std::string b) {
+                       b[4] = 1;
+                       b.pop_back();
+                       return b;
+                   },
+                   "anuncia 1 registros y el archivo contiene 2"},
         CasoDanado{"CamposSinFin",
                    [](std::string b) {
                        b[32 * 4] = 'X';
@@ -101,6 +114,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "largo de registro"},
         CasoDanado{"EncabezadoCortado", [](std::string b) { return b.substr(0, 40); }, "encabezado"}),
     [](const ::testing::TestParamInfo<CasoDanado>& caso) { return caso.param.nombre; });
+
+// What may follow the last record: nothing, the end-of-file mark, or a part of a record that
+// no count could cover.
+TEST(ArchivoDbf, TrasElUltimoRegistroSoloLaMarcaDeFinOUnResto) {
+    CarpetaTemporal carpeta;
+    const std::string valida = TablaValida(carpeta);
+    ASSERT_EQ(valida.back(), '\x1A');
+    for (const std::string& bytes : {valida, valida.substr(0, valida.size() - 1), valida + std::string(5, ' '),
+                                     valida.substr(0, valida.size() - 1) + std::string(28, ' ')}) {
+        EscribirArchivo(carpeta.Ruta() / "FIN.DBF", bytes);
+        std::string error;
+        auto tabla = ArchivoDbf::Abrir(carpeta.Ruta() / "FIN.DBF", error);
+        ASSERT_TRUE(tabla) << error << " (" << bytes.size() << " bytes)";
+        EXPECT_EQ(tabla->CantidadRegistros(), 2U);
+    }
+}
 
 TEST(ArchivoDbf, TextoDeCodigoDosSeConvierteAWindows1252) {
     CarpetaTemporal carpeta;

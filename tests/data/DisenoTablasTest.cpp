@@ -9,27 +9,33 @@
 namespace teso {
 namespace {
 
-TEST(DisenoTablas, EspecificacionesEnSuOrden) {
-    const auto datosemp = DisenoTablas::Especificaciones(DisenoTablas::Datosemp());
+/// A field definition as "NAME;type;size;description" (Windows-1252), to compare at a glance.
+std::string Definicion(const CampoDiseno& campo) {
+    return std::string(campo.nombre) + ";" + std::to_string(campo.tipo) + ";" + std::to_string(campo.tamano) + ";" +
+           T(campo.descripcion);
+}
+
+TEST(DisenoTablas, DefinicionesEnSuOrden) {
+    const auto datosemp = DisenoTablas::Datosemp();
     ASSERT_EQ(datosemp.size(), 6U);
-    EXPECT_EQ(datosemp[0], T("CODEMP;10;6;Código de Empleador"));
-    EXPECT_EQ(datosemp[5], T("NCUIT;10;11;Nº de C.U.I.T."));
-    const auto afiliado = DisenoTablas::Especificaciones(DisenoTablas::Afiliado());
+    EXPECT_EQ(Definicion(datosemp[0]), T("CODEMP;10;6;Código de Empleador"));
+    EXPECT_EQ(Definicion(datosemp[5]), T("NCUIT;10;11;Nº de C.U.I.T."));
+    const auto afiliado = DisenoTablas::Afiliado();
     ASSERT_EQ(afiliado.size(), 15U);
-    EXPECT_EQ(afiliado[8], "FECNAC;8;8;Fecha de Nacimiento");
-    EXPECT_EQ(afiliado[14], "CANTHIJOS;7;8;Cantidad de Hijos");
-    const auto revista = DisenoTablas::Especificaciones(DisenoTablas::Revista());
+    EXPECT_EQ(Definicion(afiliado[8]), "FECNAC;8;8;Fecha de Nacimiento");
+    EXPECT_EQ(Definicion(afiliado[14]), "CANTHIJOS;7;8;Cantidad de Hijos");
+    const auto revista = DisenoTablas::Revista();
     ASSERT_EQ(revista.size(), 25U);
-    EXPECT_EQ(revista[12], T("CARGO;10;25;Decr. Designación/Decr. Cese"));
-    EXPECT_EQ(revista[24], T("NCARGO;7;8;Número de Cargo"));
-    const auto m = DisenoTablas::Especificaciones(DisenoTablas::Salario(true));
-    const auto p = DisenoTablas::Especificaciones(DisenoTablas::Salario(false));
+    EXPECT_EQ(Definicion(revista[12]), T("CARGO;10;25;Decr. Designación/Decr. Cese"));
+    EXPECT_EQ(Definicion(revista[24]), T("NCARGO;7;8;Número de Cargo"));
+    const auto m = DisenoTablas::Salario(true);
+    const auto p = DisenoTablas::Salario(false);
     ASSERT_EQ(m.size(), 16U);
     ASSERT_EQ(p.size(), 20U);
-    EXPECT_EQ(m[14], "IMPORTE;7;8;Importe");
-    EXPECT_EQ(m[15], p[19]);
-    EXPECT_EQ(p[15], T("JURIS;7;8;Jurisdicción"));
-    EXPECT_EQ(p[18], T("CATPROG;10;20;Categoría de Programa"));
+    EXPECT_EQ(Definicion(m[14]), "IMPORTE;7;8;Importe");
+    EXPECT_EQ(Definicion(m[15]), Definicion(p[19]));
+    EXPECT_EQ(Definicion(p[15]), T("JURIS;7;8;Jurisdicción"));
+    EXPECT_EQ(Definicion(p[18]), T("CATPROG;10;20;Categoría de Programa"));
 }
 
 TEST(DisenoTablas, VarianteDeSalarioPorLaPrimeraLetraDelEmpleador) {

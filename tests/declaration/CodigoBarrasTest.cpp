@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, CodigoEmpBarrasTabla,
                                            CasoEmpleador{"m01234", "101234"},  // only an upper-case M
                                            CasoEmpleador{"P6-00-04", "160004"}, CasoEmpleador{"P123", "100123"},
                                            CasoEmpleador{"P1234567", "11234567"}, CasoEmpleador{"PABCDE", "100000"},
-                                           CasoEmpleador{"M", "000000"}, CasoEmpleador{"", "100000"}));
+                                           CasoEmpleador{"M", "000000"}, CasoEmpleador{"", "100000"},
+                                           // The leading digits count; what follows them does not.
+                                           CasoEmpleador{"P12M34", "100012"}, CasoEmpleador{"P1-2A", "100012"},
+                                           CasoEmpleador{"P1E3", "100001"}, CasoEmpleador{"P12,5", "100012"},
+                                           CasoEmpleador{"P 12", "100000"}, CasoEmpleador{"PA12", "100000"},
+                                           CasoEmpleador{"P00000123", "100123"}));
 
 }  // namespace
 }  // namespace teso

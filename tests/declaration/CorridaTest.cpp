@@ -193,6 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     prueba::EscribirArchivo(c.datos / "REVISTA.DBF", bytes);
                                 },
                                 "REVISTA.DBF"},
+                      CasoFalla{"RegistrosTrasElConteo",
+                                [](CorridaPrueba& c) {
+                                    std::string bytes = prueba::LeerArchivo(c.datos / "AFILIADO.DBF");
+                                    bytes[4] = 2;  // three agents, a count of two
+                                    prueba::EscribirArchivo(c.datos / "AFILIADO.DBF", bytes);
+                                },
+                                "AFILIADO.DBF' no es una tabla dBase válida: el encabezado anuncia 2 registros y el "
+                                "archivo contiene 3."},
                       CasoFalla{"CarpetaDeReportesInutilizable",
                                 [](CorridaPrueba& c) {
                                     std::filesystem::remove(c.carpetaPrograma.ReportesErr());
@@ -210,6 +218,62 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 "CUIL"}),
     [](const ::testing::TestParamInfo<CasoFalla>& caso) { return caso.param.nombre; });
+
+/// Makes a table of the program folder unreadable: its header promises more records than it holds.
+void DanarTabla(const std::filesystem::path& ruta) {
+    std::string bytes = prueba::LeerArchivo(ruta);
+    ASSERT_GT(bytes.size(), 4U) << ruta;
+    bytes[4] = static_cast<char>(0x7F);
+    prueba::EscribirArchivo(ruta, bytes);
+}
+
+struct CasoPrevio {
+    std::string nombre;
+    std::function<void(CorridaPrueba&)> romper;  ///< once stage 2 has filled PREVIOIN
+    std::string mensaje;
+};
+
+class PreparacionPrevio : public ::testing::TestWithParam<CasoPrevio> {};
+
+// The seniority table of the final agents is prepared after stage 2: a failure there fails the
+// run as a failure of stage 2's own seniority table does, instead of sending blank seniorities.
+TEST_P(PreparacionPrevio, UnaFallaDetieneLaCorridaSinTablasFinales) {
+    bench::OpcionesNomina opciones;
+    opciones.agentes = 3;
+    CorridaPrueba corrida(opciones);
+    bool roto = false;
+    corrida.pantalla.alMostrar = [&](const std::string& leyenda) {
+        if (roto || leyenda != "ARMANDO CONSULTA. ESPERE ...") return;
+        roto = true;
+        GetParam().romper(corrida);
+    };
+    EXPECT_EQ(corrida.Ejecutar(), ResultadoCorrida::Fallida);
+    EXPECT_TRUE(roto);
+    const auto mensajes = corrida.dialogos.Mensajes();
+    ASSERT_GE(mensajes.size(), 2U);
+    EXPECT_NE(mensajes[mensajes.size() - 2].find(T(GetParam().mensaje)), std::string::npos)
+        << texto::AUtf8(mensajes[mensajes.size() - 2]);
+    EXPECT_EQ(mensajes.back().rfind("LA VERIFICACION NO PUDO COMPLETARSE.", 0), 0U) << texto::AUtf8(mensajes.back());
+    EXPECT_TRUE(corrida.dialogos.resumenes.empty());
+    EXPECT_TRUE(corrida.dialogos.declaraciones.empty());
+    for (const auto& carpeta : {corrida.carpetaPrograma.ReportesErr(), corrida.carpetaPrograma.ReportesOk(),
+                                corrida.carpetaPrograma.Envios()})
+        EXPECT_TRUE(prueba::NombresEn(carpeta).empty()) << carpeta;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PreparacionPrevio,
+    ::testing::Values(CasoPrevio{"PrevioinDanada",
+                                 [](CorridaPrueba& c) {
+                                     for (const auto& carpeta : {c.carpetaPrograma.Raiz(), c.carpetaPrograma.Trabajo()})
+                                         if (std::filesystem::exists(carpeta / "PREVIOIN.DBF"))
+                                             DanarTabla(carpeta / "PREVIOIN.DBF");
+                                 },
+                                 "PREVIOIN"},
+                      CasoPrevio{"SinModeloDeAntiguedades",
+                                 [](CorridaPrueba& c) { std::filesystem::remove(c.programa / "REVMODEL.DBF"); },
+                                 "RVPREVIO"}),
+    [](const ::testing::TestParamInfo<CasoPrevio>& caso) { return caso.param.nombre; });
 
 TEST(Corrida, TablaFinalQueNoCapturaMuestraElResumenConError) {
     bench::OpcionesNomina opciones;

@@ -2,6 +2,7 @@
 
 #include "common/PantallaEnMemoria.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@ public:
     int repintadas = 0;                 ///< times the bar width changed
     std::string deteccion;              ///< the last detection shown, "month/year liquidation"
     bool detener = false;               ///< what `DetencionPedida` answers
+    /// Called with every caption once it is shown: a test's way to act at a given step.
+    std::function<void(const std::string&)> alMostrar;
 
     void Leyenda(const std::string& texto) override {
         PantallaEnMemoria::Leyenda(texto);
         leyendas.push_back(texto);
+        if (alMostrar) alMostrar(texto);
     }
     void PonerAnchoBarra(int ancho) override {
         PantallaEnMemoria::PonerAnchoBarra(ancho);

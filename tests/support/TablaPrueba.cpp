@@ -3,6 +3,7 @@
 #include "data/ArchivoDbf.h"
 #include "data/DisenoTablas.h"
 #include "data/EscritorDbf.h"
+#include "support/CarpetaTemporal.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,32 @@ void CrearTablaEntrada(const std::filesystem::path& carpeta, const std::string& 
     for (auto& campo : campos)
         if (campo.tipo == 'N') campo.ancho = std::max(campo.ancho, 12);
     CrearTabla(carpeta / (tabla + ".DBF"), campos, filas, borrados);
+}
+
+void CambiarCrudo(const std::filesystem::path& ruta, std::uint32_t registro, const std::string& campo,
+                  const std::string& crudo) {
+    std::size_t desplazamiento = 0;
+    std::size_t ancho = 0;
+    {
+        std::string error;
+        const auto archivo = ArchivoDbf::Abrir(ruta, error);
+        ASSERT_TRUE(archivo) << error;
+        const int indice = archivo->IndiceCampo(campo);
+        ASSERT_GE(indice, 0) << campo;
+        ASSERT_LT(registro, archivo->CantidadRegistros());
+        const CampoDbf& descriptor = archivo->Campos()[static_cast<std::size_t>(indice)];
+        desplazamiento = static_cast<std::size_t>(descriptor.desplazamiento);
+        ancho = static_cast<std::size_t>(descriptor.ancho);
+    }
+    ASSERT_LE(crudo.size(), ancho) << campo;
+    std::string bytes = LeerArchivo(ruta);
+    const auto u16 = [&](std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[i])) |
+               static_cast<std::size_t>(static_cast<unsigned char>(bytes[i + 1])) << 8U;
+    };
+    const std::size_t inicio = u16(8) + registro * u16(10) + desplazamiento;
+    bytes.replace(inicio, ancho, std::string(ancho - crudo.size(), ' ') + crudo);
+    EscribirArchivo(ruta, bytes);
 }
 
 std::vector<Fila> LeerTabla(const std::filesystem::path& ruta) {

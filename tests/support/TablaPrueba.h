@@ -3,6 +3,8 @@
 #include "common/Valor.h"
 #include "data/CampoDbf.h"
 
+#include <cstdint>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,6 +24,12 @@ void CrearTabla(const std::filesystem::path& ruta, const std::vector<CampoDbf>& 
 /// the fields of its layout (SALARIO in the M or P variant) into a folder.
 void CrearTablaEntrada(const std::filesystem::path& carpeta, const std::string& tabla, const std::vector<Fila>& filas,
                        bool varianteM = false, const std::vector<int>& borrados = {});
+
+/// Overwrites the stored bytes of one field of record `registro` (0-based, file order) with
+/// `crudo`, right-aligned in the field's width: how a test puts into a table what no writer of
+/// ours would write ("***", letters in a number, 30 February). Fails the test on error.
+void CambiarCrudo(const std::filesystem::path& ruta, std::uint32_t registro, const std::string& campo,
+                  const std::string& crudo);
 
 /// The records of a table without deletion mark, read back as name -> value.
 std::vector<Fila> LeerTabla(const std::filesystem::path& ruta);

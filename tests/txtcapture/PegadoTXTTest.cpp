@@ -188,13 +188,39 @@ TEST_F(PegadoTXT, SinComprobacionAprobadaNoSePega) {
     EXPECT_FALSE(std::filesystem::exists(transfer / "SALARIO.DBF"));
 }
 
-TEST_F(PegadoTXT, ValorQueNoCabeDejaFueraSuLinea) {
-    // "00009E20" reads as 9E20, more digits than NRODOC holds.
-    Escribir("SALARIO.TXT", LineaSalarioP("000000100") + LineaSalarioP("000000100", "00009E20"));
-    ASSERT_EQ(Pegar("SALARIO.TXT"), ResultadoPegado::Pegado);
-    EXPECT_EQ(prueba::LeerTabla(transfer / "SALARIO.DBF").size(), 1U);
-    EXPECT_NE(dialogos.Mensajes().back().find("SALARIO.TXT\rDE 2 SE TRANSFIRIERON 1\r"), std::string::npos);
+struct CasoNoConvertible {
+    const char* nombre;
+    std::string linea;  ///< the second line of SALARIO.TXT, which passes the width check
+    const char* campo;  ///< the field the message names
+};
+
+class LineaNoConvertible : public PegadoTXT, public ::testing::WithParamInterface<CasoNoConvertible> {};
+
+// A line whose value cannot go into its table field stops the paste with its file and line:
+// no table is replaced and nothing says the transfer went well.
+TEST_P(LineaNoConvertible, DetieneElPegadoConArchivoYLinea) {
+    TablasAnteriores();
+    const auto antes = Contenido();
+    Escribir("DATOSEMP.TXT", LineaDatosemp("NUEVO"));
+    Escribir("SALARIO.TXT", LineaSalarioP("000000100") + GetParam().linea + LineaSalarioP("000000100"));
+    EXPECT_EQ(Pegar("DATOSEMP.TXT\rSALARIO.TXT"), ResultadoPegado::Fallido);
+    EXPECT_EQ(Contenido(), antes);
+    const auto mensajes = dialogos.Mensajes();
+    ASSERT_FALSE(mensajes.empty());
+    const std::string& mensaje = mensajes.back();
+    EXPECT_EQ(mensaje.rfind(T("NO SE PUEDE CONVERTIR LA LÍNEA 2 DEL ARCHIVO SALARIO.TXT: "), 0), 0U)
+        << texto::AUtf8(mensaje);
+    EXPECT_NE(mensaje.find(GetParam().campo), std::string::npos) << texto::AUtf8(mensaje);
+    EXPECT_TRUE(mensaje.ends_with(T("\rNO SE MODIFICÓ NINGUNA TABLA DE TABLAS_TRANSFER."))) << texto::AUtf8(mensaje);
+    for (const auto& llamada : dialogos.llamadas) EXPECT_NE(llamada.titulo, " TRANSFERENCIA OK");
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, LineaNoConvertible,
+                         ::testing::Values(CasoNoConvertible{"ImporteEnorme", LineaSalarioP("000001E99"), "IMPORTE"},
+                                           // "00009E20" reads as 9E20, more digits than NRODOC holds.
+                                           CasoNoConvertible{"DocumentoEnorme", LineaSalarioP("000000100", "00009E20"),
+                                                             "NRODOC"}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 struct CasoCambio {
     const char* nombre;
