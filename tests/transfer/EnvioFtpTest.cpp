@@ -317,6 +317,45 @@ TEST_F(EnvioFtpPrueba, SiNoSePuedeVolverALaCarpetaDeEnviosNoSeSube) {
     EXPECT_TRUE(prueba::NombresEn(programa.Recibos()).empty());
 }
 
+// A receipt is proof of filing: never one for a reception the server does not confirm.
+TEST_F(EnvioFtpPrueba, SinRecepcionConfirmadaNoHayRecibo) {
+    const struct {
+        const char* caso;
+        std::string listado;
+        std::string causa;
+    } casos[] = {
+        {"el servidor no lo lista", "", "NO EXISTE EL ARCHIVO EN EL SERVIDOR"},
+        {"otro tamano", "type=file;size=5;modify=20261213041000; " + Nombre() + "\r\n",
+         "EL SERVIDOR TIENE 5 BYTES DE " + std::to_string(Bytes().size())},
+        {"sin fecha", "type=file;size=" + std::to_string(Bytes().size()) + "; " + Nombre() + "\r\n",
+         "EL SERVIDOR TIENE " + std::to_string(Bytes().size()) + " BYTES DE " + std::to_string(Bytes().size())},
+    };
+    for (const auto& c : casos) {
+        // The duplicate check lists the same folder: it is told the listing before the upload.
+        ServidorFtp::Opciones opciones;
+        opciones.mlsdFalso.emplace_back("/TESOTRF", c.listado);
+        ServidorFtp servidor(opciones);
+        ASSERT_TRUE(servidor.Activo()) << servidor.Error();
+        servidor.Reponer();
+        servidor.EscribirIni(carpeta.Ruta());
+        dialogos.llamadas.clear();
+        dialogos.respuestas = {true, true};
+        EnvioFtp envio(programa, ConfiguracionFtp::Leer(programa), dialogos);
+        EXPECT_FALSE(envio.ViaFtp(Nombre(), "X").has_value()) << c.caso;
+        EXPECT_EQ(envio.Desenlace(), DesenlaceEnvio::Comunicacion) << c.caso;
+        EXPECT_EQ(prueba::LeerArchivo(servidor.Carpeta("/TESOTRF") / Nombre()), Bytes()) << c.caso;
+        ASSERT_FALSE(dialogos.Mensajes().empty()) << c.caso;
+        const std::string mensaje = dialogos.Mensajes().back();
+        EXPECT_EQ(mensaje.rfind("EL ARCHIVO " + Nombre() +
+                                    T(" FUE ENVIADO, PERO NO SE PUDO CONFIRMAR SU RECEPCIÓN EN EL SERVIDOR:\r") +
+                                    c.causa + "\r",
+                                0),
+                  0U)
+            << c.caso << ": " << mensaje;
+        EXPECT_TRUE(prueba::NombresEn(programa.Recibos()).empty()) << c.caso;
+    }
+}
+
 TEST(EnvioFtp, NombreDelReporte) {
     EXPECT_EQ(EnvioFtp::NombreReporte("P60004_3895_122002_OA.ZIP"), "P60004_NV3895_1202_OA.DJ");
     EXPECT_EQ(EnvioFtp::NombreReporte(AdicionarZip::NombreArchivoZip("M10020_NV0042_1202_RC.DJ")),
