@@ -4,6 +4,7 @@
 #include "common/Texto.h"
 #include "common/TextoIni.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <system_error>
@@ -96,6 +97,23 @@ ConfiguracionFtp ConfiguracionFtp::DesdeTexto(std::string_view ini) {
     }
     c.invalido = errorPuerto + errorTls;
     return c;
+}
+
+ConfiguracionFtp ConfiguracionFtp::ConCambios(const std::vector<std::pair<std::string, std::string>>& cambios) const {
+    std::string texto = ATexto();
+    std::string controles;
+    for (const auto& [ajuste, valor] : cambios) {
+        const bool control = std::any_of(valor.begin(), valor.end(),
+                                         [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
+        if (control) {
+            controles += T("EL VALOR DE ") + ajuste + T("= NO PUEDE TENER SALTOS DE LÍNEA NI CARACTERES DE CONTROL\r");
+            continue;
+        }
+        texto += ajuste + "=" + valor + "\r\n";
+    }
+    ConfiguracionFtp resultado = DesdeTexto(texto);
+    resultado.invalido += controles;
+    return resultado;
 }
 
 std::string ConfiguracionFtp::ATexto() const { return "[FTP]\r\n" + Cuerpo(); }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace teso {
 
@@ -58,6 +60,12 @@ struct ConfiguracionFtp {
 
     /// Reads settings from the text of an INI file (see above). Cannot fail.
     static ConfiguracionFtp DesdeTexto(std::string_view ini);
+
+    /// These settings with `cambios` applied ("Puerto", "9021"; the keys of the file, any
+    /// letter case), read by the same rules as the file: an unreadable value is named in
+    /// `invalido` of the result. A value with a control character (a line break would add
+    /// a line to the file) is refused the same way. Cannot fail.
+    [[nodiscard]] ConfiguracionFtp ConCambios(const std::vector<std::pair<std::string, std::string>>& cambios) const;
 
     /// The text of TESO.INI for these settings (CR LF line ends).
     [[nodiscard]] std::string ATexto() const;
