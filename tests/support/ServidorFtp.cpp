@@ -42,6 +42,11 @@ ServidorFtp::ServidorFtp(Opciones opciones) : ServidorLocal(opciones.usuario, op
         argumentos.push_back("--negar-carpeta");
         argumentos.push_back(opciones.negarCarpeta + "=" + std::to_string(opciones.negarDespues));
     }
+    if (opciones.sinEspacio) argumentos.push_back("--sin-espacio");
+    if (!opciones.mudo.empty()) {
+        argumentos.push_back("--mudo");
+        argumentos.push_back(opciones.mudo);
+    }
     // The password travels in the environment, not on a command line others can read.
     if (!Lanzar(argumentos, {"SERVIDOR_FTP_CLAVE=" + opciones.clave})) return;
     // Start-up of the interpreter: wait until the port is written or the process ends.

@@ -24,6 +24,10 @@ public:
         /// Changing into this folder is refused once it has succeeded this many times.
         std::string negarCarpeta;
         int negarDespues = 0;
+        /// Every upload is refused for lack of space (552).
+        bool sinEspacio = false;
+        /// MLSD of this folder keeps the server silent for 5 seconds.
+        std::string mudo;
     };
 
     ServidorFtp();

@@ -356,6 +356,47 @@ TEST_F(EnvioFtpPrueba, SinRecepcionConfirmadaNoHayRecibo) {
     }
 }
 
+// Each failure of the server side names its cause under the system's message.
+TEST_F(EnvioFtpPrueba, CadaFallaDelServidorDiceSuCausa) {
+    ServidorFtp::Opciones lleno;
+    lleno.sinEspacio = true;
+    ServidorFtp::Opciones mudo;
+    mudo.mudo = "/TESOTRF/VERSION";
+    const struct {
+        const char* caso;
+        ServidorFtp::Opciones opciones;
+        std::string servidor;
+        std::string mensaje;
+    } casos[] = {
+        {"sin espacio", lleno, "127.0.0.1",
+         "ERROR AL SUBIR EL ARCHIVO " + Nombre() + "\rNO HAY ESPACIO EN EL SERVIDOR"},
+        {"no responde", mudo, "127.0.0.1",
+         T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rSE AGOTÓ EL TIEMPO DE ESPERA DEL SERVIDOR")},
+        {"nombre desconocido",
+         {},
+         "ftp.organismo.invalid",
+         kCompruebe + "\rNO SE ENCUENTRA EL SERVIDOR (NOMBRE DESCONOCIDO)"},
+    };
+    for (const auto& c : casos) {
+        ServidorFtp servidor(c.opciones);
+        ASSERT_TRUE(servidor.Activo()) << servidor.Error();
+        servidor.Reponer();
+        servidor.EscribirIni(carpeta.Ruta());
+        auto cuenta = ConfiguracionFtp::Leer(programa);
+        cuenta.servidor = c.servidor;
+        LimitesFtp limites;
+        limites.respuestaSegundos = 1;
+        dialogos.llamadas.clear();
+        dialogos.respuestas = {true, true};
+        EnvioFtp envio(programa, cuenta, dialogos, limites);
+        EXPECT_FALSE(envio.ViaFtp(Nombre(), "X").has_value()) << c.caso;
+        EXPECT_EQ(envio.Desenlace(), DesenlaceEnvio::Comunicacion) << c.caso;
+        ASSERT_FALSE(dialogos.Mensajes().empty()) << c.caso;
+        EXPECT_EQ(dialogos.Mensajes().front(), c.mensaje) << c.caso;
+        NadaEnviado();
+    }
+}
+
 TEST(EnvioFtp, NombreDelReporte) {
     EXPECT_EQ(EnvioFtp::NombreReporte("P60004_3895_122002_OA.ZIP"), "P60004_NV3895_1202_OA.DJ");
     EXPECT_EQ(EnvioFtp::NombreReporte(AdicionarZip::NombreArchivoZip("M10020_NV0042_1202_RC.DJ")),
