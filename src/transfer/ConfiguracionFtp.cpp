@@ -109,7 +109,7 @@ ConfiguracionFtp ConfiguracionFtp::ConCambios(const std::vector<std::pair<std::s
             controles += T("EL VALOR DE ") + ajuste + T("= NO PUEDE TENER SALTOS DE LÍNEA NI CARACTERES DE CONTROL\r");
             continue;
         }
-        texto += ajuste + "=" + valor + "\r\n";
+        texto.append(ajuste).append("=").append(valor).append("\r\n");
     }
     ConfiguracionFtp resultado = DesdeTexto(texto);
     resultado.invalido += controles;
@@ -138,9 +138,8 @@ ConfiguracionFtp ConfiguracionFtp::Leer(const CarpetaPrograma& programa) {
     const auto ruta = Ruta(programa);
     std::error_code ec;
     if (!std::filesystem::exists(ruta, ec) && !ec) {
-        const ConfiguracionFtp c = Predeterminada();
-        c.Grabar(programa);
-        return c;
+        Predeterminada().Grabar(programa);
+        return Predeterminada();
     }
     const auto texto = LeerArchivoIni(ruta);
     return texto ? DesdeTexto(*texto) : Predeterminada();

@@ -71,8 +71,8 @@ std::optional<std::filesystem::path> EnvioFtp::ViaFtp(std::string_view archivo, 
                     dialogos_.mensaje(
                         "EL ARCHIVO " + nombre +
                             T(" FUE ENVIADO, PERO NO SE PUDO CONFIRMAR SU RECEPCIÓN EN EL SERVIDOR:\r") + causa +
-                            T("\rNO SE GENERÓ LA CONSTANCIA DE RECEPCIÓN. ENVÍELO OTRA VEZ: LA REVISIÓN DE ENVÍOS "
-                              "ANTERIORES MOSTRARÁ SI EL SERVIDOR YA LO TIENE, CON SU FECHA."),
+                            T("\rNO SE GENERÓ LA CONSTANCIA DE RECEPCIÓN. ENVÍELO OTRA VEZ:") +
+                            T(" LA REVISIÓN DE ENVÍOS ANTERIORES MOSTRARÁ SI EL SERVIDOR YA LO TIENE, CON SU FECHA."),
                         " ERROR", Icono::Critico);
                 } else {
                     recibo = Recibo::GrabarRecibo(programa_, recepcion, nombreEmpleador, dialogos_);

@@ -50,8 +50,8 @@ bool FTPCONECT::ConectarFtp(ControlEstado ControlStatus) {
         return false;
     }
     if (cuenta_.servidor.empty() || cuenta_.usuario.empty() || cuenta_.clave.empty()) {
-        dialogos_.mensaje(T("No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
-                            "contraseña que estén establecidas"),
+        dialogos_.mensaje("No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la " +
+                              T("contraseña que estén establecidas"),
                           "", Icono::Critico);
         return false;
     }
