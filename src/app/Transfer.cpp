@@ -1,6 +1,7 @@
 #include "app/Transfer.h"
 
 #include "app/AcuseRec.h"
+#include "app/ConfigurarServidor.h"
 #include "app/Controles.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
@@ -70,6 +71,8 @@ Transfer::Transfer(const QString& arch, const CarpetaPrograma& programa, OrigenT
     auto* salir = Boton(this, "SALIR", QStringLiteral("&Salir"), RectTw(4800, 2730, 1335, 420));
     auto* deInteres =
         Boton(this, "DEINTERES", QString::fromUtf8("De Interes para envíos WEB"), RectTw(120, 2730, 3000, 420));
+    auto* configurar =
+        Boton(this, "CONFIGURAR", QStringLiteral("Configurar servidor..."), RectTw(3180, 2730, 1560, 420));
 
     frame1_ = Marco(this, "Frame1");
     Etiqueta(frame1_, "Label2", QStringLiteral("Como desea transferir "), RectTw(120, 120, 5700, 285));
@@ -106,6 +109,12 @@ Transfer::Transfer(const QString& arch, const CarpetaPrograma& programa, OrigenT
     connect(deInteres, &QPushButton::clicked, this, &Transfer::MostrarWeb);
     connect(copiar, &QPushButton::clicked, this, &Transfer::CopiarRutaWeb);
     connect(ssCopiar, &QPushButton::clicked, this, &Transfer::OcultarWeb);
+    connect(configurar, &QPushButton::clicked, this, &Transfer::ConfigurarServidorFtp);
+}
+
+void Transfer::ConfigurarServidorFtp() {
+    ConfigurarServidor pantalla(programa_, dialogos_, this);
+    pantalla.exec();
 }
 
 void Transfer::Archivo_a_Transf(const QString& arch, const CarpetaPrograma& programa, const OrigenTransfer& origen,

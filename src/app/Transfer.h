@@ -19,7 +19,8 @@ class ImpresoraActual;
 
 /// `TRANSFER`: how to send a sending archive of ENVIOS: "&Vía FTP" (checks, upload and
 /// receipt), "&Copia a Dispositivo" (a backup copy into the main screen's data folder) or
-/// "De Interes para envíos WEB" (the archive's path on the clipboard). The rules are the
+/// "De Interes para envíos WEB" (the archive's path on the clipboard), and reaches the FTP
+/// settings ("Configurar servidor..."). The rules are the
 /// core's (`EnvioFtp`, `CopiaDispositivo`, `TextoEnvioWeb`); this window only forwards.
 /// What the transfer screen takes from the main screen when it opens.
 struct OrigenTransfer {
@@ -49,6 +50,8 @@ public:
     void MostrarWeb();
     void CopiarRutaWeb();
     void OcultarWeb();
+    /// "Configurar servidor...": the FTP settings screen (`ConfigurarServidor`), modal.
+    void ConfigurarServidorFtp();
 
 private:
     QString arch_;

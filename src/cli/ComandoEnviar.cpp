@@ -51,7 +51,12 @@ int ComandoEnviar(const std::filesystem::path& raiz, const std::string& archivo,
     const std::string nombre = std::filesystem::path(texto::DesdeUtf8(archivo)).filename().string();
     EnvioFtp envio(programa, ConfiguracionFtp::Leer(programa), dialogos);
     const auto recibo = envio.ViaFtp(nombre, (*empleador)[1]);
-    if (!recibo) return kSalidaErrores;
+    switch (envio.Desenlace()) {
+        case DesenlaceEnvio::Enviado: break;
+        case DesenlaceEnvio::Detenido: return kSalidaErrores;
+        case DesenlaceEnvio::Comunicacion: return kSalidaFalla;
+    }
+    if (!recibo) return kSalidaFalla;
     std::printf("%s\n", recibo->c_str());
     return kSalidaOk;
 }

@@ -1,4 +1,5 @@
 // tesodj: the command-line front end over the core, for unattended and batch use.
+#include "cli/ComandoConfigurarFtp.h"
 #include "cli/ComandoConvertirTxt.h"
 #include "cli/ComandoEnviar.h"
 #include "cli/ComandoHojas.h"
@@ -35,10 +36,11 @@ Argumentos Leer(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             a.ayuda = true;
-        } else if (arg == "--si") {
+        } else if (arg == "--si" || arg == "--clave-stdin" || arg == "--probar") {
             a.opciones[arg] = "";
         } else if (arg == "--programa" || arg == "--ddjj" || arg == "--mes" || arg == "--salida" || arg == "--papel" ||
-                   arg == "--hoja") {
+                   arg == "--hoja" || arg == "--servidor" || arg == "--puerto" || arg == "--usuario" ||
+                   arg == "--tls" || arg == "--ca") {
             if (i + 1 >= argc) {
                 a.error = "falta el valor de " + arg;
                 return a;
@@ -87,6 +89,7 @@ int Ejecutar(int argc, char** argv) {
     if (comando == "enviar" && resto.size() == 1)
         return ComandoEnviar(programa, resto[0], a.opciones.count("--si") > 0);
     if (comando == "recibo" && resto.size() == 1) return ComandoRecibo(programa, resto[0]);
+    if (comando == "configurar-ftp" && resto.empty()) return ComandoConfigurarFtp(programa, a.opciones);
     std::fprintf(stderr, "tesodj: orden o argumentos no válidos: %s (ver tesodj --help)\n", comando.c_str());
     return kSalidaFalla;
 }

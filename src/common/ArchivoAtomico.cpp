@@ -1,5 +1,7 @@
 #include "common/ArchivoAtomico.h"
 
+#include <sys/stat.h>
+
 namespace teso {
 
 ArchivoAtomico::ArchivoAtomico(std::filesystem::path ruta) : ruta_(std::move(ruta)) {
@@ -10,6 +12,8 @@ ArchivoAtomico::ArchivoAtomico(std::filesystem::path ruta) : ruta_(std::move(rut
 }
 
 ArchivoAtomico::~ArchivoAtomico() { Descartar(); }
+
+bool ArchivoAtomico::SoloDelDueno() { return archivo_ != nullptr && fchmod(fileno(archivo_), S_IRUSR | S_IWUSR) == 0; }
 
 void ArchivoAtomico::Escribir(std::string_view bytes) {
     if (archivo_ == nullptr) return;

@@ -18,6 +18,9 @@ public:
     ArchivoAtomico& operator=(const ArchivoAtomico&) = delete;
 
     [[nodiscard]] bool Abierto() const { return archivo_ != nullptr; }
+    /// Makes the file readable and writable by its owner only (before anything is written,
+    /// for a file that holds a password). False when that cannot be done.
+    bool SoloDelDueno();
     /// Appends bytes; a failure is remembered and makes `Confirmar` fail.
     void Escribir(std::string_view bytes);
     /// Closes the file and gives it its name. False (the earlier file kept, nothing new left)

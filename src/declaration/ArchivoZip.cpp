@@ -62,6 +62,8 @@ std::string Motivo(int codigoZip) {
         case ZIP_ER_NOPASSWD:
         case ZIP_ER_WRONGPASSWD: return "CLAVE INCORRECTA";
         case ZIP_ER_INVAL: return T("DATO NO VÁLIDO");
+        case ZIP_ER_CRC: return T("CONTENIDO DAÑADO (NO COINCIDE EL CRC)");
+        case ZIP_ER_COMPRESSED_DATA: return T("CONTENIDO DAÑADO (DATOS COMPRIMIDOS NO VÁLIDOS)");
         default: return "ERROR DE ZIP " + std::to_string(codigoZip);
     }
 }
@@ -126,7 +128,8 @@ private:
 
 /// Adds one file as an encrypted entry under its bare name, replacing an entry of the same
 /// name regardless of case. False with the reason in `error`.
-bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clave, std::string& error) {
+bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clave, CifradoZip cifrado,
+                    std::string& error) {
     const std::string nombre = archivo.filename().string();
     ErrorZip errorFuente;
     Fuente fuente(zip_source_file_create(archivo.c_str(), 0, -1, errorFuente.get()));
@@ -142,7 +145,7 @@ bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clav
             error = Motivo(zip) + ": " + nombre;
             return false;
         }
-        fuente.release();  // the archive owns it now
+        (void)fuente.release();  // the archive owns it now
         const char* anterior = zip_get_name(zip, entrada, ZIP_FL_ENC_RAW);
         if (anterior != nullptr && nombre != anterior && zip_file_rename(zip, entrada, nombre.c_str(), 0) < 0) {
             error = Motivo(zip) + ": " + nombre;
@@ -154,13 +157,15 @@ bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clav
             error = Motivo(zip) + ": " + nombre;
             return false;
         }
-        fuente.release();
+        (void)fuente.release();
     }
 
     // The fastest deflate level: final tables of a large payroll are tens of megabytes of
     // mostly blanks, which compress well at any level, and the clerk waits for it.
     if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 1) < 0 ||
-        zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256, clave.c_str()) < 0) {
+        zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice),
+                                cifrado == CifradoZip::Aes256 ? ZIP_EM_AES_256 : ZIP_EM_TRAD_PKWARE,
+                                clave.c_str()) < 0) {
         error = Motivo(zip) + ": " + nombre;
         return false;
     }
@@ -169,7 +174,7 @@ bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clav
 
 }  // namespace
 
-ArchivoZip::ArchivoZip(std::filesystem::path ruta) : ruta_(std::move(ruta)) {}
+ArchivoZip::ArchivoZip(std::filesystem::path ruta, CifradoZip cifrado) : ruta_(std::move(ruta)), cifrado_(cifrado) {}
 
 bool ArchivoZip::FallarCon(std::string error) {
     error_ = std::move(error);
@@ -225,6 +230,36 @@ std::optional<std::vector<std::string>> ArchivoZip::Entradas() {
     });
 }
 
+bool ArchivoZip::Probar(std::string_view clave) {
+    const std::string claveTexto(clave);
+    const auto motivo = Leer([&claveTexto](zip_t* zip) -> std::string {
+        const zip_int64_t cantidad = zip_get_num_entries(zip, 0);
+        std::vector<char> bloque(64 * 1024);
+        for (zip_int64_t i = 0; i < cantidad; ++i) {
+            const auto indice = static_cast<zip_uint64_t>(i);
+            const char* nombre = zip_get_name(zip, indice, ZIP_FL_ENC_RAW);
+            const std::string entrada = nombre != nullptr ? nombre : std::to_string(i + 1);
+            zip_stat_t datos;
+            zip_stat_init(&datos);
+            if (zip_stat_index(zip, indice, 0, &datos) < 0) return Motivo(zip) + ": " + entrada;
+            if ((datos.valid & ZIP_STAT_ENCRYPTION_METHOD) == 0 || datos.encryption_method == ZIP_EM_NONE)
+                return T("LA ENTRADA ") + entrada + T(" NO ESTÁ CIFRADA");
+            std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> leido(
+                zip_fopen_index_encrypted(zip, indice, 0, claveTexto.c_str()), zip_fclose);
+            if (!leido) return Motivo(zip) + ": " + entrada;
+            while (true) {
+                const zip_int64_t n = zip_fread(leido.get(), bloque.data(), bloque.size());
+                if (n == 0) break;
+                if (n < 0) return Motivo(zip_error_code_zip(zip_file_get_error(leido.get()))) + ": " + entrada;
+            }
+        }
+        return {};
+    });
+    if (!motivo) return false;
+    if (!motivo->empty()) return FallarCon(*motivo);
+    return true;
+}
+
 std::optional<std::string> ArchivoZip::Comentario() {
     return Leer([](zip_t* zip) {
         int largo = 0;
@@ -263,14 +298,14 @@ bool ArchivoZip::Escribir(bool desdeCero, const std::vector<std::filesystem::pat
         const std::string claveTexto(clave);
         std::string motivo;
         for (const auto& archivo : archivos)
-            if (!AgregarEntrada(zip.get(), archivo, claveTexto, motivo)) return FallarCon(motivo);
+            if (!AgregarEntrada(zip.get(), archivo, claveTexto, cifrado_, motivo)) return FallarCon(motivo);
 
         if (comentario &&
             zip_set_archive_comment(zip.get(), comentario->data(), static_cast<zip_uint16_t>(comentario->size())) < 0)
             return FallarCon(Motivo(zip.get()) + ": " + nombreZip);
 
         if (zip_close(zip.get()) < 0) return FallarCon("NO SE PUDO GRABAR " + nombreZip + ": " + Motivo(zip.get()));
-        zip.release();  // closed and freed by libzip
+        (void)zip.release();  // closed and freed by libzip
 
         std::error_code ec;
         fs::rename(temporal.Ruta(), ruta_, ec);

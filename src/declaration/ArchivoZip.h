@@ -12,9 +12,19 @@ using zip_t = struct zip;
 
 namespace teso {
 
+/// How the entries of an archive are encrypted.
+enum class CifradoZip {
+    /// The traditional ZIP password encryption (PKWARE), which every unzip tool opens: the
+    /// receiving side is not ours to choose, and the password rule is the program's own.
+    Tradicional,
+    /// AES-256 (WinZip AE-2): 7-Zip and bsdtar open it; Info-ZIP unzip and Python do not.
+    Aes256,
+};
+
 /// A sending archive (".ZIP") written in process with libzip. Every entry is stored under
-/// its bare file name (no folders) and encrypted with AES-256 under the archive password;
-/// the archive comment carries the version trailer of the transfer.
+/// its bare file name (no folders) and encrypted under the archive password (traditional
+/// ZIP encryption unless AES-256 is chosen); the archive comment carries the version
+/// trailer of the transfer.
 ///
 /// Writes never touch the archive in place: the new archive is written to a temporary file
 /// in the same folder and renamed over the old one only after libzip has closed it
@@ -25,8 +35,9 @@ namespace teso {
 /// `Error()`. Nothing is thrown out of this class.
 class ArchivoZip {
 public:
-    /// The archive at `ruta`; nothing is opened yet.
-    explicit ArchivoZip(std::filesystem::path ruta);
+    /// The archive at `ruta`, whose new entries will be encrypted by `cifrado`; nothing is
+    /// opened yet.
+    explicit ArchivoZip(std::filesystem::path ruta, CifradoZip cifrado = CifradoZip::Tradicional);
 
     [[nodiscard]] const std::filesystem::path& Ruta() const { return ruta_; }
 
@@ -47,6 +58,11 @@ public:
     /// The entry names in the archive's order, as stored; nullopt when the archive is
     /// missing, not a ZIP, truncated or inconsistent.
     std::optional<std::vector<std::string>> Entradas();
+
+    /// Tests the whole archive with the password `clave`: every entry is encrypted, decrypts
+    /// and matches its CRC. False, with the entry and the problem in `Error()`, when one does
+    /// not or the archive cannot be read.
+    bool Probar(std::string_view clave);
 
     /// The archive comment ("" when there is none); nullopt when the archive cannot be read.
     std::optional<std::string> Comentario();
@@ -69,6 +85,7 @@ private:
     auto Leer(Lectura lectura) -> std::optional<decltype(lectura(std::declval<zip_t*>()))>;
 
     std::filesystem::path ruta_;
+    CifradoZip cifrado_;
     std::string error_;
 };
 

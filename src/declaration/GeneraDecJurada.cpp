@@ -12,6 +12,7 @@
 #include "declaration/ArchivoZip.h"
 #include "declaration/ArmadoDeclaracion.h"
 #include "declaration/ClaveArchivo.h"
+#include "declaration/ConfiguracionZip.h"
 #include "declaration/CrearDBFFinal.h"
 #include "declaration/NombresCorrida.h"
 #include "declaration/PublicacionCorrida.h"
@@ -264,7 +265,7 @@ bool GeneraDecJurada::Compactar(const std::string& archivo, const std::string& n
         if (std::filesystem::is_regular_file(ruta, ec)) finales.push_back(ruta);
     }
     if (finales.size() != kTablasFinales.size()) return false;
-    ArchivoZip zip(programa_.Trabajo() / archivo);
+    ArchivoZip zip(programa_.Trabajo() / archivo, ConfiguracionZip::Leer(programa_));
     if (!zip.Crear(finales, ClaveArchivo(numeroVerificacion))) {
         dialogos_.mensaje(zip.Error(), " ERROR", Icono::Critico);
         return false;

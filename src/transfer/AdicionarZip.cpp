@@ -4,6 +4,7 @@
 #include "common/Texto.h"
 #include "declaration/ArchivoZip.h"
 #include "declaration/ClaveArchivo.h"
+#include "declaration/ConfiguracionZip.h"
 #include "transfer/ArchivoEnCarpeta.h"
 #include "transfer/CompanerosReporte.h"
 #include "transfer/ContenidoZip.h"
@@ -51,7 +52,7 @@ bool AdicionarZip::Adicionar(std::string_view nombreReporte) {
         const std::string companions[] = {CompanerosReporte::Nombre(nombreReporte, 1),
                                           CompanerosReporte::Nombre(nombreReporte, 2)};
 
-        ArchivoZip zip(*rutaZip);
+        ArchivoZip zip(*rutaZip, ConfiguracionZip::Leer(CarpetaPrograma(programa_)));
         const std::string clave = ClaveArchivo(texto::Medio(nombreZip, 8, 4));
         if (!zip.Agregar(archivos, clave))
             return Fallar("NO SE PUDO INCORPORAR LA INFORMACION AL ARCHIVO :\r'" + nombreZip + "'\r\r" + zip.Error());

@@ -2,9 +2,10 @@
 
 #include "common/ArchivoAtomico.h"
 #include "common/Texto.h"
+#include "common/TextoIni.h"
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -21,8 +22,6 @@ constexpr int kPuerto = 21;
 // settings file so a site can change it without a new program.
 constexpr const char* kUsuario = "fnlyimk";
 constexpr const char* kClave = "kvnmwa5";
-/// Guards against a settings file that is not one (a disk image renamed TESO.INI).
-constexpr std::size_t kLargoMaximo = 64 * 1024;
 
 std::string Mayus(std::string_view texto) { return texto::Mayusculas(texto::Recortar(texto)); }
 
@@ -53,80 +52,97 @@ const char* TextoTls(UsoTls tls) {
 
 }  // namespace
 
-ConfiguracionFtp ConfiguracionFtp::Predeterminada() { return {kServidor, kPuerto, kUsuario, kClave, UsoTls::No}; }
+ConfiguracionFtp ConfiguracionFtp::Predeterminada() {
+    ConfiguracionFtp c;
+    c.servidor = kServidor;
+    c.puerto = kPuerto;
+    c.usuario = kUsuario;
+    c.clave = kClave;
+    return c;
+}
 
 std::filesystem::path ConfiguracionFtp::Ruta(const CarpetaPrograma& programa) { return programa.Raiz() / kArchivo; }
 
 ConfiguracionFtp ConfiguracionFtp::DesdeTexto(std::string_view ini) {
     ConfiguracionFtp c = Predeterminada();
-    bool enFtp = false;
-    std::size_t inicio = 0;
-    while (inicio < ini.size()) {
-        auto fin = ini.find('\n', inicio);
-        if (fin == std::string_view::npos) fin = ini.size();
-        std::string_view linea = ini.substr(inicio, fin - inicio);
-        inicio = fin + 1;
-        if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-        linea = texto::Recortar(linea);
-        if (linea.empty() || linea.front() == ';' || linea.front() == '#') continue;
-        if (linea.front() == '[') {
-            enFtp = Mayus(linea) == "[FTP]";
-            continue;
-        }
-        const auto igual = linea.find('=');
-        if (!enFtp || igual == std::string_view::npos) continue;
-        const std::string clave = Mayus(linea.substr(0, igual));
-        const std::string valor(texto::Recortar(linea.substr(igual + 1)));
-        // A key written empty stays empty: the connection then refuses to start and says
-        // which data to check.
+    // As in any INI file a key written twice takes its last value; an unreadable value is
+    // remembered only while no later line of the key corrects it.
+    std::string errorPuerto;
+    std::string errorTls;
+    // A key written empty stays empty: the connection then refuses to start and says which
+    // data to check.
+    for (const auto& [clave, valor] : ValoresIni(ini, "FTP")) {
         if (clave == "SERVIDOR") {
             c.servidor = valor;
         } else if (clave == "PUERTO") {
-            c.puerto = LeerPuerto(valor).value_or(kPuerto);
+            const auto puerto = LeerPuerto(valor);
+            if (puerto) c.puerto = *puerto;
+            errorPuerto = puerto ? std::string()
+                                 : T("EL VALOR DE Puerto= EN TESO.INI NO ES VÁLIDO (\"") + valor +
+                                       T("\"): DEBE SER UN NÚMERO DE 1 A 65535\r");
         } else if (clave == "USUARIO") {
             c.usuario = valor;
         } else if (clave == "CLAVE") {
             c.clave = valor;
         } else if (clave == "TLS") {
-            c.tls = LeerTls(valor).value_or(UsoTls::No);
+            const auto tls = LeerTls(valor);
+            // Never plain FTP by mistake: until corrected the value counts as required.
+            c.tls = tls.value_or(UsoTls::Requerido);
+            errorTls = tls ? std::string()
+                           : T("EL VALOR DE TLS= EN TESO.INI NO ES VÁLIDO (\"") + valor +
+                                 T("\"): DEBE SER no, intentar O requerido\r");
+        } else if (clave == "CA") {
+            c.ca = valor;
         }
     }
+    c.invalido = errorPuerto + errorTls;
     return c;
 }
 
-std::string ConfiguracionFtp::ATexto() const {
-    return "[FTP]\r\nServidor=" + servidor + "\r\nPuerto=" + std::to_string(puerto) + "\r\nUsuario=" + usuario +
-           "\r\nClave=" + clave + "\r\nTLS=" + TextoTls(tls) + "\r\n";
+ConfiguracionFtp ConfiguracionFtp::ConCambios(const std::vector<std::pair<std::string, std::string>>& cambios) const {
+    std::string texto = ATexto();
+    std::string controles;
+    for (const auto& [ajuste, valor] : cambios) {
+        const bool control = std::any_of(valor.begin(), valor.end(),
+                                         [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
+        if (control) {
+            controles += T("EL VALOR DE ") + ajuste + T("= NO PUEDE TENER SALTOS DE LÍNEA NI CARACTERES DE CONTROL\r");
+            continue;
+        }
+        texto.append(ajuste).append("=").append(valor).append("\r\n");
+    }
+    ConfiguracionFtp resultado = DesdeTexto(texto);
+    resultado.invalido += controles;
+    return resultado;
+}
+
+std::string ConfiguracionFtp::ATexto() const { return "[FTP]\r\n" + Cuerpo(); }
+
+std::string ConfiguracionFtp::Cuerpo() const {
+    return "Servidor=" + servidor + "\r\nPuerto=" + std::to_string(puerto) + "\r\nUsuario=" + usuario +
+           "\r\nClave=" + clave + "\r\nTLS=" + TextoTls(tls) + "\r\nCA=" + ca + "\r\n";
 }
 
 bool ConfiguracionFtp::Grabar(const CarpetaPrograma& programa) const {
+    // Other sections of the file (the archive's settings) are kept as they are.
+    const auto anterior = LeerArchivoIni(Ruta(programa));
     ArchivoAtomico archivo(Ruta(programa));
-    if (!archivo.Abierto()) return false;
-    archivo.Escribir(ATexto());
-    if (!archivo.Confirmar()) return false;
     // The file holds the account's password: only the workstation user who owns the
-    // program folder may read it.
-    std::error_code ec;
-    std::filesystem::permissions(Ruta(programa),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ec);
-    return !ec;
+    // program folder may read it, from its first byte on.
+    if (!archivo.Abierto() || !archivo.SoloDelDueno()) return false;
+    archivo.Escribir(anterior ? ReemplazarSeccionIni(*anterior, "FTP", Cuerpo()) : ATexto());
+    return archivo.Confirmar();
 }
 
 ConfiguracionFtp ConfiguracionFtp::Leer(const CarpetaPrograma& programa) {
     const auto ruta = Ruta(programa);
     std::error_code ec;
     if (!std::filesystem::exists(ruta, ec) && !ec) {
-        const auto c = Predeterminada();
-        c.Grabar(programa);
-        return c;
+        Predeterminada().Grabar(programa);
+        return Predeterminada();
     }
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (!entrada) return Predeterminada();
-    std::string texto(kLargoMaximo, '\0');
-    entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
-    texto.resize(static_cast<std::size_t>(entrada.gcount()));
-    return DesdeTexto(texto);
+    const auto texto = LeerArchivoIni(ruta);
+    return texto ? DesdeTexto(*texto) : Predeterminada();
 }
 
 }  // namespace teso

@@ -2,6 +2,8 @@
 
 #include "common/Texto.h"
 #include "common/Version.h"
+#include "declaration/ArchivoZip.h"
+#include "declaration/ClaveArchivo.h"
 #include "transfer/ArchivoEnCarpeta.h"
 #include "transfer/ContenidoZip.h"
 #include "transfer/Recibo.h"
@@ -11,7 +13,7 @@
 
 namespace teso {
 
-EnvioFtp::EnvioFtp(CarpetaPrograma programa, ConfiguracionFtp cuenta, Dialogos& dialogos, LimitesFtp limites)
+EnvioFtp::EnvioFtp(CarpetaPrograma programa, ConfiguracionFtp cuenta, Dialogos& dialogos, const LimitesFtp& limites)
     : programa_(std::move(programa)), cuenta_(std::move(cuenta)), dialogos_(dialogos), limites_(limites) {}
 
 std::string EnvioFtp::NombreReporte(std::string_view archivo) {
@@ -21,6 +23,7 @@ std::string EnvioFtp::NombreReporte(std::string_view archivo) {
 }
 
 std::optional<std::filesystem::path> EnvioFtp::ViaFtp(std::string_view archivo, std::string_view nombreEmpleador) {
+    desenlace_ = DesenlaceEnvio::Detenido;
     const auto ruta = ArchivoEnCarpeta(programa_.Envios(), archivo);
     if (!ruta) {
         dialogos_.mensaje("NO SE HA ENCONTRADO " + std::string(archivo), " ERROR", Icono::Critico);
@@ -34,6 +37,14 @@ std::optional<std::filesystem::path> EnvioFtp::ViaFtp(std::string_view archivo, 
     }
     const std::string reporte = NombreReporte(nombre);
     if (!ZipContenidoOk(*ruta, reporte, reporte + "1", reporte + "2", dialogos_)) return std::nullopt;
+    // A byte damaged on a failing stick passes the names and the trailer: every entry is
+    // decrypted and its CRC checked before anything leaves the workstation.
+    ArchivoZip zip(*ruta);
+    if (!zip.Probar(ClaveArchivo(texto::Medio(nombre, 8, 4)))) {
+        dialogos_.mensaje("EL ARCHIVO " + nombre + T(" ESTÁ DAÑADO. NO SE PUEDE TRANSFERIR\r") + zip.Error(), " ERROR",
+                          Icono::Critico);
+        return std::nullopt;
+    }
     std::error_code ec;
     const auto tamano = std::filesystem::file_size(*ruta, ec);
     if (!dialogos_.preguntar("SE TRANSFERIRAN " + std::to_string(ec ? 0 : tamano) + " BYTES", " TRANSFER",
@@ -41,13 +52,33 @@ std::optional<std::filesystem::path> EnvioFtp::ViaFtp(std::string_view archivo, 
         return std::nullopt;
 
     std::optional<std::filesystem::path> recibo;
+    desenlace_ = DesenlaceEnvio::Comunicacion;
     FTPCONECT ftp(cuenta_, dialogos_, limites_);
-    if (ftp.ConectarFtp(estado_) && ftp.VersionActualOk(std::string(kEtiquetaVersion) + ".REF") &&
-        ftp.NoExisteArchivo(nombre)) {
-        ftp.TipoTransferencia = kTransferenciaBinaria;
-        if (ftp.SubirArchivo(ruta->string(), nombre)) {
-            const auto recepcion = ftp.Recepcion_Ok(nombre, ruta->parent_path().string() + "/");
-            recibo = Recibo::GrabarRecibo(programa_, recepcion, nombreEmpleador, dialogos_);
+    if (ftp.ConectarFtp() && ftp.VersionActualOk(std::string(kEtiquetaVersion) + ".REF")) {
+        if (!ftp.NoExisteArchivo(nombre)) {
+            // Only the clerk's Cancel is a stop by answer; a listing or folder that failed
+            // is a communication failure.
+            if (ftp.Cancelado()) desenlace_ = DesenlaceEnvio::Detenido;
+        } else {
+            ftp.TipoTransferencia = kTransferenciaBinaria;
+            if (ftp.SubirArchivo(ruta->string(), nombre)) {
+                const auto recepcion = ftp.Recepcion_Ok(nombre, ruta->parent_path().string() + "/");
+                if (!FTPCONECT::Confirmada(recepcion)) {
+                    std::string causa = ftp.UltimoError();
+                    if (causa.empty())
+                        causa = "EL SERVIDOR TIENE " + std::to_string(recepcion.AnchoArchivoRec) + " BYTES DE " +
+                                std::to_string(recepcion.AnchoArchivoEnv);
+                    dialogos_.mensaje(
+                        "EL ARCHIVO " + nombre +
+                            T(" FUE ENVIADO, PERO NO SE PUDO CONFIRMAR SU RECEPCIÓN EN EL SERVIDOR:\r") + causa +
+                            T("\rNO SE GENERÓ LA CONSTANCIA DE RECEPCIÓN. ENVÍELO OTRA VEZ:") +
+                            T(" LA REVISIÓN DE ENVÍOS ANTERIORES MOSTRARÁ SI EL SERVIDOR YA LO TIENE, CON SU FECHA."),
+                        " ERROR", Icono::Critico);
+                } else {
+                    recibo = Recibo::GrabarRecibo(programa_, recepcion, nombreEmpleador, dialogos_);
+                    if (recibo) desenlace_ = DesenlaceEnvio::Enviado;
+                }
+            }
         }
     }
     ftp.Desconectar();

@@ -1,12 +1,14 @@
 #include "transfer/FTPCONECT.h"
 
-#include "common/ArchivoAtomico.h"
 #include "common/FechaArchivo.h"
 #include "common/Formato.h"
+#include "common/Partes.h"
 #include "common/Patrones.h"
 #include "common/Texto.h"
+#include "transfer/ListadoList.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -15,26 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSubirUnNivel = "../Subir un nivel";
-
 struct CerrarArchivo {
     void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-/// Shows the hourglass on the caller's window while alive.
-class Espera {
-public:
-    explicit Espera(const FTPCONECT::Formulario& formulario) : formulario_(formulario) {
-        if (formulario_) formulario_(true);
-    }
-    ~Espera() {
-        if (formulario_) formulario_(false);
-    }
-    Espera(const Espera&) = delete;
-    Espera& operator=(const Espera&) = delete;
-
-private:
-    const FTPCONECT::Formulario& formulario_;
 };
 
 /// Reads `cuantos` digits from `texto` at `desde`; -1 when they are not all digits.
@@ -49,36 +33,31 @@ int Digitos(std::string_view texto, std::size_t desde, std::size_t cuantos) {
 
 }  // namespace
 
-FTPCONECT::FTPCONECT(const ConfiguracionFtp& cuenta, Dialogos& dialogos, LimitesFtp limites)
-    : Servidor(cuenta.servidor),
-      Usuario(cuenta.usuario),
-      PassWord(cuenta.clave),
-      cuenta_(cuenta),
-      limites_(limites),
-      dialogos_(dialogos) {}
+FTPCONECT::FTPCONECT(ConfiguracionFtp cuenta, Dialogos& dialogos, const LimitesFtp& limites)
+    : cuenta_(std::move(cuenta)), limites_(limites), dialogos_(dialogos) {}
 
 FTPCONECT::~FTPCONECT() = default;
-
-void FTPCONECT::Inicializar(Formulario formulario) { formulario_ = std::move(formulario); }
 
 void FTPCONECT::MostrarEstado(const std::string& mensaje) const {
     if (estado_) estado_(mensaje);
 }
 
 bool FTPCONECT::ConectarFtp(ControlEstado ControlStatus) {
-    if (Servidor.empty() || Usuario.empty() || PassWord.empty()) {
-        dialogos_.mensaje(T("No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
-                            "contraseña que estén establecidas"),
+    if (!cuenta_.invalido.empty()) {
+        ultimoError_ = cuenta_.invalido;
+        while (!ultimoError_.empty() && ultimoError_.back() == '\r') ultimoError_.pop_back();
+        dialogos_.mensaje(ultimoError_, " ERROR", Icono::Critico);
+        return false;
+    }
+    if (cuenta_.servidor.empty() || cuenta_.usuario.empty() || cuenta_.clave.empty()) {
+        dialogos_.mensaje("No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la " +
+                              T("contraseña que estén establecidas"),
                           "", Icono::Critico);
         return false;
     }
     estado_ = std::move(ControlStatus);
-    MostrarEstado("...Intentando conectar a: " + Servidor);
-    ConfiguracionFtp cuenta = cuenta_;
-    cuenta.servidor = Servidor;
-    cuenta.usuario = Usuario;
-    cuenta.clave = PassWord;
-    sesion_ = std::make_unique<SesionFtp>(std::move(cuenta), limites_);
+    MostrarEstado("...Intentando conectar a: " + cuenta_.servidor);
+    sesion_ = std::make_unique<SesionFtp>(cuenta_, limites_);
     conectado_ = false;
     actual_ = "/";
     if (!sesion_->Valida()) {
@@ -86,15 +65,16 @@ bool FTPCONECT::ConectarFtp(ControlEstado ControlStatus) {
         dialogos_.mensaje(T("Error en la conexión a internet, compruebe la conexión"), " ERROR", Icono::Critico);
         return false;
     }
-    if (!sesion_->Entrar()) {
+    if (!sesion_->Entrar() || !sesion_->Rasgos(rasgos_)) {
         ultimoError_ = sesion_->Motivo();
         MostrarEstado(ultimoError_);
-        dialogos_.mensaje("Compruebe los datos del servidor Ftp sin son correctos", " ERROR", Icono::Critico);
+        dialogos_.mensaje("Compruebe los datos del servidor Ftp sin son correctos\r" + ultimoError_, " ERROR",
+                          Icono::Critico);
         return false;
     }
     ultimoError_.clear();
     conectado_ = true;
-    MostrarEstado("Conectado a: " + Servidor);
+    MostrarEstado("Conectado a: " + cuenta_.servidor);
     return true;
 }
 
@@ -107,7 +87,6 @@ void FTPCONECT::Desconectar() {
     conectado_ = false;
     MostrarEstado("Desconectado del Servidor");
     estado_ = nullptr;
-    formulario_ = nullptr;
 }
 
 bool FTPCONECT::Preparada() {
@@ -120,13 +99,7 @@ std::string FTPCONECT::Absoluta(std::string_view carpeta) const {
     std::vector<std::string_view> partes;
     const std::string completa =
         !carpeta.empty() && carpeta.front() == '/' ? std::string(carpeta) : actual_ + "/" + std::string(carpeta);
-    const std::string_view resto = completa;
-    std::size_t inicio = 0;
-    while (inicio <= resto.size()) {
-        auto fin = resto.find('/', inicio);
-        if (fin == std::string_view::npos) fin = resto.size();
-        const std::string_view parte = resto.substr(inicio, fin - inicio);
-        inicio = fin + 1;
+    for (const std::string_view parte : Partes(completa, '/')) {
         if (parte.empty() || parte == ".") continue;
         if (parte == "..") {
             if (!partes.empty()) partes.pop_back();
@@ -153,34 +126,20 @@ bool FTPCONECT::Cambiar(std::string_view destino) {
 
 bool FTPCONECT::CambiarD(std::string_view strDir) {
     if (Cambiar(strDir)) return true;
-    dialogos_.mensaje("Error al cambiar de Carpeta", "", Icono::Ninguno);
+    dialogos_.mensaje("Error al cambiar de Carpeta\r" + ultimoError_, "", Icono::Ninguno);
     return false;
-}
-
-void FTPCONECT::CambiarDirectorio(std::string_view PathDirectorio) {
-    const std::string actual = actual_;
-    if (actual == "/" && PathDirectorio == kSubirUnNivel) return;
-    const Espera espera(formulario_);
-    if (PathDirectorio == kSubirUnNivel) {
-        if (!Cambiar(actual.substr(0, actual.rfind('/') + 1))) MostrarEstado("Error al cambiar de directorio.");
-    } else if (!Cambiar(actual + "/" + std::string(PathDirectorio))) {
-        MostrarEstado("Error al cambiar de directorio");
-    }
-}
-
-std::string FTPCONECT::GetDirectorioActual() {
-    directorioActual_ = actual_;
-    return directorioActual_;
 }
 
 std::optional<std::vector<ArchivoRemoto>> FTPCONECT::Buscar(std::string_view patron) {
     if (!Preparada()) return std::nullopt;
     std::string cuerpo;
     std::optional<std::vector<ArchivoRemoto>> listado;
-    if (!sesion_->Listar(actual_, cuerpo, kLargoMaximoListado)) {
+    if (!sesion_->Listar(actual_, cuerpo, kLargoMaximoListado, rasgos_.mlsd)) {
         ultimoError_ = sesion_->Motivo();
-    } else {
+    } else if (rasgos_.mlsd) {
         listado = LeerListadoMlsd(cuerpo, ultimoError_);
+    } else {
+        listado = LeerListadoList(cuerpo, FechaHora::Ahora().fecha, ultimoError_);
     }
     if (!listado) {
         MostrarEstado(ultimoError_);
@@ -207,10 +166,12 @@ bool FTPCONECT::VersionActualOk(std::string_view ver_act) {
             AvisarListado();
         else if (!hallados->empty())
             aceptada = hallados->front().nombre.rfind(ver_act, 0) == 0;
+        // Only a listing that was read can tell that the version is not accepted: a server
+        // that could not list is not an old program.
+        if (hallados && !aceptada)
+            dialogos_.mensaje("ERROR EN VERSION. NO SE PUEDE TRANSFERIR", "ERROR", Icono::Critico);
     }
-    CambiarD(kCarpetaEnvios);
-    if (!aceptada) dialogos_.mensaje("ERROR EN VERSION. NO SE PUEDE TRANSFERIR", "ERROR", Icono::Critico);
-    return aceptada;
+    return CambiarD(kCarpetaEnvios) && aceptada;
 }
 
 bool FTPCONECT::NoExisteArchivo(std::string_view archivo) {
@@ -246,8 +207,9 @@ bool FTPCONECT::NoExisteArchivo(std::string_view archivo) {
             "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + informe + "\r\rPROCEDE A ENVIAR INFORMACION ?",
             " " + std::string(archivo), Icono::Pregunta, Botones::AceptarCancelar);
     }
-    CambiarD(kCarpetaEnvios);
-    return resultado;
+    cancelado_ = revisado && !informe.empty() && !resultado;
+    // The upload goes to the current folder: it must be the sending folder.
+    return CambiarD(kCarpetaEnvios) && resultado;
 }
 
 bool FTPCONECT::SubirArchivo(const std::string& localArchivo, std::string_view NombreArchivoRemoto) {
@@ -266,7 +228,8 @@ bool FTPCONECT::SubirArchivo(const std::string& localArchivo, std::string_view N
     }
     if (!subido) {
         MostrarEstado(ultimoError_);
-        dialogos_.mensaje("ERROR AL SUBIR EL ARCHIVO " + std::string(NombreArchivoRemoto), " ERROR", Icono::Critico);
+        dialogos_.mensaje("ERROR AL SUBIR EL ARCHIVO " + std::string(NombreArchivoRemoto) + "\r" + ultimoError_,
+                          " ERROR", Icono::Critico);
     }
     return subido;
 }
@@ -279,12 +242,40 @@ Recepcion FTPCONECT::Recepcion_Ok(std::string_view archivo, const std::string& c
     std::error_code ec;
     const auto tamano = fs::file_size(local, ec);
     if (!ec) recepcion.AnchoArchivoEnv = static_cast<std::int64_t>(tamano);
-    const auto hallados = Buscar(archivo);
-    if (hallados && !hallados->empty()) {
-        recepcion.FechaRecArchivo = FechaArchivoRemoto(hallados->front());
-        recepcion.AnchoArchivoRec = hallados->front().tamano;
+    ArchivoRemoto recibido;
+    if (ConsultarRecibido(recepcion.NombreArchivo, recibido)) {
+        recepcion.FechaRecArchivo = FechaArchivoRemoto(recibido);
+        recepcion.AnchoArchivoRec = recibido.tamano;
     }
     return recepcion;
+}
+
+bool FTPCONECT::ConsultarRecibido(std::string_view archivo, ArchivoRemoto& recibido) {
+    if (!rasgos_.mlsd && rasgos_.tamano && rasgos_.fecha) {
+        if (!Preparada()) return false;
+        if (!sesion_->Consultar(actual_, archivo, recibido.tamano, recibido.modificado)) {
+            ultimoError_ = sesion_->Motivo();
+            return false;
+        }
+        recibido.nombre = std::string(archivo);
+        recibido.horaUtc = true;
+        return true;
+    }
+    const auto hallados = Buscar(archivo);
+    if (!hallados) return false;
+    for (const auto& hallado : *hallados) {
+        if (hallado.nombre == archivo) {
+            recibido = hallado;
+            return true;
+        }
+    }
+    ultimoError_ = "NO EXISTE EL ARCHIVO EN EL SERVIDOR";
+    return false;
+}
+
+bool FTPCONECT::Confirmada(const Recepcion& recepcion) {
+    return recepcion.AnchoArchivoRec > 0 && recepcion.AnchoArchivoRec == recepcion.AnchoArchivoEnv &&
+           recepcion.FechaRecArchivo.fecha.Valida();
 }
 
 FechaHora FTPCONECT::FechaArchivoRemoto(const ArchivoRemoto& archivo) {
@@ -296,66 +287,16 @@ FechaHora FTPCONECT::FechaArchivoRemoto(const ArchivoRemoto& archivo) {
     momento.segundo = Digitos(m, 12, 2);
     const bool valida = momento.fecha.Valida() && momento.hora >= 0 && momento.hora < 24 && momento.minuto >= 0 &&
                         momento.minuto < 60 && momento.segundo >= 0 && momento.segundo < 61;
-    return valida ? momento : FechaHora{};
-}
-
-bool FTPCONECT::Orden(const std::vector<std::string>& comandos, const std::string& falla) {
-    if (Preparada() && sesion_->Comandos(comandos)) {
-        ultimoError_.clear();
-        return true;
-    }
-    if (sesion_ && conectado_) ultimoError_ = sesion_->Motivo();
-    MostrarEstado(falla);
-    return false;
-}
-
-bool FTPCONECT::CrearDirectorio(std::string_view NameDirectorio) {
-    return Orden({"MKD " + Absoluta(NameDirectorio)},
-                 T("Error al crear el directorio, compruebe el nombre que sea válido"));
-}
-
-bool FTPCONECT::RenombrarArchivo(std::string_view archivo, std::string_view nuevoNombre) {
-    return Orden({"RNFR " + Absoluta(archivo), "RNTO " + Absoluta(nuevoNombre)},
-                 "Error al renombrar el fichero:" + std::string(nuevoNombre));
-}
-
-bool FTPCONECT::EliminarArchivo(std::string_view archivo) {
-    return Orden({"DELE " + Absoluta(archivo)}, "Error. No se pudo eliminar el archivo: " + std::string(archivo));
-}
-
-bool FTPCONECT::EliminarDirectorio(std::string_view DIRECTORIO) {
-    return Orden({"RMD " + Absoluta(DIRECTORIO)},
-                 "Error. No se pudo eliminar el Directorio: " + std::string(DIRECTORIO));
-}
-
-bool FTPCONECT::ObtenerArchivo(std::string_view ArchivoRemoto, const std::string& ArchivoLocal, bool SobreEscribir) {
-    bool obtenido = false;
-    std::error_code ec;
-    if (SobreEscribir && fs::exists(ArchivoLocal, ec)) {
-        ultimoError_ = "EL ARCHIVO LOCAL YA EXISTE";
-    } else if (Preparada()) {
-        const std::string remoto = Absoluta(ArchivoRemoto);
-        const auto barra = remoto.rfind('/');
-        ArchivoAtomico destino(ArchivoLocal);
-        if (!destino.Abierto()) {
-            ultimoError_ = "NO SE PUEDE CREAR EL ARCHIVO LOCAL";
-        } else {
-            const std::function<bool(std::string_view)> escribir = [&destino](std::string_view bloque) {
-                destino.Escribir(bloque);
-                return true;
-            };
-            obtenido = sesion_->Bajar(remoto.substr(0, barra + 1), remoto.substr(barra + 1), escribir,
-                                      TipoTransferencia != kTransferenciaAscii);
-            ultimoError_ = sesion_->Motivo();
-            if (obtenido && !destino.Confirmar()) {
-                obtenido = false;
-                ultimoError_ = "NO SE PUEDE GRABAR EL ARCHIVO LOCAL";
-            }
-        }
-    }
-    MostrarEstado(obtenido ? std::string("Archivo descargado correctamente:")
-                           : "Error al intentar descargar el fichero: " + std::string(ArchivoRemoto));
-    return obtenido;
+    if (!valida) return {};
+    if (!archivo.horaUtc) return momento;
+    std::tm utc{};
+    utc.tm_year = momento.fecha.anio - 1900;
+    utc.tm_mon = momento.fecha.mes - 1;
+    utc.tm_mday = momento.fecha.dia;
+    utc.tm_hour = momento.hora;
+    utc.tm_min = momento.minuto;
+    utc.tm_sec = momento.segundo;
+    return FechaHora::Local(timegm(&utc));
 }
 
 }  // namespace teso

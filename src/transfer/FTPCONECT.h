@@ -36,29 +36,23 @@ class FTPCONECT {
 public:
     /// Where the progress texts go (the status control); may be empty.
     using ControlEstado = std::function<void(const std::string&)>;
-    /// Shows (true) or removes (false) the hourglass on the caller's window.
-    using Formulario = std::function<void(bool)>;
 
-    /// A client for `cuenta` (its server, port, user, password and TLS use; the three
-    /// properties below start with them). The dialogs must outlive the object.
-    FTPCONECT(const ConfiguracionFtp& cuenta, Dialogos& dialogos, LimitesFtp limites = {});
+    /// A client for `cuenta` (its server, port, user, password, TLS use and certificate).
+    /// The dialogs must outlive the object.
+    FTPCONECT(ConfiguracionFtp cuenta, Dialogos& dialogos, const LimitesFtp& limites = {});
     ~FTPCONECT();
     FTPCONECT(const FTPCONECT&) = delete;
     FTPCONECT& operator=(const FTPCONECT&) = delete;
 
-    std::string Servidor;
-    std::string Usuario;
-    std::string PassWord;
     std::int32_t TipoTransferencia = 0;
 
-    /// The window whose pointer shows the hourglass during `CambiarDirectorio`.
-    void Inicializar(Formulario formulario);
-
-    /// Connects and logs in. With an empty server, user or password: "No se puede conectar.
+    /// Connects, logs in and asks what the server offers (MLSD or only LIST, SIZE, MDTM).
+    /// A setting of TESO.INI that could not be read: its message (critical, " ERROR"), no
+    /// attempt, false. With an empty server, user or password: "No se puede conectar.
     /// Verifique el Nombre de usuario,El nombre del Servidor y la contraseña que estén
     /// establecidas" (critical, empty title), no attempt, false. A server that cannot be
     /// reached or refuses the account: "Compruebe los datos del servidor Ftp sin son
-    /// correctos" (critical, " ERROR"), false.
+    /// correctos", CR and the cause (critical, " ERROR"), false.
     bool ConectarFtp(ControlEstado ControlStatus = {});
 
     /// Closes the connection: "Desconectado del Servidor", or "Error al desconectar" when
@@ -67,7 +61,9 @@ public:
 
     /// Whether the server accepts this version: the first file matching "*.REF" listed in
     /// "/TESOTRF/VERSION" must begin with `ver_act`. Otherwise "ERROR EN VERSION. NO SE PUEDE
-    /// TRANSFERIR" (critical, "ERROR") and false. Ends in "/TESOTRF".
+    /// TRANSFERIR" (critical, "ERROR") and false. A folder or listing the server cannot
+    /// give shows its own message with the cause instead, and gives false. Ends in
+    /// "/TESOTRF"; false when it cannot.
     bool VersionActualOk(std::string_view ver_act);
 
     /// The duplicate check: lists the files of the same employer, period and types as
@@ -75,46 +71,47 @@ public:
     /// "/BK-TESOTRF-PROC" ("Procesados :") and, when there are any, asks whether to send
     /// anyway. True without a question when there are none, else the answer. A listing the
     /// server cannot give is shown as a critical message and gives false (nothing is sent
-    /// unchecked). Ends in "/TESOTRF".
+    /// unchecked). Ends in "/TESOTRF"; false when it cannot (the upload would go elsewhere).
     bool NoExisteArchivo(std::string_view archivo);
 
     /// Uploads `localArchivo` as `NombreArchivoRemoto` into the current folder. On failure
-    /// "ERROR AL SUBIR EL ARCHIVO " + the remote name (critical, " ERROR") and false.
+    /// "ERROR AL SUBIR EL ARCHIVO " + the remote name, CR and the cause (critical, " ERROR")
+    /// and false.
     bool SubirArchivo(const std::string& localArchivo, std::string_view NombreArchivoRemoto);
 
     /// The receipt data of `archivo` just uploaded to the current folder, with the local
-    /// copy in `camino` (a folder). Values that cannot be had are zero.
+    /// copy in `camino` (a folder): the server's size and time from its MLSD listing, or
+    /// from SIZE and MDTM where it only lists with LIST. Values that cannot be had are zero
+    /// (`UltimoError()` says why); see `Confirmada`.
     Recepcion Recepcion_Ok(std::string_view archivo, const std::string& camino);
 
-    /// The last-write date and time of a listed file as the server gave it (no time-zone
-    /// conversion); the zero date when it cannot be read.
+    /// Whether `recepcion` proves the reception: the server holds a file of the size sent,
+    /// with a real date.
+    static bool Confirmada(const Recepcion& recepcion);
+
+    /// The last-write date and time of a listed file in the workstation's local time (the
+    /// universal time of MLSD and MDTM converted; a LIST date as the server gave it); the
+    /// zero date when it cannot be read.
     static FechaHora FechaArchivoRemoto(const ArchivoRemoto& archivo);
 
     /// Changes the current folder (absolute, or relative to the current one); on failure
-    /// "Error al cambiar de Carpeta" (no icon, empty title). True when changed.
+    /// "Error al cambiar de Carpeta", CR and the cause (no icon, empty title). True when
+    /// changed.
     bool CambiarD(std::string_view strDir);
 
-    /// Moves into the sub-folder `PathDirectorio`, or up one level for "../Subir un nivel"
-    /// (nothing at "/"). Failures go to the status receiver.
-    void CambiarDirectorio(std::string_view PathDirectorio);
-
-    /// The current folder; also kept as the stored current folder.
-    std::string GetDirectorioActual();
-
-    /// Each of these goes to the server once; failures (and the download's success) go to
-    /// the status receiver, and the result says whether it was done.
-    bool CrearDirectorio(std::string_view NameDirectorio);
-    bool RenombrarArchivo(std::string_view archivo, std::string_view nuevoNombre);
-    /// Downloads into `ArchivoLocal` through a temporary file; with `SobreEscribir` true an
-    /// existing local file makes it fail (the flag is the platform's fail-if-exists).
-    bool ObtenerArchivo(std::string_view ArchivoRemoto, const std::string& ArchivoLocal, bool SobreEscribir);
-    bool EliminarArchivo(std::string_view archivo);
-    bool EliminarDirectorio(std::string_view DIRECTORIO);
+    /// The current folder.
+    [[nodiscard]] const std::string& GetDirectorioActual() const { return actual_; }
 
     /// The files of the current folder matching `patron` (wildcards "*" and "?", letter
     /// case ignored), in the server's order; nullopt when the listing cannot be had (the
     /// reason goes to the status receiver and to `UltimoError()`).
     std::optional<std::vector<ArchivoRemoto>> Buscar(std::string_view patron);
+
+    /// Whether the last duplicate check ended by the user's Cancel.
+    [[nodiscard]] bool Cancelado() const { return cancelado_; }
+
+    /// What the server offers, as asked at connection.
+    [[nodiscard]] const RasgosFtp& Rasgos() const { return rasgos_; }
 
     /// Writes `mensaje` to the status receiver, if there is one.
     void MostrarEstado(const std::string& mensaje) const;
@@ -127,17 +124,17 @@ private:
     std::string Absoluta(std::string_view carpeta) const;
     bool Cambiar(std::string_view destino);
     void AvisarListado();
-    bool Orden(const std::vector<std::string>& comandos, const std::string& falla);
+    bool ConsultarRecibido(std::string_view archivo, ArchivoRemoto& recibido);
 
     ConfiguracionFtp cuenta_;
     LimitesFtp limites_;
     Dialogos& dialogos_;
     std::unique_ptr<SesionFtp> sesion_;
     bool conectado_ = false;
+    RasgosFtp rasgos_;
+    bool cancelado_ = false;
     ControlEstado estado_;
-    Formulario formulario_;
     std::string actual_ = "/";
-    std::string directorioActual_;
     std::string ultimoError_;
 };
 

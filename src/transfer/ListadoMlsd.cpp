@@ -1,5 +1,6 @@
 #include "transfer/ListadoMlsd.h"
 
+#include "common/Partes.h"
 #include "common/Texto.h"
 
 #include <charconv>
@@ -10,7 +11,9 @@ namespace {
 /// The longest name a found-file record holds (260 characters with the terminating NUL).
 constexpr std::size_t kLargoMaximoNombre = 259;
 
-bool NombreSeguro(std::string_view nombre) {
+}  // namespace
+
+bool NombreRemotoSeguro(std::string_view nombre) {
     if (nombre.empty() || nombre.size() > kLargoMaximoNombre || nombre == "." || nombre == "..") return false;
     for (const char c : nombre) {
         const auto u = static_cast<unsigned char>(c);
@@ -19,15 +22,12 @@ bool NombreSeguro(std::string_view nombre) {
     return true;
 }
 
+namespace {
+
 /// Reads the facts of one line into `archivo`; false when they are not "name=value;" pairs.
 bool LeerHechos(std::string_view hechos, ArchivoRemoto& archivo, bool& esArchivo) {
     esArchivo = true;
-    std::size_t inicio = 0;
-    while (inicio < hechos.size()) {
-        auto fin = hechos.find(';', inicio);
-        if (fin == std::string_view::npos) fin = hechos.size();
-        const std::string_view hecho = hechos.substr(inicio, fin - inicio);
-        inicio = fin + 1;
+    for (const std::string_view hecho : Partes(hechos, ';')) {
         if (hecho.empty()) continue;
         const auto igual = hecho.find('=');
         if (igual == std::string_view::npos || igual == 0) return false;
@@ -56,15 +56,9 @@ std::optional<std::vector<ArchivoRemoto>> LeerListadoMlsd(std::string_view cuerp
         return std::nullopt;
     }
     std::vector<ArchivoRemoto> archivos;
-    std::size_t inicio = 0;
     long numero = 0;
-    while (inicio < cuerpo.size()) {
-        auto fin = cuerpo.find('\n', inicio);
-        if (fin == std::string_view::npos) fin = cuerpo.size();
-        std::string_view linea = cuerpo.substr(inicio, fin - inicio);
-        inicio = fin + 1;
+    for (const std::string_view linea : Lineas(cuerpo)) {
         ++numero;
-        if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
         if (linea.empty()) continue;
         const auto blanco = linea.find(' ');
         ArchivoRemoto archivo;
@@ -74,7 +68,7 @@ std::optional<std::vector<ArchivoRemoto>> LeerListadoMlsd(std::string_view cuerp
             return std::nullopt;
         }
         archivo.nombre = std::string(linea.substr(blanco + 1));
-        if (esArchivo && NombreSeguro(archivo.nombre)) archivos.push_back(std::move(archivo));
+        if (esArchivo && NombreRemotoSeguro(archivo.nombre)) archivos.push_back(std::move(archivo));
     }
     return archivos;
 }

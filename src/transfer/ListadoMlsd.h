@@ -8,12 +8,19 @@
 
 namespace teso {
 
-/// One file of a server folder as an MLSD listing describes it.
+/// One file of a server folder as a listing (MLSD or LIST) describes it.
 struct ArchivoRemoto {
     std::string nombre;       ///< bytes as the server sent them
-    std::int64_t tamano = 0;  ///< the "size" fact; 0 when the server gave none
-    std::string modificado;   ///< the "modify" fact as sent (YYYYMMDDHHMMSS[.sss]); may be empty
+    std::int64_t tamano = 0;  ///< the size; 0 when the server gave none
+    std::string modificado;   ///< last change as YYYYMMDDHHMMSS[.sss]; may be empty
+    /// Whether `modificado` is universal time (MLSD and MDTM say so); a LIST date is the
+    /// server's own clock, whatever its zone.
+    bool horaUtc = true;
 };
+
+/// Whether a name from a listing may be used: not empty, not "." or "..", no "/" or "\"
+/// or control character (it could lead somewhere else), at most 259 characters.
+bool NombreRemotoSeguro(std::string_view nombre);
 
 /// Largest listing accepted from a server (32 MiB, some 400,000 files): a bigger one is
 /// refused instead of exhausting memory.

@@ -1,29 +1,61 @@
 #include "transfer/SesionFtp.h"
 
+#include "common/Partes.h"
 #include "common/Texto.h"
 
 #include <curl/curl.h>
 
+#include <ctime>
+
 namespace teso {
 namespace {
 
-/// Spanish reason of a libcurl failure, in words a clerk can act on.
-std::string MotivoCurl(CURLcode codigo) {
+/// The code of a server reply line ("530 Login incorrect." gives 530); 0 when it is none.
+int CodigoRespuesta(std::string_view linea) {
+    if (linea.size() < 3) return 0;
+    int codigo = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (linea[i] < '0' || linea[i] > '9') return 0;
+        codigo = codigo * 10 + (linea[i] - '0');
+    }
+    return codigo;
+}
+
+/// Whether the server's refusal speaks of encryption ("530 Non-anonymous sessions must use
+/// encryption.", "550 SSL/TLS required on the control channel").
+bool PideTls(std::string_view respuesta) {
+    const std::string mayus = texto::Mayusculas(respuesta);
+    for (const char* palabra : {"TLS", "SSL", "ENCRYPT", "SECURE"})
+        if (mayus.find(palabra) != std::string::npos) return true;
+    return false;
+}
+
+/// Spanish reason of a libcurl failure, in words a clerk can act on; `respuesta` is the
+/// server's last reply line (may be empty), which tells some causes apart.
+std::string MotivoCurl(CURLcode codigo, std::string_view respuesta) {
+    const int servidor = CodigoRespuesta(respuesta);
+    if (servidor == 452 || servidor == 552) return "NO HAY ESPACIO EN EL SERVIDOR";
     switch (codigo) {
-        case CURLE_COULDNT_RESOLVE_HOST: return "NO SE ENCUENTRA EL SERVIDOR";
-        case CURLE_COULDNT_CONNECT: return T("EL SERVIDOR NO ACEPTA LA CONEXIÓN");
+        case CURLE_COULDNT_RESOLVE_HOST: return "NO SE ENCUENTRA EL SERVIDOR (NOMBRE DESCONOCIDO)";
+        case CURLE_COULDNT_CONNECT: return T("EL SERVIDOR RECHAZÓ LA CONEXIÓN (PUERTO CERRADO O SIN SERVICIO)");
         case CURLE_OPERATION_TIMEDOUT: return T("SE AGOTÓ EL TIEMPO DE ESPERA DEL SERVIDOR");
-        case CURLE_LOGIN_DENIED: return T("EL SERVIDOR RECHAZÓ EL USUARIO O LA CLAVE");
+        case CURLE_LOGIN_DENIED:
+            if (PideTls(respuesta)) return T("EL SERVIDOR EXIGE CONEXIÓN SEGURA: PONGA TLS=requerido EN TESO.INI");
+            return T("EL SERVIDOR RECHAZÓ EL USUARIO O LA CLAVE");
         case CURLE_REMOTE_ACCESS_DENIED: return T("EL SERVIDOR NEGÓ EL ACCESO A LA CARPETA O AL ARCHIVO");
         case CURLE_REMOTE_FILE_NOT_FOUND: return "NO EXISTE EL ARCHIVO EN EL SERVIDOR";
+        case CURLE_FTP_COULDNT_RETR_FILE: return T("EL SERVIDOR NO ENTREGÓ LO PEDIDO");
         case CURLE_UPLOAD_FAILED: return T("EL SERVIDOR RECHAZÓ EL ARCHIVO");
         case CURLE_QUOTE_ERROR: return T("EL SERVIDOR RECHAZÓ LA ORDEN");
         case CURLE_READ_ERROR: return "NO SE PUEDE LEER EL ARCHIVO LOCAL";
         case CURLE_WRITE_ERROR: return "NO SE PUEDE GRABAR LO RECIBIDO DEL SERVIDOR";
         case CURLE_USE_SSL_FAILED: return T("EL SERVIDOR NO ADMITE CONEXIÓN SEGURA (TLS)");
         case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CACERT_BADFILE: return T("NO SE PUDO ESTABLECER LA CONEXIÓN SEGURA CON EL SERVIDOR");
+            return T(
+                "EL CERTIFICADO DEL SERVIDOR NO ES DE CONFIANZA O FUE EMITIDO PARA OTRO NOMBRE (VEA CA= EN "
+                "TESO.INI)");
+        case CURLE_SSL_CACERT_BADFILE: return T("NO SE PUEDE LEER EL ARCHIVO DE CERTIFICADO INDICADO EN CA=");
+        case CURLE_SSL_CONNECT_ERROR: return T("NO SE PUDO ESTABLECER LA CONEXIÓN SEGURA (TLS) CON EL SERVIDOR");
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING:
@@ -72,12 +104,6 @@ std::size_t Acumular(char* datos, std::size_t tamano, std::size_t cantidad, void
     return largo;
 }
 
-std::size_t Entregar(char* datos, std::size_t tamano, std::size_t cantidad, void* usuario) {
-    const auto& destino = *static_cast<const std::function<bool(std::string_view)>*>(usuario);
-    const std::size_t largo = tamano * cantidad;
-    return destino(std::string_view(datos, largo)) ? largo : 0;
-}
-
 std::size_t LeerArchivo(char* datos, std::size_t tamano, std::size_t cantidad, void* usuario) {
     auto* archivo = static_cast<std::FILE*>(usuario);
     const std::size_t leidos = std::fread(datos, tamano, cantidad, archivo);
@@ -91,6 +117,28 @@ int Esperando(void* usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return 0;
 }
 
+/// The server's reply lines of one operation, kept for telling causes apart and for FEAT.
+/// Only what the server sent is kept: the lines we send (with the password) never are.
+struct Respuestas {
+    std::string texto;
+    static constexpr std::size_t kLimite = 64 * 1024;
+};
+
+int Depurar(CURL* /*curl*/, curl_infotype tipo, char* datos, std::size_t largo, void* usuario) {
+    auto& respuestas = *static_cast<Respuestas*>(usuario);
+    if (tipo == CURLINFO_HEADER_IN && respuestas.texto.size() + largo <= Respuestas::kLimite)
+        respuestas.texto.append(datos, largo);
+    return 0;
+}
+
+/// The last line of `texto` that is a reply ("530 ..."), or "".
+std::string_view UltimaRespuesta(std::string_view texto) {
+    std::string_view ultima;
+    for (const std::string_view linea : Lineas(texto))
+        if (CodigoRespuesta(linea) != 0) ultima = linea;
+    return ultima;
+}
+
 struct LiberarLista {
     void operator()(curl_slist* lista) const { curl_slist_free_all(lista); }
 };
@@ -100,6 +148,7 @@ struct LiberarLista {
 struct SesionFtp::Manija {
     CURL* curl = nullptr;
     std::string url;
+    Respuestas respuestas;
     Manija() : curl(curl_easy_init()) {}
     ~Manija() {
         if (curl != nullptr) curl_easy_cleanup(curl);
@@ -108,7 +157,7 @@ struct SesionFtp::Manija {
     Manija& operator=(const Manija&) = delete;
 };
 
-SesionFtp::SesionFtp(ConfiguracionFtp cuenta, LimitesFtp limites)
+SesionFtp::SesionFtp(ConfiguracionFtp cuenta, const LimitesFtp& limites)
     : cuenta_(std::move(cuenta)), limites_(limites), manija_(std::make_unique<Manija>()) {}
 
 SesionFtp::~SesionFtp() = default;
@@ -141,12 +190,7 @@ bool SesionFtp::Preparar(std::string_view carpeta, std::string_view nombre) {
     std::string url = "ftp://";
     url += cuenta_.servidor.find(':') != std::string::npos ? "[" + cuenta_.servidor + "]" : cuenta_.servidor;
     url += ":" + std::to_string(cuenta_.puerto) + "/%2F";
-    std::size_t inicio = 0;
-    while (inicio < carpeta.size()) {
-        auto fin = carpeta.find('/', inicio);
-        if (fin == std::string_view::npos) fin = carpeta.size();
-        const std::string_view parte = carpeta.substr(inicio, fin - inicio);
-        inicio = fin + 1;
+    for (const std::string_view parte : Partes(carpeta, '/')) {
         if (parte.empty()) continue;
         char* escapada = curl_easy_escape(c, parte.data(), static_cast<int>(parte.size()));
         if (escapada == nullptr) {
@@ -188,6 +232,13 @@ bool SesionFtp::Preparar(std::string_view carpeta, std::string_view nombre) {
                      : cuenta_.tls == UsoTls::Intentar ? static_cast<long>(CURLUSESSL_TRY)
                                                        : static_cast<long>(CURLUSESSL_NONE);
     curl_easy_setopt(c, CURLOPT_USE_SSL, tls);
+    curl_easy_setopt(c, CURLOPT_SSLVERSION,
+                     static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+    if (!cuenta_.ca.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, cuenta_.ca.c_str());
+    manija_->respuestas.texto.clear();
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, Depurar);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &manija_->respuestas);
     // Without a receiver libcurl writes what it gets (and, with NOBODY, its pseudo-headers)
     // to standard output.
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Descartar);
@@ -197,7 +248,7 @@ bool SesionFtp::Preparar(std::string_view carpeta, std::string_view nombre) {
 bool SesionFtp::Ejecutar() {
     const CURLcode codigo = curl_easy_perform(manija_->curl);
     if (codigo == CURLE_OK) return true;
-    motivo_ = MotivoCurl(codigo);
+    motivo_ = MotivoCurl(codigo, UltimaRespuesta(manija_->respuestas.texto));
     return false;
 }
 
@@ -213,11 +264,67 @@ bool SesionFtp::EntrarCarpeta(std::string_view carpeta) {
     return Ejecutar();
 }
 
-bool SesionFtp::Listar(std::string_view carpeta, std::string& cuerpo, std::size_t limite) {
+bool SesionFtp::Rasgos(RasgosFtp& rasgos) {
+    rasgos = {};
+    if (!Preparar("/", "")) return false;
+    std::unique_ptr<curl_slist, LiberarLista> lista(curl_slist_append(nullptr, "FEAT"));
+    if (!lista) {
+        motivo_ = "MEMORIA INSUFICIENTE";
+        return false;
+    }
+    curl_easy_setopt(manija_->curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(manija_->curl, CURLOPT_QUOTE, lista.get());
+    const CURLcode codigo = curl_easy_perform(manija_->curl);
+    // An old server answers FEAT with an error: it offers nothing beyond the basics.
+    if (codigo == CURLE_QUOTE_ERROR) return true;
+    if (codigo != CURLE_OK) {
+        motivo_ = MotivoCurl(codigo, UltimaRespuesta(manija_->respuestas.texto));
+        return false;
+    }
+    // The features come one a line, indented: " MLST type*;size*;", " SIZE", " MDTM".
+    for (const std::string_view linea : Lineas(manija_->respuestas.texto)) {
+        if (linea.empty() || linea.front() != ' ') continue;
+        const auto palabras = Partes(texto::Recortar(linea), ' ');
+        const std::string rasgo = texto::Mayusculas(palabras.front());
+        if (rasgo == "MLST") rasgos.mlsd = true;
+        if (rasgo == "SIZE") rasgos.tamano = true;
+        if (rasgo == "MDTM") rasgos.fecha = true;
+    }
+    return true;
+}
+
+bool SesionFtp::Consultar(std::string_view carpeta, std::string_view nombre, std::int64_t& tamano,
+                          std::string& modificado) {
+    tamano = -1;
+    modificado.clear();
+    if (nombre.empty()) {
+        motivo_ = T("EL NOMBRE DEL ARCHIVO O DE LA CARPETA NO ES VÁLIDO");
+        return false;
+    }
+    if (!Preparar(carpeta, nombre)) return false;
+    curl_easy_setopt(manija_->curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(manija_->curl, CURLOPT_FILETIME, 1L);
+    if (!Ejecutar()) return false;
+    curl_off_t largo = -1;
+    curl_off_t momento = -1;
+    curl_easy_getinfo(manija_->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &largo);
+    curl_easy_getinfo(manija_->curl, CURLINFO_FILETIME_T, &momento);
+    tamano = static_cast<std::int64_t>(largo);
+    std::tm utc{};
+    const auto segundos = static_cast<std::time_t>(momento);
+    if (momento >= 0 && gmtime_r(&segundos, &utc) != nullptr) {
+        char texto[32];
+        std::strftime(texto, sizeof texto, "%Y%m%d%H%M%S", &utc);
+        modificado = texto;
+    }
+    return true;
+}
+
+bool SesionFtp::Listar(std::string_view carpeta, std::string& cuerpo, std::size_t limite, bool mlsd) {
     cuerpo.clear();
     if (!Preparar(carpeta, "")) return false;
     Acumulador acumulador{&cuerpo, limite};
-    curl_easy_setopt(manija_->curl, CURLOPT_CUSTOMREQUEST, "MLSD");
+    curl_easy_setopt(manija_->curl, CURLOPT_CUSTOMREQUEST, mlsd ? "MLSD" : "LIST");
     curl_easy_setopt(manija_->curl, CURLOPT_WRITEFUNCTION, Acumular);
     curl_easy_setopt(manija_->curl, CURLOPT_WRITEDATA, &acumulador);
     const bool ok = Ejecutar();
@@ -238,43 +345,6 @@ bool SesionFtp::Subir(std::string_view carpeta, std::string_view nombre, std::FI
     curl_easy_setopt(c, CURLOPT_READDATA, origen);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(tamano));
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, binario ? 0L : 1L);
-    return Ejecutar();
-}
-
-bool SesionFtp::Bajar(std::string_view carpeta, std::string_view nombre,
-                      const std::function<bool(std::string_view)>& destino, bool binario) {
-    if (nombre.empty()) {
-        motivo_ = T("EL NOMBRE DEL ARCHIVO O DE LA CARPETA NO ES VÁLIDO");
-        return false;
-    }
-    if (!Preparar(carpeta, nombre)) return false;
-    CURL* c = manija_->curl;
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Entregar);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &destino);
-    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, binario ? 0L : 1L);
-    return Ejecutar();
-}
-
-bool SesionFtp::Comandos(const std::vector<std::string>& comandos) {
-    for (const auto& comando : comandos) {
-        if (!NombreAdmisible(comando)) {
-            motivo_ = T("EL NOMBRE DEL ARCHIVO O DE LA CARPETA NO ES VÁLIDO");
-            return false;
-        }
-    }
-    if (!Preparar("/", "")) return false;
-    std::unique_ptr<curl_slist, LiberarLista> lista;
-    for (const auto& comando : comandos) {
-        curl_slist* nueva = curl_slist_append(lista.get(), comando.c_str());
-        if (nueva == nullptr) {
-            motivo_ = "MEMORIA INSUFICIENTE";
-            return false;
-        }
-        (void)lista.release();
-        lista.reset(nueva);
-    }
-    curl_easy_setopt(manija_->curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(manija_->curl, CURLOPT_QUOTE, lista.get());
     return Ejecutar();
 }
 

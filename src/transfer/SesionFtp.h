@@ -31,9 +31,26 @@ struct LimitesFtp {
 ///
 /// Each operation returns true on success; on failure it returns false and `Motivo()` tells
 /// why in Spanish (never with the password). Nothing is thrown out of this class.
+/// What a server says it offers in its FEAT answer.
+struct RasgosFtp {
+    bool mlsd = false;    ///< MLSD listings ("MLST")
+    bool tamano = false;  ///< SIZE of a file
+    bool fecha = false;   ///< MDTM of a file
+};
+
+/// One FTP connection through one libcurl easy handle, kept alive between operations and
+/// released with the object. Passive mode; every folder is absolute from the server's root
+/// ("/TESOTRF"), whatever folder the server logs in to. Names are sent as bytes; one with a
+/// line end or NUL is refused before anything is sent, so no name can add a command. With
+/// TLS the server's certificate is always verified (against `CA=` when given, else the
+/// system's store), and FTPS stays at TLS 1.2: with TLS 1.3 some servers refuse data
+/// connections whose session libcurl did not resume.
+///
+/// Each operation returns true on success; on failure it returns false and `Motivo()` tells
+/// why in Spanish (never with the password). Nothing is thrown out of this class.
 class SesionFtp {
 public:
-    SesionFtp(ConfiguracionFtp cuenta, LimitesFtp limites = {});
+    SesionFtp(ConfiguracionFtp cuenta, const LimitesFtp& limites = {});
     ~SesionFtp();
     SesionFtp(const SesionFtp&) = delete;
     SesionFtp& operator=(const SesionFtp&) = delete;
@@ -44,19 +61,20 @@ public:
     /// Logs in. False when the handle could not be made, the host is not a plain host name,
     /// the server cannot be reached or refuses the account.
     bool Entrar();
+    /// What the server offers (FEAT). A server that does not know FEAT offers nothing
+    /// extra: true with all false. False only when the connection itself fails.
+    bool Rasgos(RasgosFtp& rasgos);
     /// Whether `carpeta` (absolute) exists and can be entered.
     bool EntrarCarpeta(std::string_view carpeta);
-    /// The MLSD listing of `carpeta`; false when it cannot be read or is larger than
-    /// `limite` bytes (`cuerpo` is then incomplete).
-    bool Listar(std::string_view carpeta, std::string& cuerpo, std::size_t limite);
+    /// The MLSD listing (`mlsd` true) or the LIST listing of `carpeta`; false when it cannot
+    /// be read or is larger than `limite` bytes (`cuerpo` is then incomplete).
+    bool Listar(std::string_view carpeta, std::string& cuerpo, std::size_t limite, bool mlsd);
+    /// The size (SIZE) and last change (MDTM, as YYYYMMDDHHMMSS in universal time) of
+    /// `carpeta`/`nombre`; false when the file is not there. A value the server does not
+    /// give is -1 or empty.
+    bool Consultar(std::string_view carpeta, std::string_view nombre, std::int64_t& tamano, std::string& modificado);
     /// Uploads the open file `origen` of `tamano` bytes as `carpeta`/`nombre`.
     bool Subir(std::string_view carpeta, std::string_view nombre, std::FILE* origen, std::int64_t tamano, bool binario);
-    /// Downloads `carpeta`/`nombre`, handing each block to `destino` (false there stops).
-    bool Bajar(std::string_view carpeta, std::string_view nombre, const std::function<bool(std::string_view)>& destino,
-               bool binario);
-    /// Sends raw commands one after the other ("DELE /TESOTRF/X.ZIP"); false at the first
-    /// refusal (libcurl then closes the connection; the next operation opens a new one).
-    bool Comandos(const std::vector<std::string>& comandos);
 
     /// Why the last operation failed (Spanish, Windows-1252); empty after a success.
     [[nodiscard]] const std::string& Motivo() const { return motivo_; }

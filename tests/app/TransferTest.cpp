@@ -2,6 +2,7 @@
 // and "Adicionar  a ZIP") against a real FTP server on 127.0.0.1, with the receipt window
 // opened on top after the upload.
 #include "app/AcuseRec.h"
+#include "app/ConfigurarServidor.h"
 #include "app/ImpresoraActual.h"
 #include "app/Transfer.h"
 #include "app/Twips.h"
@@ -13,13 +14,16 @@
 #include "support/PruebasZip.h"
 #include "support/ServidorFtp.h"
 #include "transfer/AdicionarZip.h"
+#include "transfer/ConfiguracionFtp.h"
 #include "transfer/EnvioWeb.h"
 #include "transfer/Recibo.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -228,6 +232,56 @@ private slots:
         QCOMPARE(ruta, QString::fromStdString(TextoEnvioWeb(e.programa, archivo_)));
         QCOMPARE(prueba::LeerArchivo(ruta.toStdString()), bytes_);  // the pasted path opens the archive
         QVERIFY(e.dialogos.llamadas.empty());
+    }
+
+    // "Configurar servidor...": the values as typed are tried, a bad one is named and not
+    // saved, good ones are saved owner-only; the password is masked.
+    void configurarServidor() {
+        Escenario e(archivo_, bytes_);
+        QVERIFY2(e.servidor.Activo(), e.servidor.Error().c_str());
+        prueba::EscribirArchivo(e.carpeta.Ruta() / "TESO.INI", "[FTP]\r\nServidor=ftp.ovt.invalid\r\n");
+        auto pantalla = e.Pantalla();
+        pantalla->show();
+        QCOMPARE(pantalla->findChild<QPushButton*>("CONFIGURAR")->text(), QStringLiteral("Configurar servidor..."));
+        bool abierta = false;
+        const MirarModal mirar([&abierta](QWidget* modal) {
+            if (modal->objectName() != QStringLiteral("CONFIGSERVIDOR") || abierta) return;
+            abierta = true;
+            Click(modal, "CANCELAR");
+        });
+        Click(pantalla.get(), "CONFIGURAR");
+        QVERIFY(abierta);
+
+        app::ConfigurarServidor config(e.programa, e.dialogos);
+        QCOMPARE(config.findChild<QLineEdit*>("CLAVE")->echoMode(), QLineEdit::Password);
+        QCOMPARE(config.findChild<QLineEdit*>("SERVIDOR")->text(), QStringLiteral("ftp.ovt.invalid"));
+        config.findChild<QLineEdit*>("SERVIDOR")->setText(QStringLiteral("127.0.0.1"));
+        config.findChild<QLineEdit*>("PUERTO")->setText(QString::number(e.servidor.Puerto()));
+        auto* tls = config.findChild<QComboBox*>("TLS");
+        tls->setCurrentIndex(tls->findData(QStringLiteral("no")));
+        e.dialogos.llamadas.clear();
+        QVERIFY(config.Probar());
+        QCOMPARE(e.dialogos.Mensajes().size(), std::size_t{1});
+        QVERIFY2(e.dialogos.Mensajes()[0].find("EL SERVIDOR ACEPTA ESTA VERSI") != std::string::npos,
+                 e.dialogos.Mensajes()[0].c_str());
+        // Trying saved nothing.
+        QCOMPARE(prueba::LeerArchivo(e.carpeta.Ruta() / "TESO.INI"),
+                 std::string("[FTP]\r\nServidor=ftp.ovt.invalid\r\n"));
+
+        config.findChild<QLineEdit*>("PUERTO")->setText(QStringLiteral("99999"));
+        e.dialogos.llamadas.clear();
+        QVERIFY(!config.Guardar());
+        QVERIFY(e.dialogos.Mensajes()[0].find("Puerto=") != std::string::npos);
+        QCOMPARE(prueba::LeerArchivo(e.carpeta.Ruta() / "TESO.INI"),
+                 std::string("[FTP]\r\nServidor=ftp.ovt.invalid\r\n"));
+
+        config.findChild<QLineEdit*>("PUERTO")->setText(QString::number(e.servidor.Puerto()));
+        QVERIFY(config.Guardar());
+        const auto cuenta = ConfiguracionFtp::Leer(e.programa);
+        QCOMPARE(cuenta.servidor, std::string("127.0.0.1"));
+        QCOMPARE(cuenta.puerto, e.servidor.Puerto());
+        QCOMPARE(fs::status(e.carpeta.Ruta() / "TESO.INI").permissions(),
+                 fs::perms::owner_read | fs::perms::owner_write);
     }
 
     void salirCierraLaPantalla() {

@@ -97,21 +97,42 @@ TEST_F(Enviar, SinSiYSinTerminalNoEnvia) {
     EXPECT_TRUE(prueba::NombresEn(programa / "RECIBOS").empty());
 }
 
-TEST_F(Enviar, RechazosTerminanConUno) {
+// Exit 1 when a check of the archive or the clerk's answer stops the sending, 3 when the
+// server cannot be reached or refuses; every failure names its cause.
+TEST_F(Enviar, CadaFallaConSuCodigoYSuCausa) {
+    const std::string nombre = zip.filename().string();
     auto r = Tesodj("enviar OTRO.ZIP --si");
     EXPECT_EQ(r.codigo, 1);
     EXPECT_NE(r.errores.find("[ERROR] NO SE HA ENCONTRADO OTRO.ZIP"), std::string::npos) << r.errores;
 
-    fs::remove(servidor.Carpeta("/TESOTRF/VERSION") / "TESO DDJJ v 141.REF");
-    r = Tesodj("enviar " + zip.filename().string() + " --si");
+    std::string danado = bytes;
+    danado[danado.size() / 2] = static_cast<char>(danado[danado.size() / 2] ^ 0x21);
+    prueba::EscribirArchivo(zip, danado);
+    r = Tesodj("enviar " + nombre + " --si");
     EXPECT_EQ(r.codigo, 1);
+    EXPECT_NE(r.errores.find("[ERROR] EL ARCHIVO " + nombre), std::string::npos) << r.errores;
+    EXPECT_FALSE(fs::exists(servidor.Carpeta("/TESOTRF") / nombre));
+    prueba::EscribirArchivo(zip, bytes);
+
+    fs::remove(servidor.Carpeta("/TESOTRF/VERSION") / "TESO DDJJ v 141.REF");
+    r = Tesodj("enviar " + nombre + " --si");
+    EXPECT_EQ(r.codigo, 3);
     EXPECT_NE(r.errores.find("ERROR EN VERSION. NO SE PUEDE TRANSFERIR"), std::string::npos) << r.errores;
     EXPECT_EQ(prueba::LeerArchivo(zip), bytes);
 
+    servidor.EscribirIni(programa, "si");
+    r = Tesodj("enviar " + nombre + " --si");
+    EXPECT_EQ(r.codigo, 3);
+    EXPECT_NE(r.errores.find("TLS= EN TESO.INI"), std::string::npos) << r.errores;
+
+    servidor.EscribirIni(programa);
     servidor.Detener();
-    r = Tesodj("enviar " + zip.filename().string() + " --si");
-    EXPECT_EQ(r.codigo, 1);
-    EXPECT_NE(r.errores.find("Compruebe los datos del servidor Ftp sin son correctos"), std::string::npos);
+    r = Tesodj("enviar " + nombre + " --si");
+    EXPECT_EQ(r.codigo, 3);
+    EXPECT_NE(r.errores.find("Compruebe los datos del servidor Ftp sin son correctos\n"), std::string::npos)
+        << r.errores;
+    EXPECT_NE(r.errores.find("PUERTO CERRADO"), std::string::npos) << r.errores;
+    EXPECT_TRUE(prueba::NombresEn(programa / "RECIBOS").empty());
 
     prueba::EscribirArchivo(programa / "RECIBOS" / "MALO.REC", "123456\r\n");
     r = Tesodj("recibo MALO.REC");

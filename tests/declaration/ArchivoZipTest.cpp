@@ -1,5 +1,7 @@
 #include "declaration/ArchivoZip.h"
 
+#include "common/Texto.h"
+#include "declaration/ConfiguracionZip.h"
 #include "support/CarpetaTemporal.h"
 #include "support/PruebasZip.h"
 
@@ -50,7 +52,7 @@ TEST_F(ArchivoZipPrueba, CreaEntradasCifradasConSuNombreDesnudo) {
     for (std::size_t i = 0; i < entradas.size(); ++i) {
         EXPECT_EQ(entradas[i].nombre, nombres[i]);
         EXPECT_TRUE(entradas[i].cifrada) << entradas[i].nombre;
-        EXPECT_NE(entradas[i].metodo.find("AES-256"), std::string::npos) << entradas[i].metodo;
+        EXPECT_NE(entradas[i].metodo.find("ZipCrypto"), std::string::npos) << entradas[i].metodo;
     }
     EXPECT_EQ(archivo.Entradas(), nombres);
     EXPECT_TRUE(prueba::SieteZipPrueba(zip, kClave));
@@ -59,6 +61,84 @@ TEST_F(ArchivoZipPrueba, CreaEntradasCifradasConSuNombreDesnudo) {
     // No temporary file is left beside the archive.
     EXPECT_EQ(prueba::NombresEn(zip.parent_path()),
               (std::vector<std::string>{"DEMFINAL.DBF", "P60004_3895_122002_OA.ZIP"}));
+}
+
+// The receiving side is not ours to choose: the default archive opens in every common tool.
+TEST_F(ArchivoZipPrueba, ElArchivoPorOmisionLoAbreCadaHerramienta) {
+    const auto tabla = Archivo("DEMFINAL.DBF", prueba::BytesDePrueba(5000, 3));
+    const auto reporte = Archivo("P60004_NV3895_1202_OA.DJ", std::string(3000, 'x') + "\r\n");
+    const fs::path zip = carpeta.Ruta() / "P60004_3895_122002_OA.ZIP";
+    ArchivoZip archivo(zip);
+    ASSERT_TRUE(archivo.Crear({tabla, reporte}, kClave)) << archivo.Error();
+    ASSERT_TRUE(archivo.PonerComentario("TESO DDJJ v 141")) << archivo.Error();
+    const std::string z = prueba::Citar(zip.string());
+    const std::string c = prueba::Citar(kClave);
+    const struct {
+        const char* herramienta;
+        std::string conClave;
+        std::string sinClave;
+    } herramientas[] = {
+        {"unzip", "unzip -t -P " + c + " " + z, "unzip -t -P equivocada " + z},
+        {"python3 zipfile",
+         "python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); z.setpassword(sys.argv[2].encode()); "
+         "sys.exit(0 if z.testzip() is None else 1)' " +
+             z + " " + c,
+         "python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); z.setpassword(b\"equivocada\"); "
+         "sys.exit(0 if z.testzip() is None else 1)' " +
+             z},
+        {"7z", "7z t -y -p" + c + " " + z, "7z t -y -pequivocada " + z},
+        {"bsdtar", "bsdtar -x -O --passphrase " + c + " -f " + z + " >/dev/null",
+         "bsdtar -x -O --passphrase equivocada -f " + z + " >/dev/null"},
+    };
+    for (const auto& h : herramientas) {
+        const auto bien = prueba::Ejecutar(h.conClave);
+        EXPECT_EQ(bien.codigo, 0) << h.herramienta << ": " << bien.texto;
+        EXPECT_NE(prueba::Ejecutar(h.sinClave).codigo, 0) << h.herramienta;
+    }
+    EXPECT_EQ(prueba::Capturar("unzip -p -P " + c + " " + z + " DEMFINAL.DBF 2>/dev/null").texto, LeerArchivo(tabla));
+}
+
+// The whole-archive test before sending: every entry decrypts and matches its CRC.
+TEST_F(ArchivoZipPrueba, ProbarDescubreUnByteDanado) {
+    for (const CifradoZip cifrado : {CifradoZip::Tradicional, CifradoZip::Aes256}) {
+        const fs::path zip = carpeta.Ruta() / "PRUEBA.ZIP";
+        ArchivoZip archivo(zip, cifrado);
+        ASSERT_TRUE(archivo.Crear({Archivo("REVFINAL.DBF", prueba::BytesDePrueba(20000, 4))}, kClave));
+        EXPECT_TRUE(archivo.Probar(kClave)) << archivo.Error();
+        EXPECT_FALSE(archivo.Probar("otra")) << "clave equivocada";
+        EXPECT_NE(archivo.Error().find("REVFINAL.DBF"), std::string::npos) << archivo.Error();
+        std::string bytes = LeerArchivo(zip);
+        bytes[10000] = static_cast<char>(bytes[10000] ^ 0x10);
+        prueba::EscribirArchivo(zip, bytes);
+        EXPECT_FALSE(prueba::SieteZipPrueba(zip, kClave));
+        EXPECT_FALSE(archivo.Probar(kClave));
+        EXPECT_NE(archivo.Error().find("REVFINAL.DBF"), std::string::npos) << archivo.Error();
+        fs::remove(zip);
+    }
+    // An entry without encryption is not one of ours.
+    const fs::path plano = carpeta.Ruta() / "PLANO.ZIP";
+    ASSERT_EQ(prueba::Ejecutar("cd " + prueba::Citar(carpeta.Ruta().string()) + " && 7z a -tzip PLANO.ZIP REVFINAL.DBF")
+                  .codigo,
+              0);
+    ArchivoZip sinCifrar(plano);
+    EXPECT_FALSE(sinCifrar.Probar(kClave));
+    EXPECT_EQ(sinCifrar.Error(), T("LA ENTRADA REVFINAL.DBF NO ESTÁ CIFRADA"));
+}
+
+TEST_F(ArchivoZipPrueba, AesPorAjuste) {
+    EXPECT_EQ(ConfiguracionZip::DesdeTexto(""), CifradoZip::Tradicional);
+    EXPECT_EQ(ConfiguracionZip::DesdeTexto("[ZIP]\r\nCifrado=aes256\r\n"), CifradoZip::Aes256);
+    EXPECT_EQ(ConfiguracionZip::DesdeTexto("[zip]\nCIFRADO = AES\n"), CifradoZip::Aes256);
+    EXPECT_EQ(ConfiguracionZip::DesdeTexto("[ZIP]\nCifrado=tradicional\n"), CifradoZip::Tradicional);
+    EXPECT_EQ(ConfiguracionZip::DesdeTexto("[FTP]\nCifrado=aes256\n"), CifradoZip::Tradicional);
+    prueba::EscribirArchivo(carpeta.Ruta() / "TESO.INI", "[FTP]\r\nServidor=x\r\n[ZIP]\r\nCifrado=AES256\r\n");
+    const fs::path zip = carpeta.Ruta() / "AES.ZIP";
+    ArchivoZip archivo(zip, ConfiguracionZip::Leer(CarpetaPrograma(carpeta.Ruta())));
+    ASSERT_TRUE(archivo.Crear({Archivo("DATOS.DBF", "datos")}, kClave));
+    const auto entradas = prueba::SieteZipEntradas(zip, kClave);
+    ASSERT_EQ(entradas.size(), 1U);
+    EXPECT_NE(entradas[0].metodo.find("AES-256"), std::string::npos) << entradas[0].metodo;
+    EXPECT_TRUE(archivo.Probar(kClave)) << archivo.Error();
 }
 
 TEST_F(ArchivoZipPrueba, ClaveEquivocadaNoAbre) {

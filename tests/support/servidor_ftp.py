@@ -8,12 +8,16 @@ is the same on every run. For the tests of faulty servers:
 
   --cortar-subida N        the server process dies once an upload has brought N bytes;
   --mlsd CARPETA=ARCHIVO   MLSD of CARPETA answers the bytes of ARCHIVO instead;
-  --mlsd-enorme CARPETA=N  MLSD of CARPETA answers N bytes of well-formed lines.
+  --mlsd-enorme CARPETA=N  MLSD of CARPETA answers N bytes of well-formed lines;
+  --negar-carpeta CARPETA=N  CWD into CARPETA is refused after N successful ones;
+  --sin-espacio            every upload is refused with 552 (no space);
+  --mudo CARPETA           MLSD of CARPETA keeps the server silent for 5 seconds.
 """
 import argparse
 import logging
 import os
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -55,7 +59,13 @@ def main():
     p.add_argument("--cortar-subida", type=int, default=0)
     p.add_argument("--mlsd", action="append", default=[])
     p.add_argument("--mlsd-enorme", action="append", default=[])
+    p.add_argument("--negar-carpeta", default="")
+    p.add_argument("--sin-espacio", action="store_true")
+    p.add_argument("--mudo", default="")
     a = p.parse_args()
+
+    negada, _, permitidas = a.negar_carpeta.partition("=")
+    cambios = {"restantes": int(permitidas or 0)}
 
     falsos = dict(x.split("=", 1) for x in a.mlsd)
     enormes = {k: int(v) for k, v in (x.split("=", 1) for x in a.mlsd_enorme)}
@@ -70,8 +80,16 @@ def main():
         handle_read_event = handle_read
 
     class Manejador(FTPHandler):
+        def ftp_STOR(self, file, mode="w"):
+            if a.sin_espacio:
+                self.respond("552 No queda espacio en el disco.")
+                return None
+            return super().ftp_STOR(file, mode)
+
         def ftp_MLSD(self, path):
             virtual = self.fs.fs2ftp(path)
+            if virtual == a.mudo:
+                time.sleep(5)
             if virtual in falsos:
                 with open(falsos[virtual], "rb") as f:
                     self.push_dtp_data(f.read(), isproducer=False, cmd="MLSD")
@@ -80,6 +98,14 @@ def main():
                 self.push_dtp_data(Enorme(enormes[virtual]), isproducer=True, cmd="MLSD")
                 return path
             return super().ftp_MLSD(path)
+
+        def ftp_CWD(self, path):
+            if negada and self.fs.fs2ftp(path) == negada:
+                if cambios["restantes"] <= 0:
+                    self.respond("550 No se puede entrar.")
+                    return None
+                cambios["restantes"] -= 1
+            return super().ftp_CWD(path)
 
     autorizador = DummyAuthorizer()
     autorizador.add_user(a.usuario, os.environ.get("SERVIDOR_FTP_CLAVE", ""), a.raiz, perm="elradfmwMT")

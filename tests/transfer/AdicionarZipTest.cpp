@@ -88,15 +88,18 @@ TEST_F(AdicionarZipPrueba, ElArchivoQuedaConSieteEntradasYLaVersion) {
     EXPECT_EQ(dialogos.llamadas[1].titulo, "");
     EXPECT_EQ(dialogos.llamadas[1].icono, Icono::Ninguno);
 
-    // 7-Zip reads the seven entries, AES-256 under the password of the run code.
+    // 7-Zip reads the seven entries, in the traditional ZIP encryption under the password of
+    // the run code; Info-ZIP unzip tests the whole archive too.
     const auto entradas = prueba::SieteZipEntradas(RutaZip(), Clave());
     ASSERT_EQ(entradas.size(), 7U);
     for (std::size_t i = 0; i < entradas.size(); ++i) {
         EXPECT_EQ(entradas[i].nombre, LosSiete()[i]);
         EXPECT_TRUE(entradas[i].cifrada);
-        EXPECT_NE(entradas[i].metodo.find("AES-256"), std::string::npos);
+        EXPECT_NE(entradas[i].metodo.find("ZipCrypto"), std::string::npos) << entradas[i].metodo;
     }
     EXPECT_TRUE(prueba::SieteZipPrueba(RutaZip(), Clave()));
+    EXPECT_EQ(
+        prueba::Ejecutar("unzip -t -P " + prueba::Citar(Clave()) + " " + prueba::Citar(RutaZip().string())).codigo, 0);
     EXPECT_EQ(prueba::SieteZipExtraer(RutaZip(), Clave(), kReporte), LeerArchivo(reportes / kReporte));
 
     // The companions were created holding the encoded "0" and travel in the archive.

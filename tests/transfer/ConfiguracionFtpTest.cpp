@@ -1,5 +1,5 @@
 // The FTP account in TESO.INI: created with the system's values, read back with defaults for
-// what is missing or unreadable.
+// what is missing; a value that cannot be read is named, never replaced.
 #include "transfer/ConfiguracionFtp.h"
 
 #include "support/CarpetaTemporal.h"
@@ -18,8 +18,9 @@ TEST(ConfiguracionFtp, SinArchivoLoCreaConLosValoresDelSistema) {
     EXPECT_EQ(c.usuario, "fnlyimk");
     EXPECT_EQ(c.clave, "kvnmwa5");
     EXPECT_EQ(c.tls, UsoTls::No);
-    EXPECT_EQ(prueba::LeerArchivo(carpeta.Ruta() / "TESO.INI"),
-              "[FTP]\r\nServidor=ftp.ovt.invalid\r\nPuerto=21\r\nUsuario=fnlyimk\r\nClave=kvnmwa5\r\nTLS=no\r\n");
+    EXPECT_EQ(
+        prueba::LeerArchivo(carpeta.Ruta() / "TESO.INI"),
+        "[FTP]\r\nServidor=ftp.ovt.invalid\r\nPuerto=21\r\nUsuario=fnlyimk\r\nClave=kvnmwa5\r\nTLS=no\r\nCA=\r\n");
     // It holds the password: readable and writable by its owner only.
     EXPECT_EQ(std::filesystem::status(carpeta.Ruta() / "TESO.INI").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -45,6 +46,8 @@ struct CasoIni {
     std::string usuario;
     std::string clave;
     UsoTls tls;
+    /// The setting named as unreadable ("" when all could be read).
+    std::string invalido = "";
 };
 
 TEST(ConfiguracionFtp, LeeClavesSinMirarMayusculasYCompletaLoQueFalta) {
@@ -56,10 +59,20 @@ TEST(ConfiguracionFtp, LeeClavesSinMirarMayusculasYCompletaLoQueFalta) {
         // Other sections, comments and unknown keys are ignored.
         {"[OTRA]\nServidor=no.este\n[FTP]\n; Servidor=comentado\nColor=rojo\nSinIgual\n[OTRA2]\nClave=no\n",
          "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
-        // Values that cannot be read take their default.
-        {"[FTP]\nPuerto=0\nTLS=si\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
-        {"[FTP]\nPuerto=65536\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
-        {"[FTP]\nPuerto=21x\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
+        {"[FTP]\nTLS=NO\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
+        {"[FTP]\nTLS= ReQuErIdO \n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::Requerido},
+        // A value that cannot be read is named; a TLS value never means plain FTP.
+        {"[FTP]\nTLS=si\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::Requerido, "TLS="},
+        {"[FTP]\nTLS=yes\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::Requerido, "TLS="},
+        {"[FTP]\nTLS=obligatorio\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::Requerido, "TLS="},
+        {"[FTP]\nTLS=\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::Requerido, "TLS="},
+        // A key written twice takes its last value, and so does its fault.
+        {"[FTP]\nTLS=si\nTLS=no\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No},
+        {"[FTP]\nTLS=no\nTLS=si\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::Requerido, "TLS="},
+        {"[FTP]\nPuerto=0\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No, "Puerto="},
+        {"[FTP]\nPuerto=65536\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No, "Puerto="},
+        {"[FTP]\nPuerto=21x\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No, "Puerto="},
+        {"[FTP]\nPuerto=-21\n", "ftp.ovt.invalid", 21, "fnlyimk", "kvnmwa5", UsoTls::No, "Puerto="},
         // A key written empty stays empty (the connection then says what to check).
         {"[FTP]\nClave=\nUsuario=\n", "ftp.ovt.invalid", 21, "", "", UsoTls::No},
         // The password may hold "=" and ";".
@@ -72,6 +85,12 @@ TEST(ConfiguracionFtp, LeeClavesSinMirarMayusculasYCompletaLoQueFalta) {
         EXPECT_EQ(c.usuario, caso.usuario) << caso.ini;
         EXPECT_EQ(c.clave, caso.clave) << caso.ini;
         EXPECT_EQ(c.tls, caso.tls) << caso.ini;
+        if (caso.invalido.empty()) {
+            EXPECT_EQ(c.invalido, "") << caso.ini;
+        } else {
+            EXPECT_NE(c.invalido.find(caso.invalido), std::string::npos) << c.invalido;
+            EXPECT_NE(c.invalido.find("TESO.INI"), std::string::npos) << c.invalido;
+        }
         // What is written reads back the same.
         const auto vuelta = ConfiguracionFtp::DesdeTexto(c.ATexto());
         EXPECT_EQ(vuelta.servidor, c.servidor);
@@ -79,6 +98,33 @@ TEST(ConfiguracionFtp, LeeClavesSinMirarMayusculasYCompletaLoQueFalta) {
         EXPECT_EQ(vuelta.clave, c.clave);
         EXPECT_EQ(vuelta.tls, c.tls);
     }
+}
+
+TEST(ConfiguracionFtp, GrabarConservaLasOtrasSeccionesYSoloLoLeeElDueno) {
+    prueba::CarpetaTemporal carpeta;
+    const CarpetaPrograma programa(carpeta.Ruta());
+    prueba::EscribirArchivo(
+        carpeta.Ruta() / "TESO.INI",
+        "; del instalador\r\n[FTP]\r\nServidor=viejo\r\nClave=vieja\r\n[ZIP]\r\nCifrado=aes256\r\n");
+    std::filesystem::permissions(carpeta.Ruta() / "TESO.INI", std::filesystem::perms::all);
+    auto c = ConfiguracionFtp::Leer(programa);
+    c.servidor = "ftp.organismo.example";
+    c.clave = "nueva";
+    c.tls = UsoTls::Requerido;
+    ASSERT_TRUE(c.Grabar(programa));
+    EXPECT_EQ(prueba::LeerArchivo(carpeta.Ruta() / "TESO.INI"),
+              "; del instalador\r\n[FTP]\r\nServidor=ftp.organismo.example\r\nPuerto=21\r\nUsuario=fnlyimk\r\n"
+              "Clave=nueva\r\nTLS=requerido\r\nCA=\r\n[ZIP]\r\nCifrado=aes256\r\n");
+    EXPECT_EQ(std::filesystem::status(carpeta.Ruta() / "TESO.INI").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(std::filesystem::exists(carpeta.Ruta() / "TESO.INI.tmp"));
+}
+
+TEST(ConfiguracionFtp, ElCertificadoDeConfianzaSeLeeYSeGraba) {
+    const auto c = ConfiguracionFtp::DesdeTexto("[FTP]\nCA=/etc/organismo/ca.pem\n");
+    EXPECT_EQ(c.ca, "/etc/organismo/ca.pem");
+    EXPECT_EQ(ConfiguracionFtp::DesdeTexto(c.ATexto()).ca, "/etc/organismo/ca.pem");
+    EXPECT_EQ(ConfiguracionFtp::DesdeTexto("").ca, "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/Texto.h"
 #include "declaration/ArchivoZip.h"
 #include "declaration/ClaveArchivo.h"
+#include "support/ArchivoDeLaCorrida.h"
 #include "support/CarpetaTemporal.h"
 #include "support/CorridaPrueba.h"
 #include "support/DialogosGuionados.h"
@@ -30,24 +31,7 @@ using prueba::ServidorFtp;
 
 const std::string kCompruebe = "Compruebe los datos del servidor Ftp sin son correctos";
 
-/// The archive a clean run and "Adicionar  a ZIP" leave in ENVIOS, made once for the suite.
-struct ArchivoDeLaCorrida {
-    ArchivoDeLaCorrida() {
-        bench::OpcionesNomina opciones;
-        opciones.agentes = 6;
-        prueba::CorridaPrueba corrida(opciones);
-        const auto resultado = corrida.Ejecutar();
-        if (!resultado || *resultado != ResultadoCorrida::Limpia) return;
-        prueba::DialogosGuionados dialogos;
-        if (!AdicionarZip(corrida.programa, dialogos).Adicionar(corrida.nombreReporteDJ)) return;
-        nombre = corrida.nombreArchivoZip;
-        bytes = prueba::LeerArchivo(corrida.carpetaPrograma.Envios() / nombre);
-        clave = ClaveArchivo(nombre.substr(7, 4));
-    }
-    std::string nombre;
-    std::string bytes;
-    std::string clave;
-};
+using prueba::ArchivoDeLaCorrida;
 
 class EnvioFtpPrueba : public ::testing::Test {
 protected:
@@ -142,14 +126,10 @@ TEST_F(EnvioFtpPrueba, SubeElArchivoYGrabaElRecibo) {
     EXPECT_EQ((*valores)[6], Recibo::FechaYHora(*antes));
     EXPECT_EQ((*valores)[7], tamano);
     EXPECT_EQ((*valores)[8], Nombre());
-    // The server's time as it gives it (UTC on this server), not converted.
+    // The server's time (universal in MLSD) in the workstation's local time.
     struct stat datos {};
     ASSERT_EQ(stat(EnServidor().c_str(), &datos), 0);
-    std::tm utc{};
-    gmtime_r(&datos.st_mtime, &utc);
-    EXPECT_EQ(
-        (*valores)[9],
-        Recibo::FechaYHora({{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday}, utc.tm_hour, utc.tm_min, utc.tm_sec}));
+    EXPECT_EQ((*valores)[9], Recibo::FechaYHora(FechaHora::Local(datos.st_mtime)));
     EXPECT_EQ((*valores)[10], tamano);
     EXPECT_EQ((*valores)[11], "BINARIO");
 }
@@ -242,7 +222,12 @@ TEST_F(EnvioFtpPrueba, CuentaQueNoSirve) {
         std::string mensaje;
     } casos[] = {
         {"clave equivocada",
-         "[FTP]\nServidor=127.0.0.1\nPuerto=" + std::to_string(Servidor().Puerto()) + "\nClave=otra\n", kCompruebe},
+         "[FTP]\nServidor=127.0.0.1\nPuerto=" + std::to_string(Servidor().Puerto()) + "\nClave=otra\n",
+         kCompruebe + T("\rEL SERVIDOR RECHAZÓ EL USUARIO O LA CLAVE")},
+        {"tls mal escrito", "[FTP]\nServidor=127.0.0.1\nPuerto=" + std::to_string(Servidor().Puerto()) + "\nTLS=si\n",
+         T("EL VALOR DE TLS= EN TESO.INI NO ES VÁLIDO (\"si\"): DEBE SER no, intentar O requerido")},
+        {"puerto mal escrito", "[FTP]\nServidor=127.0.0.1\nPuerto=70000\n",
+         T("EL VALOR DE Puerto= EN TESO.INI NO ES VÁLIDO (\"70000\"): DEBE SER UN NÚMERO DE 1 A 65535")},
         {"sin clave", "[FTP]\nServidor=127.0.0.1\nPuerto=" + std::to_string(Servidor().Puerto()) + "\nClave=\n",
          T("No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la contraseña que estén "
            "establecidas")},
@@ -264,7 +249,9 @@ TEST_F(EnvioFtpPrueba, ServidorApagado) {
     apagado.Detener();
     apagado.EscribirIni(carpeta.Ruta());
     EXPECT_FALSE(Enviar().has_value());
-    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{kCompruebe});
+    EXPECT_EQ(
+        dialogos.Mensajes(),
+        std::vector<std::string>{kCompruebe + T("\rEL SERVIDOR RECHAZÓ LA CONEXIÓN (PUERTO CERRADO O SIN SERVICIO)")});
     NadaEnviado();
 }
 
@@ -277,10 +264,137 @@ TEST_F(EnvioFtpPrueba, ServidorQueSeCaeDuranteLaSubida) {
     fragil.PonerArchivo("/TESOTRF/VERSION", "TESO DDJJ v 141.REF");
     fragil.EscribirIni(carpeta.Ruta());
     EXPECT_FALSE(Enviar().has_value());
-    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{"ERROR AL SUBIR EL ARCHIVO " + Nombre()});
+    ASSERT_EQ(dialogos.Mensajes().size(), 1U);
+    EXPECT_EQ(dialogos.Mensajes()[0],
+              "ERROR AL SUBIR EL ARCHIVO " + Nombre() + T("\rSE PERDIÓ LA CONEXIÓN CON EL SERVIDOR"));
     EXPECT_EQ(dialogos.llamadas.back().icono, Icono::Critico);
     EXPECT_TRUE(prueba::NombresEn(programa.Recibos()).empty());
     EXPECT_EQ(prueba::LeerArchivo(Local()), Bytes());
+}
+
+TEST_F(EnvioFtpPrueba, ArchivoDanadoNoSeEnviaNiSeConecta) {
+    // One byte changed inside the data of an entry: names and trailer are still right.
+    std::string danado = Bytes();
+    const auto cabecera = danado.find("PK\x03\x04");
+    ASSERT_NE(cabecera, std::string::npos);
+    const auto campo = [&danado](std::size_t desde) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(danado[desde])) |
+               static_cast<std::size_t>(static_cast<unsigned char>(danado[desde + 1])) << 8U;
+    };
+    const std::size_t datos = cabecera + 30 + campo(cabecera + 26) + campo(cabecera + 28);
+    ASSERT_LT(datos + 40, danado.size());
+    danado[datos + 30] = static_cast<char>(danado[datos + 30] ^ 0x5A);
+    prueba::EscribirArchivo(Local(), danado);
+    ASSERT_TRUE(ArchivoVersionOk(Local()));
+
+    EXPECT_FALSE(Enviar().has_value());
+    ASSERT_EQ(dialogos.llamadas.size(), 1U);
+    const std::string& texto = dialogos.llamadas[0].texto;
+    EXPECT_EQ(texto.substr(0, texto.find('\r')), "EL ARCHIVO " + Nombre() + T(" ESTÁ DAÑADO. NO SE PUEDE TRANSFERIR"));
+    EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Critico);
+    EXPECT_FALSE(fs::exists(EnServidor()));
+    EXPECT_TRUE(prueba::NombresEn(programa.Recibos()).empty());
+    EXPECT_EQ(prueba::LeerArchivo(Local()), danado);
+}
+
+TEST_F(EnvioFtpPrueba, SiNoSePuedeVolverALaCarpetaDeEnviosNoSeSube) {
+    // The server lets "/TESOTRF" be entered for the version check, then refuses it.
+    ServidorFtp::Opciones opciones;
+    opciones.negarCarpeta = "/TESOTRF";
+    opciones.negarDespues = 1;
+    ServidorFtp caprichoso(opciones);
+    ASSERT_TRUE(caprichoso.Activo()) << caprichoso.Error();
+    caprichoso.Reponer();
+    caprichoso.EscribirIni(carpeta.Ruta());
+    EXPECT_FALSE(Enviar().has_value());
+    ASSERT_FALSE(dialogos.Mensajes().empty());
+    const std::string ultimo = dialogos.Mensajes().back();
+    EXPECT_EQ(ultimo.substr(0, ultimo.find('\r')), "Error al cambiar de Carpeta");
+    // The duplicate check itself was done: only the way back failed.
+    for (const auto& mensaje : dialogos.Mensajes()) EXPECT_EQ(mensaje.find("NO SE PUDO LEER"), std::string::npos);
+    for (const char* carpetaServidor : {"/TESOTRF", "/BK-TESOTRF-PROC", "/"})
+        EXPECT_FALSE(fs::exists(caprichoso.Carpeta(carpetaServidor) / Nombre())) << carpetaServidor;
+    EXPECT_TRUE(prueba::NombresEn(programa.Recibos()).empty());
+}
+
+// A receipt is proof of filing: never one for a reception the server does not confirm.
+TEST_F(EnvioFtpPrueba, SinRecepcionConfirmadaNoHayRecibo) {
+    const struct {
+        const char* caso;
+        std::string listado;
+        std::string causa;
+    } casos[] = {
+        {"el servidor no lo lista", "", "NO EXISTE EL ARCHIVO EN EL SERVIDOR"},
+        {"otro tamano", "type=file;size=5;modify=20261213041000; " + Nombre() + "\r\n",
+         "EL SERVIDOR TIENE 5 BYTES DE " + std::to_string(Bytes().size())},
+        {"sin fecha", "type=file;size=" + std::to_string(Bytes().size()) + "; " + Nombre() + "\r\n",
+         "EL SERVIDOR TIENE " + std::to_string(Bytes().size()) + " BYTES DE " + std::to_string(Bytes().size())},
+    };
+    for (const auto& c : casos) {
+        // The duplicate check lists the same folder: it is told the listing before the upload.
+        ServidorFtp::Opciones opciones;
+        opciones.mlsdFalso.emplace_back("/TESOTRF", c.listado);
+        ServidorFtp servidor(opciones);
+        ASSERT_TRUE(servidor.Activo()) << servidor.Error();
+        servidor.Reponer();
+        servidor.EscribirIni(carpeta.Ruta());
+        dialogos.llamadas.clear();
+        dialogos.respuestas = {true, true};
+        EnvioFtp envio(programa, ConfiguracionFtp::Leer(programa), dialogos);
+        EXPECT_FALSE(envio.ViaFtp(Nombre(), "X").has_value()) << c.caso;
+        EXPECT_EQ(envio.Desenlace(), DesenlaceEnvio::Comunicacion) << c.caso;
+        EXPECT_EQ(prueba::LeerArchivo(servidor.Carpeta("/TESOTRF") / Nombre()), Bytes()) << c.caso;
+        ASSERT_FALSE(dialogos.Mensajes().empty()) << c.caso;
+        const std::string mensaje = dialogos.Mensajes().back();
+        EXPECT_EQ(mensaje.rfind("EL ARCHIVO " + Nombre() +
+                                    T(" FUE ENVIADO, PERO NO SE PUDO CONFIRMAR SU RECEPCIÓN EN EL SERVIDOR:\r") +
+                                    c.causa + "\r",
+                                0),
+                  0U)
+            << c.caso << ": " << mensaje;
+        EXPECT_TRUE(prueba::NombresEn(programa.Recibos()).empty()) << c.caso;
+    }
+}
+
+// Each failure of the server side names its cause under the system's message.
+TEST_F(EnvioFtpPrueba, CadaFallaDelServidorDiceSuCausa) {
+    ServidorFtp::Opciones lleno;
+    lleno.sinEspacio = true;
+    ServidorFtp::Opciones mudo;
+    mudo.mudo = "/TESOTRF/VERSION";
+    const struct {
+        const char* caso;
+        ServidorFtp::Opciones opciones;
+        std::string servidor;
+        std::string mensaje;
+    } casos[] = {
+        {"sin espacio", lleno, "127.0.0.1",
+         "ERROR AL SUBIR EL ARCHIVO " + Nombre() + "\rNO HAY ESPACIO EN EL SERVIDOR"},
+        {"no responde", mudo, "127.0.0.1",
+         T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rSE AGOTÓ EL TIEMPO DE ESPERA DEL SERVIDOR")},
+        {"nombre desconocido",
+         {},
+         "ftp.organismo.invalid",
+         kCompruebe + "\rNO SE ENCUENTRA EL SERVIDOR (NOMBRE DESCONOCIDO)"},
+    };
+    for (const auto& c : casos) {
+        ServidorFtp servidor(c.opciones);
+        ASSERT_TRUE(servidor.Activo()) << servidor.Error();
+        servidor.Reponer();
+        servidor.EscribirIni(carpeta.Ruta());
+        auto cuenta = ConfiguracionFtp::Leer(programa);
+        cuenta.servidor = c.servidor;
+        LimitesFtp limites;
+        limites.respuestaSegundos = 1;
+        dialogos.llamadas.clear();
+        dialogos.respuestas = {true, true};
+        EnvioFtp envio(programa, cuenta, dialogos, limites);
+        EXPECT_FALSE(envio.ViaFtp(Nombre(), "X").has_value()) << c.caso;
+        EXPECT_EQ(envio.Desenlace(), DesenlaceEnvio::Comunicacion) << c.caso;
+        ASSERT_FALSE(dialogos.Mensajes().empty()) << c.caso;
+        EXPECT_EQ(dialogos.Mensajes().front(), c.mensaje) << c.caso;
+        NadaEnviado();
+    }
 }
 
 TEST(EnvioFtp, NombreDelReporte) {

@@ -45,9 +45,25 @@ std::string NombreCaso(const ::testing::TestParamInfo<Caso>& dato) {
     return nombre;
 }
 
+/// The first line of each message: the system's own text, without the cause below it.
+std::vector<std::string> PrimerasLineas(const std::vector<std::string>& mensajes) {
+    std::vector<std::string> primeras;
+    for (const auto& m : mensajes) primeras.push_back(m.substr(0, m.find('\r')));
+    return primeras;
+}
+
 void PonerFecha(const fs::path& archivo, long momento) {
     const timeval tiempos[2] = {{momento, 0}, {momento, 0}};
     ASSERT_EQ(utimes(archivo.c_str(), tiempos), 0);
+}
+
+ConfiguracionFtp Cuenta(int puerto) {
+    ConfiguracionFtp cuenta;
+    cuenta.servidor = "127.0.0.1";
+    cuenta.puerto = puerto;
+    cuenta.usuario = "fnlyimk";
+    cuenta.clave = kClave;
+    return cuenta;
 }
 
 /// One server for the suite (starting the interpreter costs a moment); each test starts
@@ -76,8 +92,6 @@ protected:
         for (const auto& estado : estados) EXPECT_EQ(estado.find(kClave), std::string::npos) << estado;
     }
 
-    static ConfiguracionFtp Cuenta(int puerto) { return {"127.0.0.1", puerto, "fnlyimk", kClave, UsoTls::No}; }
-
     /// A client of the suite's server, connected, with its status texts recorded.
     std::unique_ptr<FTPCONECT> Conectado() {
         auto ftp = std::make_unique<FTPCONECT>(Cuenta(servidor_->Puerto()), dialogos);
@@ -103,7 +117,8 @@ TEST_F(Ftp, ConectaYDesconectaConSusEstados) {
     EXPECT_TRUE(dialogos.llamadas.empty());
     // Nothing works once disconnected, and nothing hangs.
     EXPECT_FALSE(ftp->CambiarD("/TESOTRF"));
-    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{"Error al cambiar de Carpeta"});
+    EXPECT_EQ(dialogos.Mensajes(),
+              std::vector<std::string>{T("Error al cambiar de Carpeta\rNO HAY CONEXIÓN CON EL SERVIDOR")});
 }
 
 TEST_F(Ftp, ClaveEquivocadaNoConecta) {
@@ -112,7 +127,7 @@ TEST_F(Ftp, ClaveEquivocadaNoConecta) {
     FTPCONECT ftp(cuenta, dialogos);
     EXPECT_FALSE(ftp.ConectarFtp([this](const std::string& t) { estados.push_back(t); }));
     ASSERT_EQ(dialogos.llamadas.size(), 1U);
-    EXPECT_EQ(dialogos.llamadas[0].texto, kCompruebe);
+    EXPECT_EQ(dialogos.llamadas[0].texto, kCompruebe + T("\rEL SERVIDOR RECHAZÓ EL USUARIO O LA CLAVE"));
     EXPECT_EQ(dialogos.llamadas[0].titulo, " ERROR");
     EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Critico);
     ftp.Desconectar();
@@ -126,15 +141,17 @@ TEST_F(Ftp, ServidorDetenidoNoConecta) {
     detenido.Detener();
     FTPCONECT ftp(Cuenta(detenido.Puerto()), dialogos);
     EXPECT_FALSE(ftp.ConectarFtp());
-    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{kCompruebe});
-    EXPECT_FALSE(ftp.UltimoError().empty());
+    EXPECT_EQ(
+        dialogos.Mensajes(),
+        std::vector<std::string>{kCompruebe + T("\rEL SERVIDOR RECHAZÓ LA CONEXIÓN (PUERTO CERRADO O SIN SERVICIO)")});
 }
 
 TEST_F(Ftp, SinServidorUsuarioOClaveNiLoIntenta) {
     for (int falta = 0; falta < 3; ++falta) {
         prueba::DialogosGuionados d;
-        FTPCONECT ftp(Cuenta(Servidor().Puerto()), d);
-        (falta == 0 ? ftp.Servidor : falta == 1 ? ftp.Usuario : ftp.PassWord).clear();
+        auto cuenta = Cuenta(Servidor().Puerto());
+        (falta == 0 ? cuenta.servidor : falta == 1 ? cuenta.usuario : cuenta.clave).clear();
+        FTPCONECT ftp(cuenta, d);
         std::vector<std::string> e;
         EXPECT_FALSE(ftp.ConectarFtp([&e](const std::string& t) { e.push_back(t); }));
         ASSERT_EQ(d.llamadas.size(), 1U) << falta;
@@ -150,7 +167,7 @@ TEST_F(Ftp, ServidorConCaracteresRarosNoLlegaALaUrl) {
     cuenta.servidor = "127.0.0.1/../@evil";
     FTPCONECT ftp(cuenta, dialogos);
     EXPECT_FALSE(ftp.ConectarFtp());
-    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{kCompruebe});
+    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{kCompruebe + T("\rEL NOMBRE DEL SERVIDOR NO ES VÁLIDO")});
     EXPECT_EQ(ftp.UltimoError(), T("EL NOMBRE DEL SERVIDOR NO ES VÁLIDO"));
 }
 
@@ -198,7 +215,9 @@ TEST_F(Ftp, SinCarpetaDeVersionNoAcepta) {
     Servidor().PonerArchivo("/TESOTRF", kVersion);
     auto ftp = Conectado();
     EXPECT_FALSE(ftp->VersionActualOk(kVersion));
-    EXPECT_EQ(dialogos.Mensajes(), (std::vector<std::string>{"Error al cambiar de Carpeta", kErrorVersion}));
+    // A missing folder is not an old program: its own message, with the cause.
+    EXPECT_EQ(PrimerasLineas(dialogos.Mensajes()), (std::vector<std::string>{"Error al cambiar de Carpeta"}));
+    EXPECT_NE(dialogos.Mensajes()[0].find('\r'), std::string::npos);
     EXPECT_EQ(ftp->GetDirectorioActual(), "/TESOTRF");
 }
 
@@ -275,94 +294,27 @@ TEST_F(Ftp, SinCarpetaDeProcesadosNoSeEnviaSinRevisar) {
     auto ftp = Conectado();
     ASSERT_TRUE(ftp->CambiarD("/TESOTRF"));
     EXPECT_FALSE(ftp->NoExisteArchivo(kArchivo));
-    EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{"Error al cambiar de Carpeta"});
+    EXPECT_EQ(PrimerasLineas(dialogos.Mensajes()), std::vector<std::string>{"Error al cambiar de Carpeta"});
     EXPECT_EQ(ftp->GetDirectorioActual(), "/TESOTRF");
-}
-
-// Folder and file operations with their status texts.
-TEST_F(Ftp, CarpetasYArchivos) {
-    bool espera = false;
-    std::vector<bool> cursores;
-    auto ftp = Conectado();
-    ftp->Inicializar([&](bool activo) {
-        espera = activo;
-        cursores.push_back(activo);
-    });
-
-    ftp->CambiarDirectorio("../Subir un nivel");  // at "/": nothing at all
-    EXPECT_TRUE(cursores.empty());
-    EXPECT_EQ(ftp->GetDirectorioActual(), "/");
-
-    ftp->CambiarDirectorio("TESOTRF");
-    EXPECT_EQ(ftp->GetDirectorioActual(), "/TESOTRF");
-    ftp->CambiarDirectorio("VERSION");
-    EXPECT_EQ(ftp->GetDirectorioActual(), "/TESOTRF/VERSION");
-    ftp->CambiarDirectorio("../Subir un nivel");
-    EXPECT_EQ(ftp->GetDirectorioActual(), "/TESOTRF");
-    ftp->CambiarDirectorio("NO EXISTE");
-    EXPECT_EQ(ftp->GetDirectorioActual(), "/TESOTRF");
-    EXPECT_EQ(estados.back(), "Error al cambiar de directorio");
-    EXPECT_EQ(cursores, (std::vector<bool>{true, false, true, false, true, false, true, false}));
-    EXPECT_FALSE(espera);
-
-    // Create, upload, rename, download, delete: each lands on the server's disk.
-    EXPECT_TRUE(ftp->CrearDirectorio("NUEVA CARPETA"));
-    EXPECT_TRUE(fs::is_directory(Servidor().Carpeta("/TESOTRF/NUEVA CARPETA")));
-    EXPECT_FALSE(ftp->CrearDirectorio("NUEVA CARPETA"));
-    EXPECT_EQ(estados.back(), T("Error al crear el directorio, compruebe el nombre que sea válido"));
-
-    prueba::CarpetaTemporal local;
-    const std::string bytes = "contenido\r\nbinario\0\xff"s;
-    prueba::EscribirArchivo(local.Ruta() / "A.ZIP", bytes);
-    ftp->TipoTransferencia = kTransferenciaBinaria;
-    ASSERT_TRUE(ftp->SubirArchivo((local.Ruta() / "A.ZIP").string(), "A B.ZIP"));
-    EXPECT_EQ(prueba::LeerArchivo(Servidor().Carpeta("/TESOTRF") / "A B.ZIP"), bytes);
-
-    EXPECT_TRUE(ftp->RenombrarArchivo("A B.ZIP", "C.ZIP"));
-    EXPECT_TRUE(fs::exists(Servidor().Carpeta("/TESOTRF") / "C.ZIP"));
-    EXPECT_FALSE(ftp->RenombrarArchivo("A B.ZIP", "D.ZIP"));
-    EXPECT_EQ(estados.back(), "Error al renombrar el fichero:D.ZIP");
-
-    const auto bajado = local.Ruta() / "BAJADO.ZIP";
-    EXPECT_TRUE(ftp->ObtenerArchivo("C.ZIP", bajado.string(), false));
-    EXPECT_EQ(estados.back(), "Archivo descargado correctamente:");
-    EXPECT_EQ(prueba::LeerArchivo(bajado), bytes);
-    prueba::EscribirArchivo(bajado, "mio");
-    EXPECT_FALSE(ftp->ObtenerArchivo("C.ZIP", bajado.string(), true));  // fail-if-exists
-    EXPECT_EQ(estados.back(), "Error al intentar descargar el fichero: C.ZIP");
-    EXPECT_EQ(prueba::LeerArchivo(bajado), "mio");
-    EXPECT_FALSE(ftp->ObtenerArchivo("NO.ZIP", bajado.string(), false));
-    EXPECT_EQ(prueba::LeerArchivo(bajado), "mio");
-    EXPECT_EQ(prueba::NombresEn(local.Ruta()), (std::vector<std::string>{"A.ZIP", "BAJADO.ZIP"}));
-
-    EXPECT_TRUE(ftp->EliminarArchivo("C.ZIP"));
-    EXPECT_FALSE(fs::exists(Servidor().Carpeta("/TESOTRF") / "C.ZIP"));
-    EXPECT_FALSE(ftp->EliminarArchivo("C.ZIP"));
-    EXPECT_EQ(estados.back(), "Error. No se pudo eliminar el archivo: C.ZIP");
-    // After a refused command the client reconnects by itself.
-    EXPECT_TRUE(ftp->EliminarDirectorio("NUEVA CARPETA"));
-    EXPECT_FALSE(fs::exists(Servidor().Carpeta("/TESOTRF/NUEVA CARPETA")));
-    EXPECT_FALSE(ftp->EliminarDirectorio("NUEVA CARPETA"));
-    EXPECT_EQ(estados.back(), "Error. No se pudo eliminar el Directorio: NUEVA CARPETA");
-    EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
 TEST_F(Ftp, NombresConSaltoDeLineaNoLleganAlServidor) {
     auto ftp = Conectado();
     ASSERT_TRUE(ftp->CambiarD("/TESOTRF"));
-    EXPECT_FALSE(ftp->EliminarArchivo("X\r\nRMD /TESOTRF/VERSION"));
-    EXPECT_FALSE(ftp->CrearDirectorio("Y\nDELE x"));
+    EXPECT_FALSE(ftp->CambiarD("VERSION\r\nRMD /TESOTRF/VERSION"));
     EXPECT_TRUE(fs::exists(Servidor().Carpeta("/TESOTRF/VERSION") / kVersion));
+    dialogos.llamadas.clear();
     prueba::CarpetaTemporal local;
     prueba::EscribirArchivo(local.Ruta() / "A.ZIP", "x");
     EXPECT_FALSE(ftp->SubirArchivo((local.Ruta() / "A.ZIP").string(), "../A.ZIP"));
     EXPECT_FALSE(ftp->SubirArchivo((local.Ruta() / "A.ZIP").string(), "A\r\nDELE B"));
-    EXPECT_EQ(dialogos.Mensajes(), (std::vector<std::string>{"ERROR AL SUBIR EL ARCHIVO ../A.ZIP",
-                                                             "ERROR AL SUBIR EL ARCHIVO A\r\nDELE B"}));
+    const std::string noValido = T("\rEL NOMBRE DEL ARCHIVO O DE LA CARPETA NO ES VÁLIDO");
+    EXPECT_EQ(dialogos.Mensajes(), (std::vector<std::string>{"ERROR AL SUBIR EL ARCHIVO ../A.ZIP" + noValido,
+                                                             "ERROR AL SUBIR EL ARCHIVO A\r\nDELE B" + noValido}));
     EXPECT_FALSE(fs::exists(Servidor().Carpeta("/") / "A.ZIP"));
 }
 
-TEST(FechaArchivoRemoto, LeeLaFechaDelServidorSinZonaHoraria) {
+TEST(FechaArchivoRemoto, UnaFechaDeListSeMuestraComoLaDioElServidor) {
     const struct {
         const char* modificado;
         FechaHora esperado;
@@ -377,7 +329,7 @@ TEST(FechaArchivoRemoto, LeeLaFechaDelServidorSinZonaHoraria) {
         {"20030615246000", {}},
     };
     for (const auto& c : casos) {
-        const auto f = FTPCONECT::FechaArchivoRemoto({"X", 0, c.modificado});
+        const auto f = FTPCONECT::FechaArchivoRemoto({"X", 0, c.modificado, false});
         EXPECT_EQ(f.fecha, c.esperado.fecha) << c.modificado;
         EXPECT_EQ(f.hora * 3600 + f.minuto * 60 + f.segundo,
                   c.esperado.hora * 3600 + c.esperado.minuto * 60 + c.esperado.segundo)
@@ -406,7 +358,7 @@ TEST_P(FtpListadoVersion, NuncaUsaUnNombreQueSaleDeLaCarpeta) {
     ServidorFtp servidor(ConListado("/TESOTRF/VERSION", GetParam().listado));
     ASSERT_TRUE(servidor.Activo()) << servidor.Error();
     prueba::DialogosGuionados dialogos;
-    FTPCONECT ftp({"127.0.0.1", servidor.Puerto(), "fnlyimk", kClave, UsoTls::No}, dialogos);
+    FTPCONECT ftp(Cuenta(servidor.Puerto()), dialogos);
     ASSERT_TRUE(ftp.ConectarFtp());
     EXPECT_EQ(ftp.VersionActualOk(kVersion), GetParam().aceptada);
     EXPECT_EQ(dialogos.Mensajes(), GetParam().mensajes);
@@ -433,22 +385,19 @@ INSTANTIATE_TEST_SUITE_P(
             "esto-no-es-un-listado\r\n",
             false,
             {T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rEL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS NO "
-               "VÁLIDA (LÍNEA 1)"),
-             kErrorVersion}},
+               "VÁLIDA (LÍNEA 1)")}},
         CasoListado{
             "tamano negativo",
             "type=file;size=1; A.TXT\r\ntype=file;size=-4; TESO DDJJ v 141.REF\r\n",
             false,
             {T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rEL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS NO "
-               "VÁLIDA (LÍNEA 2)"),
-             kErrorVersion}},
+               "VÁLIDA (LÍNEA 2)")}},
         CasoListado{
             "binario",
             std::string("\0\xff\x01 \x80\r\n", 7),
             false,
             {T("NO SE PUDO LEER LA LISTA DE ARCHIVOS DEL SERVIDOR :\r\rEL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS NO "
-               "VÁLIDA (LÍNEA 1)"),
-             kErrorVersion}}),
+               "VÁLIDA (LÍNEA 1)")}}),
     NombreCaso<CasoListado>);
 
 TEST(FtpListado, UnListadoEnormeSeRechazaSinAgotarLaMemoria) {
@@ -457,7 +406,7 @@ TEST(FtpListado, UnListadoEnormeSeRechazaSinAgotarLaMemoria) {
     ServidorFtp servidor(opciones);
     ASSERT_TRUE(servidor.Activo()) << servidor.Error();
     prueba::DialogosGuionados dialogos;
-    FTPCONECT ftp({"127.0.0.1", servidor.Puerto(), "fnlyimk", kClave, UsoTls::No}, dialogos);
+    FTPCONECT ftp(Cuenta(servidor.Puerto()), dialogos);
     ASSERT_TRUE(ftp.ConectarFtp());
     ASSERT_TRUE(ftp.CambiarD("/TESOTRF"));
     EXPECT_FALSE(ftp.NoExisteArchivo(kArchivo));
@@ -478,7 +427,7 @@ TEST(FtpListado, LosNombresPeligrososNoAparecenEnElInforme) {
     ASSERT_TRUE(servidor.Activo()) << servidor.Error();
     prueba::DialogosGuionados dialogos;
     dialogos.respuestas = {false};
-    FTPCONECT ftp({"127.0.0.1", servidor.Puerto(), "fnlyimk", kClave, UsoTls::No}, dialogos);
+    FTPCONECT ftp(Cuenta(servidor.Puerto()), dialogos);
     ASSERT_TRUE(ftp.ConectarFtp());
     ASSERT_TRUE(ftp.CambiarD("/TESOTRF"));
     EXPECT_FALSE(ftp.NoExisteArchivo(kArchivo));
