@@ -4,7 +4,6 @@
 #include "common/Dialogos.h"
 #include "common/Formato.h"
 #include "common/Pantalla.h"
-#include "common/Patrones.h"
 #include "common/TablasFinales.h"
 #include "common/Texto.h"
 #include "data/AmpliacionCampos.h"
