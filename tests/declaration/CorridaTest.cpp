@@ -251,7 +251,7 @@ TEST_P(PreparacionPrevio, UnaFallaDetieneLaCorridaSinTablasFinales) {
     EXPECT_TRUE(roto);
     const auto mensajes = corrida.dialogos.Mensajes();
     ASSERT_GE(mensajes.size(), 2U);
-    EXPECT_NE(mensajes[mensajes.size() - 2].find(T(GetParam().mensaje)), std::string::npos)
+    EXPECT_NE(mensajes[mensajes.size() - 2].find(texto::DesdeUtf8(GetParam().mensaje)), std::string::npos)
         << texto::AUtf8(mensajes[mensajes.size() - 2]);
     EXPECT_EQ(mensajes.back().rfind("LA VERIFICACION NO PUDO COMPLETARSE.", 0), 0U) << texto::AUtf8(mensajes.back());
     EXPECT_TRUE(corrida.dialogos.resumenes.empty());
