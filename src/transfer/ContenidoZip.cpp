@@ -1,5 +1,6 @@
 #include "transfer/ContenidoZip.h"
 
+#include "common/TablasFinales.h"
 #include "common/Texto.h"
 #include "declaration/ArchivoZip.h"
 
@@ -40,9 +41,8 @@ std::string ArchivosFaltantes(const std::vector<std::string>& esperados, const s
 
 bool ZipContenidoOk(const std::filesystem::path& rutaZip, std::string_view reporte, std::string_view companion1,
                     std::string_view companion2, Dialogos& dialogos) {
-    const std::vector<std::string> esperados{"DEMFINAL.DBF",         "AFIFINAL.DBF",       "REVFINAL.DBF",
-                                             "SALFINAL.DBF",         std::string(reporte), std::string(companion1),
-                                             std::string(companion2)};
+    std::vector<std::string> esperados(kTablasFinales.begin(), kTablasFinales.end());
+    esperados.insert(esperados.end(), {std::string(reporte), std::string(companion1), std::string(companion2)});
     ArchivoZip zip(rutaZip);
     const auto items = zip.Entradas();
     if (!items) {
