@@ -5,6 +5,7 @@
 #include "app/ImpresoraActual.h"
 #include "app/InstanciaUnica.h"
 #include "app/Principal.h"
+#include "app/TraduccionesQt.h"
 #include "app/Twips.h"
 #include "app/Visor.h"
 #include "common/CarpetaPrograma.h"
@@ -20,6 +21,8 @@ namespace teso::app {
 int Aplicacion::Ejecutar(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setFont(FuenteFormulario());
+    TraduccionesQt traducciones;
+    traducciones.Cargar();
     const CarpetaPrograma programa(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     DialogosQt dialogos;
 
