@@ -85,6 +85,7 @@ void Inicial::ArmarParteSuperior() {
     auto* refrescar = Crear<QPushButton>(this, "Image1", RectTw(1950, 1260, 360, 360));
     refrescar->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     refrescar->setFlat(true);
+    refrescar->setAutoDefault(true);
     refrescar->setToolTip(QStringLiteral(" Click aqui para actualizar Dispositivos "));
     unidades_ = Crear<ListaUnidades>(this, "Drive1", RectTw(2400, 1280, 3975, 330));
     carpetas_ = Crear<ListaCarpetas>(this, "Dir1", RectTw(120, 1680, 6255, 1620));

@@ -405,7 +405,8 @@ void Visor::Imprimir() {
 }
 
 void Visor::ConfirmarImpresion() {
-    dialogos_.mensaje("IMPRESION ENVIADA A " + W(impresora_.Nombre().toUpper()), " OK", Icono::Ninguno);
+    const AvisoImpresion aviso = impresora_.Aviso("IMPRESION");
+    dialogos_.mensaje(aviso.texto, aviso.titulo, aviso.icono);
 }
 
 void Visor::SeleccionImpresora() {
