@@ -1,9 +1,9 @@
 #include "cli/ComandosTesodj.h"
 
 #include "cli/DialogosConsola.h"
+#include "cli/PantallaConsola.h"
 #include "common/CarpetaPrograma.h"
 #include "common/LineaCodificada.h"
-#include "common/PantallaEnMemoria.h"
 #include "common/ReglasEntrada.h"
 #include "common/Texto.h"
 #include "declaration/Empleador.h"
@@ -104,7 +104,7 @@ int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpe
         dialogos.mensaje("NO SE PUEDE ACCEDER A LA CARPETA", " ERROR", Icono::Critico);
         return kSalidaRechazada;
     }
-    PantallaEnMemoria pantalla;
+    auto pantalla = PantallaConsola::ErrorEstandar();
     Verificacion verificacion(programa, pantalla, dialogos);
     const auto resultado =
         verificacion.Ejecutar({datos.lexically_normal().string(),
