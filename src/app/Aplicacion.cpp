@@ -9,12 +9,15 @@
 #include "app/Twips.h"
 #include "app/Visor.h"
 #include "common/CarpetaPrograma.h"
+#include "common/UbicacionPrograma.h"
 #include "declaration/RestosCorrida.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace teso::app {
 
@@ -23,8 +26,18 @@ int Aplicacion::Ejecutar(int argc, char** argv) {
     QApplication::setFont(FuenteFormulario());
     TraduccionesQt traducciones;
     traducciones.Cargar();
-    const CarpetaPrograma programa(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     DialogosQt dialogos;
+    std::string falla;
+    const auto ubicada =
+        UbicacionPrograma::Ubicar({{},
+                                   QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                                   UbicacionPrograma::DatosUsuario(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))},
+                                  falla);
+    if (!ubicada) {
+        dialogos.mensaje(falla, " ERROR", Icono::Critico);
+        return 1;
+    }
+    const CarpetaPrograma& programa = *ubicada;
 
     InstanciaUnica instancia(programa.Raiz());
     if (!instancia.Tomar()) {
