@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -79,9 +80,11 @@ TEST(PantallaConsola, TesodjOnATerminalAndInALog) {
                                    raiz.Ruta())
                   .codigo,
               0);
-    const auto verificar = [](int ddjj) {
-        return "verificar " + prueba::Citar(std::string(TESO_SAMPLES_DIR) + "/nomina") + " --ddjj " +
-               std::to_string(ddjj) + " --mes 1";
+    // A copy of the sample payroll: the samples stay as they are.
+    const auto nomina = raiz.Ruta() / "nomina";
+    std::filesystem::copy(std::filesystem::path(TESO_SAMPLES_DIR) / "nomina", nomina);
+    const auto verificar = [&nomina](int ddjj) {
+        return "verificar " + prueba::Citar(nomina.string()) + " --ddjj " + std::to_string(ddjj) + " --mes 1";
     };
 
     // In a log: the messages only.
