@@ -8,6 +8,7 @@
 #include "common/Texto.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -424,6 +425,9 @@ bool Visor::ArchivoVigente() {
     return false;
 }
 
-QString Visor::NombreTrabajo() const { return QFileInfo(Q(pedido_.archivo)).completeBaseName(); }
+// The file's name is the file system's bytes, not the system's text.
+QString Visor::NombreTrabajo() const {
+    return QFileInfo(QFile::decodeName(pedido_.archivo.c_str())).completeBaseName();
+}
 
 }  // namespace teso::app
