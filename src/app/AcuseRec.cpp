@@ -69,11 +69,7 @@ AcuseRec::AcuseRec(const Recibo::Valores& valores, Dialogos& dialogos, Impresora
     titulo->setAlignment(Qt::AlignCenter);
 
     const auto boton = [this](const char* nombreBoton, const QString& texto, QRect lugar) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombreBoton));
-        b->setGeometry(lugar);
-        b->setAutoDefault(false);
-        return b;
+        return Boton(this, QString::fromLatin1(nombreBoton), texto, lugar);
     };
     selecImpre_ = boton("SELEC_IMPRE", QStringLiteral("Selecc Impresora"), RectTw(6400, 180, 1800, 400));
     imprimir_ = boton("IMPRIMIR", QStringLiteral("Imprimir"), RectTw(8300, 180, 1300, 400));
@@ -110,7 +106,9 @@ AcuseRec::AcuseRec(const Recibo::Valores& valores, Dialogos& dialogos, Impresora
                                             "por parte del  Orvental,  pudiendo  estar sujeta a contingencias  durante "
                                             "el proceso de la actualización de nuestra Base de Datos, en cuyo caso les "
                                             "será notificado."),
-                          RectTw(300, 8000, 10695, 700));
+                          // 60 twips taller than drawn: the three lines of the note need it
+                          // with the fonts that stand in for Verdana.
+                          RectTw(300, 8000, 10695, 760));
     nota->setWordWrap(true);
     nota->setFont(Letra("Verdana", false));
     auto* version = Etiqueta(this, QStringLiteral("Label5"), QStringLiteral("TESO DDJJ 2012 VERSION 1.4"),
@@ -170,7 +168,8 @@ void AcuseRec::Imprimir() {
             pintor.end();
         }
     }
-    dialogos_.mensaje("IMPRESION ENVIADA A " + W(impresora_.Nombre().toUpper()), " OK", Icono::Ninguno);
+    const AvisoImpresion aviso = impresora_.Aviso("IMPRESION");
+    dialogos_.mensaje(aviso.texto, aviso.titulo, aviso.icono);
     for (QWidget* control : controles) control->show();
 }
 

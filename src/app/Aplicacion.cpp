@@ -5,9 +5,11 @@
 #include "app/ImpresoraActual.h"
 #include "app/InstanciaUnica.h"
 #include "app/Principal.h"
+#include "app/TraduccionesQt.h"
 #include "app/Twips.h"
 #include "app/Visor.h"
 #include "common/CarpetaPrograma.h"
+#include "common/UbicacionPrograma.h"
 #include "declaration/RestosCorrida.h"
 
 #include <QApplication>
@@ -15,13 +17,27 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace teso::app {
 
 int Aplicacion::Ejecutar(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setFont(FuenteFormulario());
-    const CarpetaPrograma programa(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    TraduccionesQt traducciones;
+    traducciones.Cargar();
     DialogosQt dialogos;
+    std::string falla;
+    const auto ubicada =
+        UbicacionPrograma::Ubicar({{},
+                                   QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                                   UbicacionPrograma::DatosUsuario(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))},
+                                  falla);
+    if (!ubicada) {
+        dialogos.mensaje(falla, " ERROR", Icono::Critico);
+        return 1;
+    }
+    const CarpetaPrograma& programa = *ubicada;
 
     InstanciaUnica instancia(programa.Raiz());
     if (!instancia.Tomar()) {

@@ -18,7 +18,7 @@ QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, 
     auto* boton = new QPushButton(texto, padre);
     boton->setObjectName(nombre);
     boton->setGeometry(lugar);
-    boton->setAutoDefault(false);
+    boton->setAutoDefault(true);
     return boton;
 }
 

@@ -13,8 +13,8 @@ namespace teso::app {
 /// `lugar` in pixels, plain text that wraps inside its box.
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, QRect lugar);
 
-/// A button of a form, named as the form names it, at `lugar` in pixels; Enter in a box does
-/// not press it.
+/// A button of a form, named as the form names it, at `lugar` in pixels. Enter or Space press
+/// it while it has the focus; Enter in a text box does not.
 QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, QRect lugar);
 
 }  // namespace teso::app

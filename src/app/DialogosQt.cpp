@@ -59,11 +59,15 @@ bool DialogosQt::preguntar(const std::string& texto, const std::string& titulo, 
 
 std::optional<std::string> DialogosQt::pedirTexto(const std::string& texto, const std::string& titulo,
                                                   const std::string& inicial) {
-    bool aceptado = false;
-    const QString respuesta =
-        QInputDialog::getText(padre_, Q(titulo), TextoMensaje(texto), QLineEdit::Normal, Q(inicial), &aceptado);
-    if (!aceptado) return std::nullopt;
-    return W(respuesta);
+    QInputDialog caja(padre_);
+    caja.setWindowTitle(Q(titulo));
+    caja.setLabelText(TextoMensaje(texto));
+    caja.setTextValue(Q(inicial));
+    // The system's own captions, whatever translation Qt found.
+    caja.setOkButtonText(QStringLiteral("Aceptar"));
+    caja.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (caja.exec() != QDialog::Accepted) return std::nullopt;
+    return W(caja.textValue());
 }
 
 void DialogosQt::resumenTablas(const ResumenTablas& resumen) {

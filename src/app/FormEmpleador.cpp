@@ -1,11 +1,13 @@
 #include "app/FormEmpleador.h"
 
 #include "app/CajaTexto.h"
+#include "app/Controles.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
 #include "common/Dialogos.h"
 #include "declaration/Empleador.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,6 +18,9 @@ FormEmpleador::FormEmpleador(const CarpetaPrograma& programa, Dialogos& dialogos
     setObjectName(QStringLiteral("EMPLEADOR"));
     setFixedSize(TamanoTw(6600, 4500));
     setAutoFillBackground(true);
+    // A child of the main window's area: without its own background the screen beneath
+    // shows through.
+    setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("QWidget#EMPLEADOR { background: #ffffe0; border: 2px solid gray; }"));
 
     auto* titulo = new QLabel(QStringLiteral("Datos del Empleador"), this);
@@ -45,16 +50,11 @@ FormEmpleador::FormEmpleador(const CarpetaPrograma& programa, Dialogos& dialogos
         if (i == 5) caja->Permitidos("0123456789");
         cajas_[static_cast<std::size_t>(i)] = caja;
     }
-    auto* confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-    confirmar->setObjectName(QStringLiteral("CONFIRMAR"));
-    confirmar->setGeometry(RectTw(2100, 3600, 1800, 480));
-    auto* salir = new QPushButton(QStringLiteral("Salir"), this);
-    salir->setObjectName(QStringLiteral("SALIR"));
-    salir->setGeometry(RectTw(4100, 3600, 1800, 480));
-    auto* cerrar = new QPushButton(QStringLiteral("X"), this);
-    cerrar->setObjectName(QStringLiteral("UNLO"));
+    auto* confirmar =
+        Boton(this, QStringLiteral("CONFIRMAR"), QStringLiteral("Confirmar"), RectTw(2100, 3600, 1800, 480));
+    auto* salir = Boton(this, QStringLiteral("SALIR"), QStringLiteral("Salir"), RectTw(4100, 3600, 1800, 480));
+    auto* cerrar = Boton(this, QStringLiteral("UNLO"), QStringLiteral("X"), RectTw(6180, 60, 330, 300));
     cerrar->setToolTip(QStringLiteral(" Cerrar "));
-    cerrar->setGeometry(RectTw(6180, 60, 330, 300));
     connect(confirmar, &QPushButton::clicked, this, &FormEmpleador::Confirmar);
     connect(salir, &QPushButton::clicked, this, &QWidget::close);
     connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
@@ -82,6 +82,15 @@ bool FormEmpleador::Confirmar() {
     emit confirmado(campos[0], campos[1], campos[5]);
     close();
     return true;
+}
+
+void FormEmpleador::keyPressEvent(QKeyEvent* evento) {
+    // Esc leaves the form as "Salir" does.
+    if (evento->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 void FormEmpleador::closeEvent(QCloseEvent* evento) {

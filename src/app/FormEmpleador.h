@@ -35,6 +35,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     CarpetaPrograma programa_;

@@ -1,5 +1,6 @@
 #include "app/ImpSelecc.h"
 
+#include "app/Controles.h"
 #include "app/ImpresoraActual.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
@@ -44,19 +45,17 @@ ImpSelecc::ImpSelecc(ImpresoraActual& impresora, Dialogos& dialogos, QWidget* pa
     etiqueta4->setWordWrap(true);
     etiqueta4->setGeometry(RectTw(120, 2420, 5100, 800));
 
-    establecer_ = new QPushButton(QStringLiteral("&Establecer como Predeterminada"), this);
-    establecer_->setObjectName(QStringLiteral("EST_PRED"));
-    establecer_->setGeometry(RectTw(120, 3360, 3200, 420));
-    auto* salir = new QPushButton(QStringLiteral("&Salir"), this);
-    salir->setObjectName(QStringLiteral("SALIR"));
-    salir->setGeometry(RectTw(3900, 3360, 1320, 420));
-    auto* cerrar = new QPushButton(QStringLiteral("X"), this);
-    cerrar->setObjectName(QStringLiteral("UNLO"));
+    establecer_ = Boton(this, QStringLiteral("EST_PRED"), QStringLiteral("&Establecer como Predeterminada"),
+                        RectTw(120, 3360, 3200, 420));
+    auto* salir = Boton(this, QStringLiteral("SALIR"), QStringLiteral("&Salir"), RectTw(3900, 3360, 1320, 420));
+    auto* cerrar = Boton(this, QStringLiteral("UNLO"), QStringLiteral("X"), RectTw(4980, 60, 300, 285));
     cerrar->setToolTip(QStringLiteral(" Cerrar "));
-    cerrar->setGeometry(RectTw(4980, 60, 300, 285));
+    // The label's "&" leads Alt+I to the list, where the arrow keys choose as a click does.
+    etiqueta1->setText(QStringLiteral("&IMPRESORAS DETECTADAS"));
+    etiqueta1->setBuddy(lista_);
 
-    connect(lista_, &QListWidget::itemClicked, this,
-            [this] { establecer_->setEnabled(lista_->currentRow() != indiceActual_); });
+    connect(lista_, &QListWidget::currentRowChanged, this,
+            [this](int fila) { establecer_->setEnabled(fila >= 0 && fila != indiceActual_); });
     connect(establecer_, &QPushButton::clicked, this, &ImpSelecc::EstablecerPredeterminada);
     connect(salir, &QPushButton::clicked, this, &QDialog::accept);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);

@@ -85,6 +85,7 @@ void Inicial::ArmarParteSuperior() {
     auto* refrescar = Crear<QPushButton>(this, "Image1", RectTw(1950, 1260, 360, 360));
     refrescar->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     refrescar->setFlat(true);
+    refrescar->setAutoDefault(true);
     refrescar->setToolTip(QStringLiteral(" Click aqui para actualizar Dispositivos "));
     unidades_ = Crear<ListaUnidades>(this, "Drive1", RectTw(2400, 1280, 3975, 330));
     carpetas_ = Crear<ListaCarpetas>(this, "Dir1", RectTw(120, 1680, 6255, 1620));
@@ -379,12 +380,18 @@ void Inicial::VerReporte() {
     const QListWidgetItem* elegido = listaReport_->currentItem();
     if (!elegido) return;
     const QString nombre = elegido->text();
-    switch (ClaseDeReporte(W(nombre))) {
-        case ClaseReporte::Declaracion: dialogos_.verDeclaracion(W(nombre)); break;
-        case ClaseReporte::Errores: dialogos_.verReporte(PedidoReporteErrores(programa_, W(nombre))); break;
+    // The file is found by the file system's bytes of its name; titles show it as text.
+    const std::string archivo = QFile::encodeName(nombre).toStdString();
+    switch (ClaseDeReporte(archivo)) {
+        case ClaseReporte::Declaracion: dialogos_.verDeclaracion(archivo); break;
+        case ClaseReporte::Errores: {
+            PedidoVisor pedido = PedidoReporteErrores(programa_, archivo);
+            pedido.titulo = W(nombre);
+            dialogos_.verReporte(pedido);
+            break;
+        }
         case ClaseReporte::Recibo:
-            if (abrirRecibo_)
-                abrirRecibo_(QString::fromStdString((programa_.Recibos() / nombre.toStdString()).string()));
+            if (abrirRecibo_) abrirRecibo_(QFile::decodeName((programa_.Recibos() / archivo).c_str()));
             break;
         case ClaseReporte::Envio:
             if (abrirArchivo_) abrirArchivo_(nombre);

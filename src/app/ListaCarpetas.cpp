@@ -48,7 +48,8 @@ void ListaCarpetas::Listar() {
         ++nivel;
     }
     setCurrentRow(count() - 1);
-    const auto hijas = QDir(ruta_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const auto hijas =
+        QDir(ruta_).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& hija : hijas) {
         auto* entrada = new QListWidgetItem(cerrada, QString(nivel * 2, QChar(' ')) + hija.fileName(), this);
         entrada->setData(kRolRuta, hija.absoluteFilePath());

@@ -2,6 +2,8 @@
 
 #include "app/TextoQt.h"
 
+#include <QFile>
+
 namespace teso::app {
 
 ListaMarcable::ListaMarcable(QWidget* padre) : QListWidget(padre) {
@@ -12,7 +14,8 @@ ListaMarcable::ListaMarcable(QWidget* padre) : QListWidget(padre) {
 void ListaMarcable::Limpiar() { clear(); }
 
 void ListaMarcable::Agregar(const std::string& texto) {
-    auto* entrada = new QListWidgetItem(Q(texto));
+    // The entries are file names: the file system's bytes, not the system's text.
+    auto* entrada = new QListWidgetItem(QFile::decodeName(texto.c_str()));
     entrada->setFlags(entrada->flags() | Qt::ItemIsUserCheckable);
     entrada->setCheckState(Qt::Unchecked);
     addItem(entrada);
@@ -23,7 +26,7 @@ std::string ListaMarcable::Etiqueta() const { return W(property("tag").toString(
 std::vector<std::string> ListaMarcable::Marcadas() const {
     std::vector<std::string> nombres;
     for (int i = 0; i < count(); ++i)
-        if (item(i)->checkState() == Qt::Checked) nombres.push_back(W(item(i)->text()));
+        if (item(i)->checkState() == Qt::Checked) nombres.push_back(QFile::encodeName(item(i)->text()).toStdString());
     return nombres;
 }
 

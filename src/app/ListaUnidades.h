@@ -4,8 +4,9 @@
 
 namespace teso::app {
 
-/// `Drive1`: the mounted volumes of the machine, removable media included, by their root
-/// folder and name.
+/// `Drive1`: where data can be: the user's personal folder, then the mounted volumes of the
+/// machine (removable media included) by name and folder; the file systems of the kernel and
+/// of memory are left out.
 class ListaUnidades : public QComboBox {
     Q_OBJECT
 public:
@@ -17,7 +18,7 @@ public:
 
     /// Root folder of the chosen volume.
     [[nodiscard]] QString Raiz() const { return currentData().toString(); }
-    /// Chooses the volume holding `carpeta` without signalling a change.
+    /// Chooses the entry holding `carpeta` most closely, without signalling a change.
     void ElegirPorCarpeta(const QString& carpeta);
     /// Chooses the volume whose root is `raiz`, adding it to the list when missing, and
     /// signals the change as a user's choice does.
@@ -26,6 +27,9 @@ public:
 signals:
     /// The user chose another volume.
     void unidadElegida(const QString& raiz);
+
+private:
+    int elegida_ = -1;  ///< the entry chosen last, so choosing it again changes nothing
 };
 
 }  // namespace teso::app

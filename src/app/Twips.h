@@ -28,6 +28,9 @@ inline QFont FuenteFormulario() {
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    // Tahoma (the About window) takes the narrow sans serif too, not the wide default one.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont fuente(QStringLiteral("MS Sans Serif"));
     fuente.setPointSizeF(8.0);
     return fuente;

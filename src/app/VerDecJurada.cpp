@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
@@ -178,9 +179,7 @@ void VerDecJurada::ArmarBotones() {
          QStyle::SP_FileDialogDetailedView, 2700, true},
     };
     for (const auto& impresion : impresiones) {
-        auto* boton = new QPushButton(marco_);
-        boton->setObjectName(impresion.nombre);
-        boton->setGeometry(RectTw(45, impresion.arriba, 780, 560));
+        auto* boton = Boton(marco_, impresion.nombre, QString(), RectTw(45, impresion.arriba, 780, 560));
         boton->setIcon(style()->standardIcon(impresion.dibujo));
         boton->setIconSize(QSize(24, 24));
         boton->setToolTip(impresion.ayuda);
@@ -236,12 +235,11 @@ void VerDecJurada::Imprimir(bool completo) {
     {
         std::string trabajo = reporte_->Nombre();
         trabajo += completo ? "_COMPLETO" : "_HOJA_" + std::to_string(hojaActual_);
-        // Printer errors are not reported: the confirmation follows in any case.
         if (const auto impresora = impresora_.Preparar(papel_, Q(trabajo)))
             ExportadorHojas::PintarPaginas(*impresora, *reporte_, desde, hasta);
     }
-    dialogos_.mensaje("IMPRESION DE '" + rango + "' ENVIADA A " + W(impresora_.Nombre().toUpper()), " OK",
-                      Icono::Ninguno);
+    const AvisoImpresion aviso = impresora_.Aviso("IMPRESION DE '" + rango + "'");
+    dialogos_.mensaje(aviso.texto, aviso.titulo, aviso.icono);
 }
 
 void VerDecJurada::AdicionarAZip() {
@@ -253,6 +251,15 @@ void VerDecJurada::SeleccionarImpresora() {
     // Its top at the top of the button panel, its left 100 twips right of the side panel.
     const QPoint esquina(width() + Px(100), marco_->y());
     ImpSelecc::Imp_Inic(impresora_, dialogos_, mapToGlobal(esquina), this);
+}
+
+void VerDecJurada::keyPressEvent(QKeyEvent* evento) {
+    // Esc leaves the preview as "Salir" does.
+    if (evento->key() == Qt::Key_Escape) {
+        Salir();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 void VerDecJurada::Salir() {

@@ -77,6 +77,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     VerDecJurada(const CarpetaPrograma& programa, std::unique_ptr<ReporteDeclaracion> reporte, Dialogos& dialogos,

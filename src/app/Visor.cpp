@@ -8,6 +8,7 @@
 #include "common/Texto.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -405,7 +406,8 @@ void Visor::Imprimir() {
 }
 
 void Visor::ConfirmarImpresion() {
-    dialogos_.mensaje("IMPRESION ENVIADA A " + W(impresora_.Nombre().toUpper()), " OK", Icono::Ninguno);
+    const AvisoImpresion aviso = impresora_.Aviso("IMPRESION");
+    dialogos_.mensaje(aviso.texto, aviso.titulo, aviso.icono);
 }
 
 void Visor::SeleccionImpresora() {
@@ -423,6 +425,9 @@ bool Visor::ArchivoVigente() {
     return false;
 }
 
-QString Visor::NombreTrabajo() const { return QFileInfo(Q(pedido_.archivo)).completeBaseName(); }
+// The file's name is the file system's bytes, not the system's text.
+QString Visor::NombreTrabajo() const {
+    return QFileInfo(QFile::decodeName(pedido_.archivo.c_str())).completeBaseName();
+}
 
 }  // namespace teso::app

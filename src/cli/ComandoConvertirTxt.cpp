@@ -2,8 +2,8 @@
 
 #include "cli/ComandosTesodj.h"
 #include "cli/DialogosConsola.h"
+#include "cli/PantallaConsola.h"
 #include "common/CarpetaPrograma.h"
-#include "common/PantallaEnMemoria.h"
 #include "common/Patrones.h"
 #include "common/Texto.h"
 #include "declaration/Empleador.h"
@@ -57,7 +57,7 @@ int ComandoConvertirTxt(const std::filesystem::path& raiz, const std::string& ca
     std::vector<std::string> elegidos;
     if (!ElegirArchivos(datos, archivos, elegidos)) return kSalidaFalla;
 
-    PantallaEnMemoria pantalla;
+    auto pantalla = PantallaConsola::ErrorEstandar();
     CapturaTXT captura(programa, {(datos.lexically_normal() / "").string(), (*empleador)[0]}, dialogos);
     const auto resultado = captura.PasarADbf(CapturaTXT::ArmarSeleccion(elegidos), pantalla);
     switch (resultado.estado) {

@@ -1,9 +1,9 @@
 #include "cli/ComandosTesodj.h"
 
 #include "cli/DialogosConsola.h"
+#include "cli/PantallaConsola.h"
 #include "common/CarpetaPrograma.h"
 #include "common/LineaCodificada.h"
-#include "common/PantallaEnMemoria.h"
 #include "common/ReglasEntrada.h"
 #include "common/Texto.h"
 #include "declaration/Empleador.h"
@@ -65,7 +65,8 @@ std::string Ayuda() {
            "      Muestra los datos de un acuse de recibo.\n"
            "  tesodj --help\n"
            "\n"
-           "--programa DIR  carpeta del programa (por omisión, la del ejecutable).\n"
+           "--programa DIR  carpeta del programa (por omisión, la del ejecutable si tiene las\n"
+           "                tablas modelo; si no, ~/.local/share/teso, preparada en el primer uso).\n"
            "\n"
            "Los mensajes van a la salida de errores; los archivos generados, uno por línea,\n"
            "a la salida estándar.\n"
@@ -110,7 +111,7 @@ int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpe
         dialogos.mensaje("NO SE PUEDE ACCEDER A LA CARPETA", " ERROR", Icono::Critico);
         return kSalidaRechazada;
     }
-    PantallaEnMemoria pantalla;
+    auto pantalla = PantallaConsola::ErrorEstandar();
     Verificacion verificacion(programa, pantalla, dialogos);
     const auto resultado =
         verificacion.Ejecutar({datos.lexically_normal().string(),

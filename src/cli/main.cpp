@@ -6,9 +6,12 @@
 #include "cli/ComandoRecibo.h"
 #include "cli/ComandosTesodj.h"
 #include "common/CarpetaPrograma.h"
+#include "common/Texto.h"
+#include "common/UbicacionPrograma.h"
 #include "declaration/RestosCorrida.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -67,10 +70,19 @@ int Ejecutar(int argc, char** argv) {
         std::fprintf(stderr, "tesodj: %s (ver tesodj --help)\n", a.error.c_str());
         return kSalidaFalla;
     }
-    const auto programa =
-        a.opciones.count("--programa") ? std::filesystem::path(a.opciones.at("--programa")) : CarpetaDelEjecutable();
+    std::string falla;
+    const auto ubicada = teso::UbicacionPrograma::Ubicar(
+        {a.opciones.count("--programa") ? std::filesystem::path(a.opciones.at("--programa")) : std::filesystem::path(),
+         CarpetaDelEjecutable(),
+         teso::UbicacionPrograma::DatosUsuario(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))},
+        falla);
+    if (!ubicada) {
+        std::fprintf(stderr, "tesodj: %s\n", teso::texto::AUtf8(falla).c_str());
+        return kSalidaFalla;
+    }
+    const std::filesystem::path programa = ubicada->Raiz();
     // Whatever a killed run left is removed before any command (unless a live run holds it).
-    teso::LimpiarRestosCorrida(teso::CarpetaPrograma(programa));
+    teso::LimpiarRestosCorrida(*ubicada);
     const std::string& comando = a.posicionales.front();
     const std::vector<std::string> resto(a.posicionales.begin() + 1, a.posicionales.end());
     if (comando == "empleador") return ComandoEmpleador(programa, resto);

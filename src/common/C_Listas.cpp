@@ -4,6 +4,7 @@
 
 #include "common/ControlLista.h"
 #include "common/Dialogos.h"
+#include "common/MotivoSistema.h"
 #include "common/Patrones.h"
 #include "common/Texto.h"
 
@@ -54,11 +55,14 @@ bool C_Listas::EliminarMarcados() {
         n > 1 ? "LOS " + std::to_string(n) + " ARCHIVOS SELECCIONADOS" : "EL ARCHIVO SELECCIONADO";
     if (!dialogos_.preguntar("DESEA ELIMINAR " + cuales, " ELIMINAR", Icono::Pregunta, Botones::AceptarCancelar))
         return false;
+    std::string fallas;
     for (const auto& nombre : lista_->Marcadas()) {
         std::error_code ec;
         std::filesystem::remove(std::filesystem::path(sendero_) / nombre, ec);
+        if (ec) fallas += "\r" + nombre + " (" + MotivoSistema(ec) + ")";
     }
     Refresh_D();
+    if (!fallas.empty()) dialogos_.mensaje("NO SE PUDO ELIMINAR :" + fallas, " ERROR", Icono::Critico);
     return true;
 }
 

@@ -42,7 +42,7 @@ public:
     /// ARCHIVO SELECCIONADO" or "LOS n ARCHIVOS SELECCIONADOS" (question, OK and Cancel, title
     /// " ELIMINAR") and, on OK, deletes the ticked files of the folder and refills the list.
     /// False when nothing was ticked or the user cancelled. A file that cannot be deleted is
-    /// left; the refilled list shows it.
+    /// left, the refilled list shows it, and one message names each such file with the reason.
     bool EliminarMarcados();
 
 private:

@@ -23,8 +23,9 @@ public:
     /// the user's and is only read.
     [[nodiscard]] std::filesystem::path Trabajo() const { return raiz_ / "TRABAJO"; }
 
-    /// Creates, in their order, the five working folders and the run's working folder that are missing. False with `error`
-    /// naming the first folder that could not be created.
+    /// Creates, in their order, the five working folders and the run's working folder that
+    /// are missing; a failure does not stop the later ones. False with `error` naming every
+    /// folder that could not be created and why, one per line (CR between them).
     bool CrearCarpetasTrabajo(std::string& error) const;
 
 private:

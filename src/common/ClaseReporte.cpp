@@ -1,10 +1,14 @@
 #include "common/ClaseReporte.h"
 
+#include "common/Texto.h"
+
 #include <string>
 
 namespace teso {
 
-ClaseReporte ClaseDeReporte(std::string_view nombre) {
+ClaseReporte ClaseDeReporte(std::string_view nombreTal) {
+    // The lists match names regardless of letter case, so the window is chosen the same way.
+    const std::string nombre = texto::Mayusculas(nombreTal);
     if (nombre.find(".DJ") != std::string_view::npos) return ClaseReporte::Declaracion;
     if (nombre.find(".ERR") != std::string_view::npos) return ClaseReporte::Errores;
     if (nombre.find(".REC") != std::string_view::npos) return ClaseReporte::Recibo;

@@ -162,11 +162,13 @@ private slots:
             const char* opcion;
             const char* tamano;
         } papeles[] = {{"SELEC_HOJA(9)", "pts (A4)"}, {"SELEC_HOJA(5)", "612 x 1008 pts"}};
+        std::vector<std::string> avisos;  // each names its file
         for (const auto& papel : papeles) {
             QTest::mouseClick(ventana.findChild<QRadioButton*>(QString::fromLatin1(papel.opcion)), Qt::LeftButton);
             QTest::mouseClick(ventana.findChild<QPushButton*>(QStringLiteral("IMPRIMIR")), Qt::LeftButton);
             const QString pdf = QString::fromStdString(impresora.UltimoPdf().string());
             QVERIFY(QFile::exists(pdf));
+            avisos.push_back("IMPRESION ENVIADA A PDF EN LA CARPETA DEL PROGRAMA\r" + pdf.toStdString());
             const QString info = Poppler("pdfinfo", pdf);
             QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
             QVERIFY2(info.contains(QString::fromLatin1(papel.tamano)), qPrintable(info));
@@ -181,8 +183,7 @@ private slots:
                 QVERIFY2(!texto.contains(QString::fromLatin1(oculto)), oculto);
             QVERIFY(visibles());
         }
-        QCOMPARE(dialogos.Mensajes(),
-                 std::vector<std::string>(2, "IMPRESION ENVIADA A PDF EN LA CARPETA DEL PROGRAMA"));
+        QCOMPARE(dialogos.Mensajes(), avisos);
         QCOMPARE(dialogos.llamadas[0].titulo, std::string(" OK"));
         QCOMPARE(dialogos.visiblesAlAvisar, std::vector<bool>(2, false));
         QCOMPARE(ventana.PapelElegido(), app::Papel::Legal);

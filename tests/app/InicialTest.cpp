@@ -9,6 +9,7 @@
 #include "app/support/ProgramaPrueba.h"
 #include "support/ExportarTxt.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -239,6 +240,70 @@ private slots:
         inicial->Vista(VistaReportes::Envios);
         ver->click();
         QCOMPARE(abierto, QStringLiteral("P60004_1234_122002_OA.ZIP"));
+    }
+
+    void reportesConAcentosYMinusculas() {
+        ProgramaPrueba p;
+        p.Empleador(kEmpleador);
+        const std::string acentos = "P60004_INFORMACIÓN_AÑO.ERR";  // UTF-8, as the file system names it
+        for (const std::string& nombre : {acentos, std::string("p60004_x.err"), std::string("BORRAR_Ñ.ERR")})
+            EscribirArchivo(p.programa / "REPORTES_ERR" / nombre, "x");
+        app::Inicial* inicial = p.Principal().PantallaInicial();
+        inicial->Vista(VistaReportes::Errores);
+        auto* lista = Hijo<app::ListaMarcable>(inicial, "LISTAREPORT");
+        QCOMPARE(lista->count(), 3);
+        for (const std::string& nombre : {acentos, std::string("p60004_x.err")}) {
+            const auto halladas = lista->findItems(QString::fromStdString(nombre), Qt::MatchExactly);
+            QCOMPARE(halladas.size(), 1);
+            lista->setCurrentItem(halladas.front());
+            Hijo<QPushButton>(inicial, "VERREPORT")->click();
+            // The error report opens in the viewer, whatever the letter case of its name.
+            QVERIFY(!p.dialogos.visores.empty());
+            const PedidoVisor& pedido = p.dialogos.visores.back();
+            QCOMPARE(pedido.archivo, nombre);
+            QVERIFY(std::filesystem::exists(pedido.carpeta + pedido.archivo));
+            QCOMPARE(Utf8(pedido.titulo), nombre);
+        }
+        QCOMPARE(p.dialogos.visores.size(), 2u);
+        QVERIFY(p.dialogos.declaraciones.empty());
+
+        QVERIFY(lista->Marcar(QString::fromUtf8("BORRAR_Ñ.ERR"), true));
+        p.dialogos.respuestas = {true};
+        Hijo<QPushButton>(inicial, "ELIMINAR")->click();
+        QVERIFY(!std::filesystem::exists(p.programa / "REPORTES_ERR" / "BORRAR_Ñ.ERR"));
+        QCOMPARE(lista->count(), 2);
+        QCOMPARE(p.dialogos.Mensajes(), std::vector<std::string>{});
+    }
+
+    void unidadesYCarpetasOcultas() {
+        ProgramaPrueba p;
+        p.Empleador(kEmpleador);
+        app::Inicial* inicial = p.Principal().PantallaInicial();
+        auto* unidades = Hijo<app::ListaUnidades>(inicial, "Drive1");
+        // Named places, not the kernel's mount points.
+        QCOMPARE(unidades->itemData(0).toString(), QDir::homePath());
+        QVERIFY(unidades->itemText(0).startsWith(QStringLiteral("Carpeta personal")));
+        for (int i = 0; i < unidades->count(); ++i) {
+            const QString raiz = unidades->itemData(i).toString();
+            for (const char* interna : {"/proc", "/sys", "/dev"})
+                QVERIFY2(!raiz.startsWith(QLatin1String(interna)), qPrintable(raiz));
+            QVERIFY2(unidades->itemText(i) != raiz, qPrintable(raiz));
+        }
+
+        // A hidden folder is listed and can be entered.
+        const auto datos = p.raiz.Sub("DATOS");
+        std::filesystem::create_directory(datos / ".respaldo");
+        QVERIFY(inicial->IrACarpeta(QString::fromStdString(datos.string())));
+        auto* carpetas = Hijo<app::ListaCarpetas>(inicial, "Dir1");
+        const auto ocultas = carpetas->findItems(".respaldo", Qt::MatchContains);
+        QCOMPARE(ocultas.size(), 1);
+
+        // The drive already chosen, chosen again, keeps the folder and the typed numbers.
+        QTest::keyClicks(Numero(inicial, 0), "12");
+        emit unidades->activated(unidades->currentIndex());
+        QCOMPARE(carpetas->Ruta(), QString::fromStdString(datos.string()));
+        QCOMPARE(Numero(inicial, 0)->text(), QStringLiteral("12"));
+        QVERIFY(p.dialogos.llamadas.empty());
     }
 
     void manualEnElVisor() {

@@ -129,11 +129,12 @@ private slots:
 
         v.corrida.dialogos.respuestas = {true};
         v.Boton(QStringLiteral("IMPRESIONES(1)"))->click();
-        QCOMPARE(v.Textos(), (std::vector<std::string>{"DESEA IMPRIMIR REPORTE COMPLETO EN HOJA A4",
-                                                       "IMPRESION DE 'REPORTE COMPLETO' ENVIADA A " + impresora}));
+        const auto completo = v.impresora.UltimoPdf();
+        QCOMPARE(v.Textos(), (std::vector<std::string>{
+                                 "DESEA IMPRIMIR REPORTE COMPLETO EN HOJA A4",
+                                 "IMPRESION DE 'REPORTE COMPLETO' ENVIADA A " + impresora + "\r" + completo.string()}));
         QCOMPARE(Utf8(v.corrida.dialogos.llamadas[0].titulo), std::string(" IMPRIMIR"));
         QCOMPARE(v.corrida.dialogos.llamadas[1].titulo, std::string(" OK"));
-        const auto completo = v.impresora.UltimoPdf();
         QVERIFY(std::regex_search(Info(completo), std::regex("Pages:\\s+3\n")));
         QVERIFY(Info(completo).find("595 x 842 pts (A4)") != std::string::npos);
         const auto texto = Ejecutar("pdftotext -layout " + Citar(completo.string()) + " -").texto;
@@ -152,9 +153,10 @@ private slots:
         v.corrida.dialogos.llamadas.clear();
         v.corrida.dialogos.respuestas = {true};
         v.Boton(QStringLiteral("IMPRESIONES(0)"))->click();
-        QCOMPARE(v.Textos(), (std::vector<std::string>{"DESEA IMPRIMIR LA HOJA 3 EN HOJA LEGAL",
-                                                       "IMPRESION DE 'LA HOJA 3' ENVIADA A " + impresora}));
         const auto hoja = v.impresora.UltimoPdf();
+        QCOMPARE(v.Textos(),
+                 (std::vector<std::string>{"DESEA IMPRIMIR LA HOJA 3 EN HOJA LEGAL",
+                                           "IMPRESION DE 'LA HOJA 3' ENVIADA A " + impresora + "\r" + hoja.string()}));
         QVERIFY(hoja != completo);
         QVERIFY(std::regex_search(Info(hoja), std::regex("Pages:\\s+1\n")));
         QVERIFY(Info(hoja).find("612 x 1008 pts") != std::string::npos);

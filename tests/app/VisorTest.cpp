@@ -264,8 +264,9 @@ private slots:
         QVERIFY(!texto.contains(QStringLiteral("VISTA PREVIA E IMPRESIÓN")));
         QVERIFY(!texto.contains(QStringLiteral("SIGNIFICADO DE LAS LEYENDAS")));
         QVERIFY(QString::fromStdString(impresora_->UltimoPdf().filename().string()).startsWith("AYUDA_D2003_TEMA_8"));
-        QCOMPARE(dialogos_.Mensajes().back(),
-                 "IMPRESION ENVIADA A " + app::W(app::ImpresoraActual::NombrePdf().toUpper()));
+        QCOMPARE(dialogos_.Mensajes().back(), "IMPRESION ENVIADA A " +
+                                                  app::W(app::ImpresoraActual::NombrePdf().toUpper()) + "\r" +
+                                                  impresora_->UltimoPdf().string());
 
         lista->setCurrentRow(lista->count() - 1);
         QVERIFY(!imprimirTema->isVisibleTo(visor.get()));
@@ -284,8 +285,41 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("Número de CUIL erróneo o no informado")));
         QVERIFY(
             QString::fromStdString(impresora_->UltimoPdf().filename().string()).startsWith("P60004_000101_1202_OA"));
-        QCOMPARE(dialogos_.Mensajes(), std::vector<std::string>{"IMPRESION ENVIADA A " +
-                                                                app::W(app::ImpresoraActual::NombrePdf().toUpper())});
+        QCOMPARE(dialogos_.Mensajes(),
+                 std::vector<std::string>{"IMPRESION ENVIADA A " + app::W(app::ImpresoraActual::NombrePdf().toUpper()) +
+                                          "\r" + impresora_->UltimoPdf().string()});
+    }
+
+    void impresionPdfQueNoSePuedeEscribir_data() {
+        QTest::addColumn<QString>("impresiones");  // what stands where the IMPRESIONES folder goes
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("un archivo con su nombre") << "archivo"
+                                                  << "NO SE PUDO CREAR LA CARPETA DE IMPRESIONES"
+                                                  << "Existe un archivo con ese nombre";
+        QTest::newRow("una carpeta que no admite archivos nuevos") << "/proc/self"
+                                                                   << "NO SE PUDO ESCRIBIR EL ARCHIVO PDF"
+                                                                   << "Permiso denegado";
+    }
+    void impresionPdfQueNoSePuedeEscribir() {
+        QFETCH(QString, impresiones);
+        QFETCH(QString, aviso);
+        QFETCH(QString, motivo);
+        const auto carpeta = Programa() / "IMPRESIONES";
+        if (impresiones == "archivo")
+            EscribirArchivo(carpeta, "no es una carpeta");
+        else
+            std::filesystem::create_directory_symlink(impresiones.toStdString(), carpeta);
+        auto visor = app::Visor::Crear(PedidoReporte(), dialogos_, *impresora_);
+        QVERIFY(visor);
+        Presionar(*visor, "IMPRIMIR");
+        QCOMPARE(dialogos_.llamadas.size(), 1u);
+        const QString texto = app::Q(dialogos_.llamadas[0].texto);
+        QVERIFY2(texto.startsWith(aviso + '\r'), qPrintable(texto));
+        QVERIFY2(texto.endsWith('\r' + motivo), qPrintable(texto));
+        QVERIFY2(texto.contains(QString::fromStdString(Programa().string()) + "/IMPRESIONES"), qPrintable(texto));
+        QCOMPARE(dialogos_.llamadas[0].titulo, std::string(" ERROR"));
+        QVERIFY(dialogos_.llamadas[0].icono == Icono::Critico);
     }
 
     void imprimeCadaRango() {

@@ -157,6 +157,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    "DESEA ELIMINAR LOS 2 ARCHIVOS SELECCIONADOS",
                                    {"A.ERR", "B.ERR", "C.ERR"}}));
 
+TEST_F(C_ListasTest, AFileThatCannotBeDeletedIsNamedWithItsReason) {
+    for (const char* nombre : {"A.ERR", "C.ERR"}) prueba::EscribirArchivo(carpeta.Ruta() / nombre, "x");
+    // A folder with contents under a report's name cannot be removed, whoever runs the test.
+    std::filesystem::create_directory(carpeta.Ruta() / "B.ERR");
+    prueba::EscribirArchivo(carpeta.Ruta() / "B.ERR" / "DENTRO", "x");
+    listas.Lista(lista);
+    listas.Sendero(carpeta.Texto());
+    listas.Patron("*.ERR");
+    lista.marcadas = {"A.ERR", "B.ERR", "C.ERR"};
+    dialogos.respuestas = {true};
+    EXPECT_TRUE(listas.EliminarMarcados());
+    ASSERT_EQ(dialogos.llamadas.size(), 2U);
+    EXPECT_EQ(dialogos.llamadas[1].texto, T("NO SE PUDO ELIMINAR :\rB.ERR (La carpeta no está vacía)"));
+    EXPECT_EQ(dialogos.llamadas[1].titulo, " ERROR");
+    EXPECT_EQ(dialogos.llamadas[1].icono, Icono::Critico);
+    EXPECT_FALSE(std::filesystem::exists(carpeta.Ruta() / "A.ERR"));
+    EXPECT_FALSE(std::filesystem::exists(carpeta.Ruta() / "C.ERR"));
+}
+
 TEST_F(C_ListasTest, NothingTickedDeletesNothing) {
     prueba::EscribirArchivo(carpeta.Ruta() / "A.ERR", "x");
     listas.Lista(lista);

@@ -28,8 +28,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, ClaseDeReporteTest,
                                            // ".DJ" is tested first, as the list's buttons do.
                                            CasoClase{"X.DJ.ERR", ClaseReporte::Declaracion},
                                            CasoClase{"X.ERR.REC", ClaseReporte::Errores},
-                                           // Letter case counts: the lists only hold the names the system writes.
-                                           CasoClase{"p60004_nv1234_0001_01.dj", ClaseReporte::Envio}));
+                                           // Letter case does not count: the lists show a copied-in
+                                           // "x.err" as they show "X.ERR".
+                                           CasoClase{"p60004_nv1234_0001_01.dj", ClaseReporte::Declaracion},
+                                           CasoClase{"x.err", ClaseReporte::Errores},
+                                           CasoClase{"p60004_1234_122002_oa.Rec", ClaseReporte::Recibo},
+                                           CasoClase{"p60004_1234_122002_oa.zip", ClaseReporte::Envio}));
 
 TEST(PedidosDelVisor, ErrorReportAndManual) {
     const CarpetaPrograma programa("/opt/teso");
