@@ -2,16 +2,16 @@
 
 #include "cli/DialogosConsola.h"
 #include "common/CarpetaPrograma.h"
-#include "common/LineaCodificada.h"
+#include "common/LectorLineasCodificadas.h"
 #include "common/PantallaEnMemoria.h"
 #include "common/ReglasEntrada.h"
 #include "common/Texto.h"
+#include "declaration/ChequeoReporte.h"
 #include "declaration/Empleador.h"
 #include "declaration/Verificacion.h"
 #include "transfer/AdicionarZip.h"
 
 #include <cstdio>
-#include <fstream>
 
 namespace teso::cli {
 
@@ -149,28 +149,27 @@ int ComandoMostrar(const std::filesystem::path& raiz, const std::string& reporte
     const CarpetaPrograma programa(raiz);
     std::filesystem::path ruta = reporte;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(ruta, ec)) ruta = programa.ReportesOk() / reporte;
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (!entrada) {
-        dialogos.mensaje("NO SE HA ENCONTRADO " + reporte, " ERROR", Icono::Critico);
+    if (!std::filesystem::is_regular_file(ruta, ec)) ruta = programa.ReportesOk() / ruta.filename();
+    const std::string nombre = Entrada(ruta.filename().string());
+    // The whole file is checked before its first line is shown: a companion by its one line,
+    // anything else as a declaration report.
+    const std::string extension = texto::Mayusculas(ruta.extension().string());
+    const EstadoReporte estado = extension == ".DJ1" || extension == ".DJ2"
+                                     ? ChequeoReporte::RevisarCompanero(ruta, extension.back() - '0')
+                                     : ChequeoReporte::Revisar(ruta);
+    if (!estado.Sano()) {
+        dialogos.mensaje(estado.Mensaje(nombre), " ERROR", Icono::Critico);
         return kSalidaErrores;
     }
-    std::string linea;
-    long numero = 0;
-    while (std::getline(entrada, linea)) {
-        ++numero;
-        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-        const auto plana = DecodificarLinea(linea);
-        if (!plana) {
-            dialogos.mensaje("EL REPORTE " + ruta.filename().string() + T(" ESTÁ DAÑADO: LA LÍNEA ") +
-                                 std::to_string(numero) + " NO SE PUEDE DECODIFICAR",
-                             " ERROR", Icono::Critico);
-            return kSalidaErrores;
-        }
-        std::printf("%s\n", texto::AUtf8(*plana).c_str());
-    }
-    if (numero == 0) {
-        dialogos.mensaje("EL REPORTE " + ruta.filename().string() + T(" ESTÁ VACÍO"), " ERROR", Icono::Critico);
+    LectorLineasCodificadas lineas(ruta);
+    std::string plana;
+    LectorLineasCodificadas::Resultado leida;
+    while ((leida = lineas.Siguiente(plana)) == LectorLineasCodificadas::Resultado::Linea)
+        std::printf("%s\n", texto::AUtf8(plana).c_str());
+    if (leida == LectorLineasCodificadas::Resultado::Danada) {
+        // Changed between the check and the reading.
+        dialogos.mensaje(EstadoReporte{EstadoReporte::Tipo::Danado, lineas.DescribirDano()}.Mensaje(nombre), " ERROR",
+                         Icono::Critico);
         return kSalidaErrores;
     }
     return kSalidaOk;
