@@ -103,8 +103,8 @@ void Colec_VDBF::ImprimirErrores(Validador& ob, Registros& r, long nr, long treg
     }
     for (int i = 1; i <= ob.Items(); ++i) {
         if (!ob.Errores(r, i)) continue;
-        libre.Linea(formato::TextoConMascara(Numero(static_cast<double>(nr)), "@@@@@@") + std::string(10, ' ') +
-                    ob.Leyenda(i));
+        libre.LineaRegistro(formato::TextoConMascara(Numero(static_cast<double>(nr)), "@@@@@@") + std::string(10, ' ') +
+                            ob.Leyenda(i));
         ++totalErrores_;
         ob.Contar_errores();
     }
@@ -113,6 +113,7 @@ void Colec_VDBF::ImprimirErrores(Validador& ob, Registros& r, long nr, long treg
 }
 
 void Colec_VDBF::Resumen(const Validador& ob, ReporteErrores& libre) {
+    libre.FinRegistros();
     libre.Blanco();
     if (ob.Total_errores() > 0) {
         if (marcados_ > 0) {
