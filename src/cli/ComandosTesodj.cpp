@@ -63,15 +63,17 @@ std::string Ayuda() {
            "\n"
            "Los mensajes van a la salida de errores; los archivos generados, uno por línea,\n"
            "a la salida estándar.\n"
-           "Estado de salida: 0 éxito, 1 errores hallados, 2 rechazado antes de procesar,\n"
-           "3 cualquier otra falla.\n";
+           "Estado de salida: 0 éxito; 1 errores hallados en los datos (el reporte queda);\n"
+           "2 entrada rechazada sin producir nada (un dato o argumento no admitido, un archivo\n"
+           "que falta o está dañado, otro empleador u otro período, otra corrida en curso);\n"
+           "3 falla del sistema (disco lleno, sin permiso, un archivo que no se puede grabar).\n";
 }
 
 int ComandoEmpleador(const std::filesystem::path& raiz, const std::vector<std::string>& argumentos) {
     DialogosConsola dialogos;
     if (argumentos.size() != 6) {
         std::fputs("tesodj empleador: se esperan seis datos (ver tesodj --help)\n", stderr);
-        return kSalidaFalla;
+        return kSalidaRechazada;
     }
     const CarpetaPrograma programa(raiz);
     if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
@@ -79,7 +81,7 @@ int ComandoEmpleador(const std::filesystem::path& raiz, const std::vector<std::s
     for (std::size_t i = 0; i < campos.size(); ++i) campos[i] = Entrada(argumentos[i]);
     // The form upper-cases every key typed.
     for (auto& campo : campos) campo = texto::Mayusculas(campo);
-    if (Empleador::DatosErroneos(campos, dialogos)) return kSalidaErrores;
+    if (Empleador::DatosErroneos(campos, dialogos)) return kSalidaRechazada;
     std::string error;
     if (!Empleador::Grabar(programa, campos, error)) {
         dialogos.mensaje(error, " ERROR", Icono::Critico);
@@ -126,8 +128,9 @@ int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpe
         case ResultadoCorrida::Limpia: return resultado.archivos.size() == 6 ? kSalidaOk : kSalidaFalla;
         case ResultadoCorrida::ConErrores: return kSalidaErrores;
         case ResultadoCorrida::Rechazada: return kSalidaRechazada;
+        // A table that cannot be read is the data's fault, as in the detection.
+        case ResultadoCorrida::Fallida: return resultado.tablaIlegible ? kSalidaRechazada : kSalidaFalla;
         case ResultadoCorrida::Pendiente:
-        case ResultadoCorrida::Fallida:
         case ResultadoCorrida::Detenida: break;
     }
     return kSalidaFalla;
@@ -139,7 +142,7 @@ int ComandoAdicionarZip(const std::filesystem::path& raiz, const std::string& re
     if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
     AdicionarZip adicionar(raiz, dialogos);
     const std::string nombre = std::filesystem::path(Entrada(reporte)).filename().string();
-    if (!adicionar.Adicionar(nombre)) return kSalidaErrores;
+    if (!adicionar.Adicionar(nombre)) return adicionar.FallaDeEscritura() ? kSalidaFalla : kSalidaRechazada;
     std::printf("%s\n", (programa.Envios() / AdicionarZip::NombreArchivoZip(nombre)).c_str());
     return kSalidaOk;
 }
@@ -159,7 +162,7 @@ int ComandoMostrar(const std::filesystem::path& raiz, const std::string& reporte
                                      : ChequeoReporte::Revisar(ruta);
     if (!estado.Sano()) {
         dialogos.mensaje(estado.Mensaje(nombre), " ERROR", Icono::Critico);
-        return kSalidaErrores;
+        return kSalidaRechazada;
     }
     LectorLineasCodificadas lineas(ruta);
     std::string plana;
@@ -170,7 +173,7 @@ int ComandoMostrar(const std::filesystem::path& raiz, const std::string& reporte
         // Changed between the check and the reading.
         dialogos.mensaje(EstadoReporte{EstadoReporte::Tipo::Danado, lineas.DescribirDano()}.Mensaje(nombre), " ERROR",
                          Icono::Critico);
-        return kSalidaErrores;
+        return kSalidaRechazada;
     }
     return kSalidaOk;
 }

@@ -125,7 +125,7 @@ bool Empleador::Grabar(const CarpetaPrograma& programa, const Campos& c, std::st
     ArchivoAtomico archivo(programa.Empleador());
     archivo.Escribir(c[0] + ";" + c[1] + ";" + c[2] + ";" + c[3] + ";" + c[4] + ";" + c[5] + "\r\n");
     if (!archivo.Confirmar()) {
-        error = "NO SE PUDO GRABAR " + programa.Empleador().string();
+        error = "NO SE PUDO GRABAR " + programa.Empleador().string() + ":\r" + archivo.Causa();
         return false;
     }
     return true;

@@ -81,7 +81,8 @@ std::optional<std::filesystem::path> Recibo::GrabarRecibo(const CarpetaPrograma&
     for (const auto& linea : Lineas(recepcion, nombreEmpleador, nombre))
         archivo.Escribir(CodificarLinea(linea) + "\r\n");
     if (!archivo.Confirmar()) {
-        dialogos.mensaje("NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION " + nombre, " ERROR", Icono::Critico);
+        dialogos.mensaje("NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION " + nombre + ":\r" + archivo.Causa(), " ERROR",
+                         Icono::Critico);
         return std::nullopt;
     }
     dialogos.mensaje("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " + nombre + " EN 'RECIBOS'", " OK",

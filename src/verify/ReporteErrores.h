@@ -46,6 +46,9 @@ public:
     void Descartar() { archivo_.Descartar(); }
 
     [[nodiscard]] const std::filesystem::path& Ruta() const { return ruta_; }
+    /// Why the report could not be written ("EL DISCO ESTÁ LLENO"...); empty while nothing
+    /// failed.
+    [[nodiscard]] std::string Causa() const { return archivo_.Causa(); }
 
     /// A report line of 86 bytes.
     static std::string FormarLinea(std::string_view texto, Estilo estilo);

@@ -61,16 +61,16 @@ TEST_F(Tesodj, AyudaEnCastellano) {
     EXPECT_EQ(r.codigo, 0);
     EXPECT_NE(r.salida.find("tesodj verificar CARPETA --ddjj N --mes M"), std::string::npos);
     EXPECT_NE(r.salida.find("Estado de salida"), std::string::npos);
-    EXPECT_EQ(Correr("inventado").codigo, 3);
+    EXPECT_EQ(Correr("inventado").codigo, 2);
 }
 
 TEST_F(Tesodj, EmpleadorValidaYGraba) {
     auto r = Correr("empleador p60004 NOMBRE DOMICILIO LOCALIDAD 6300 20000010007");
-    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.codigo, 2);
     EXPECT_NE(r.errores.find("[ERROR] Nº DE CUIT INCORRECTO"), std::string::npos) << r.errores;
     EXPECT_FALSE(std::filesystem::exists(programa / "EMPLEADOR.TXT"));
     r = Correr("empleador p60004 'NOMBRE; OTRO' DOMICILIO LOCALIDAD 6300 30500600043");
-    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.codigo, 2);
     EXPECT_NE(r.errores.find("';'"), std::string::npos);
     r = Correr("empleador p60004 'Núñez e hijos' DOMICILIO LOCALIDAD 6300 30500600043");
     EXPECT_EQ(r.codigo, 0) << r.errores;
@@ -138,9 +138,12 @@ TEST_P(RechazosTesodj, TerminaConSuMensajeYSuEstado) {
     Generar(GetParam().fallas);
     if (GetParam().nombre == "SinSalario") std::filesystem::remove(datos / "SALARIO.DBF");
     if (GetParam().nombre == "SalarioNoEsTabla") prueba::EscribirArchivo(datos / "SALARIO.DBF", "no soy una tabla");
-    if (GetParam().nombre == "AfiliadoTruncado") {
-        const std::string bytes = prueba::LeerArchivo(datos / "AFILIADO.DBF");
-        prueba::EscribirArchivo(datos / "AFILIADO.DBF", bytes.substr(0, bytes.size() - 100));
+    // A damaged table, whichever it is, ends the same way: the file and its damage named, exit 2.
+    for (const std::string tabla : {"DATOSEMP", "AFILIADO", "REVISTA", "SALARIO"}) {
+        if (GetParam().nombre != "Truncada" + tabla) continue;
+        const auto ruta = datos / (tabla + ".DBF");
+        const std::string bytes = prueba::LeerArchivo(ruta);
+        prueba::EscribirArchivo(ruta, bytes.substr(0, bytes.size() - 100));
     }
     if (GetParam().nombre == "ProgramaInutilizable") {
         std::filesystem::remove_all(programa / "REPORTES_ERR");
@@ -190,15 +193,23 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "verificar /no/existe --ddjj 1 --mes 1",
                     "NO SE PUEDE ACCEDER A LA CARPETA"},
-        CasoRechazo{"AfiliadoTruncado", {}, true, "", "LA VERIFICACION NO PUDO COMPLETARSE.", 3},
+        CasoRechazo{"TruncadaDATOSEMP",
+                    {},
+                    true,
+                    "",
+                    "LA TABLA DATOSEMP NO SE PUEDE LEER:\nEl archivo 'DATOSEMP.DBF' no es una tabla dBase válida"},
+        CasoRechazo{"TruncadaAFILIADO", {}, true, "", "'AFILIADO.DBF' no es una tabla dBase válida"},
+        CasoRechazo{"TruncadaREVISTA", {}, true, "", "'REVISTA.DBF' no es una tabla dBase válida"},
+        CasoRechazo{"TruncadaSALARIO", {}, true, "", "'SALARIO.DBF' no es una tabla dBase válida"},
         CasoRechazo{"ProgramaInutilizable", {}, true, "", "No se pudo crear la carpeta", 3},
         CasoRechazo{"AdicionarSinArchivo",
                     {},
                     true,
                     "adicionar-zip P60004_NV1234_1202_OA.DJ",
-                    "NO SE HA ENCONTRADO P60004_1234_122002_OA.ZIP",
-                    1},
-        CasoRechazo{"MostrarReporteDanado", {}, true, "mostrar DATOS/AFILIADO.DBF", "NO SE PUEDE DECODIFICAR", 1}),
+                    "NO SE HA ENCONTRADO P60004_1234_122002_OA.ZIP"},
+        CasoRechazo{"MostrarReporteDanado", {}, true, "mostrar DATOS/AFILIADO.DBF", "NO SE PUEDE DECODIFICAR"},
+        CasoRechazo{"OrdenInexistente", {}, true, "inventada", "orden o argumentos no válidos: inventada"},
+        CasoRechazo{"OpcionInexistente", {}, true, "verificar DATOS --dj 1", "opción desconocida: --dj"}),
     [](const ::testing::TestParamInfo<CasoRechazo>& caso) { return caso.param.nombre; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/Patrones.h"
 #include "common/Texto.h"
 #include "data/DisenoTablas.h"
+#include "declaration/ChequeoReporte.h"
 #include "declaration/ClaveArchivo.h"
 #include "support/CorridaPrueba.h"
 #include "support/PruebasZip.h"
@@ -40,6 +41,9 @@ TEST_P(CorridaLimpia, TerminaConDeclaracionTablasFinalesYArchivo) {
     EXPECT_TRUE(std::filesystem::is_empty(programa.ReportesErr()));
     EXPECT_TRUE(CoincidePatron(corrida.nombreReporteDJ, "??????_NV????_????_??.DJ")) << corrida.nombreReporteDJ;
     EXPECT_TRUE(std::filesystem::exists(programa.ReportesOk() / corrida.nombreReporteDJ));
+    // The report a run writes passes the whole check every reader makes.
+    const EstadoReporte estado = ChequeoReporte::Revisar(programa.ReportesOk() / corrida.nombreReporteDJ);
+    EXPECT_TRUE(estado.Sano()) << texto::AUtf8(estado.Mensaje(corrida.nombreReporteDJ));
     EXPECT_TRUE(CoincidePatron(corrida.nombreArchivoZip, "??????_????_??????_??.ZIP")) << corrida.nombreArchivoZip;
     EXPECT_EQ(corrida.nombreArchivoZip.substr(7, 4), corrida.nombreReporteDJ.substr(9, 4));
 
@@ -198,6 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     prueba::EscribirArchivo(c.carpetaPrograma.ReportesErr(), "no es una carpeta");
                                 },
                                 "NO SE PUEDE CREAR EL REPORTE DE ERRORES"},
+                      // The error report is written and closed in every run, also a clean one.
+                      CasoFalla{"ReporteEnDiscoLleno",
+                                [](CorridaPrueba& c) {
+                                    std::filesystem::create_symlink(
+                                        "/dev/full", c.carpetaPrograma.ReportesErr() / "P60004_000101_1202_OA.ERR.tmp");
+                                },
+                                "NO SE PUDO GRABAR EL REPORTE DE ERRORES 'P60004_000101_1202_OA.ERR' EN"},
                       CasoFalla{"SinTablasModelo",
                                 [](CorridaPrueba& c) { std::filesystem::remove(c.programa / "REVMODEL.DBF"); },
                                 "PREVIOIN"},

@@ -119,7 +119,8 @@ TEST_F(ReciboArchivo, SinCarpetaRecibosLoDiceYNoDejaNada) {
     fs::remove(recibos);
     EXPECT_FALSE(Recibo::GrabarRecibo(programa, prueba::RecepcionDePrueba(), "X", dialogos).has_value());
     ASSERT_EQ(dialogos.llamadas.size(), 1U);
-    EXPECT_EQ(dialogos.llamadas[0].texto, "NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION P60004_3895_122002_OA.REC");
+    EXPECT_EQ(dialogos.llamadas[0].texto,
+              "NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION P60004_3895_122002_OA.REC:\rLA CARPETA NO EXISTE");
     EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Critico);
 }
 

@@ -1,5 +1,5 @@
 // The error report's bound: at most 1000 record lines per section, the rest counted in one
-// closing line, every line 86 bytes.
+// closing line, every line 86 bytes; and a report that cannot be written leaves nothing.
 #include "common/Texto.h"
 #include "support/CarpetaTemporal.h"
 #include "verify/ReporteErrores.h"
@@ -52,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCota{1001, 1000, "  ... y 1 errores más de esta tabla, no listados (se listan 1000)"},
                       CasoCota{250000, 1000,
                                "  ... y 249000 errores más de esta tabla, no listados (se listan 1000)"}));
+
+TEST(ReporteErrores, EnDiscoLlenoNoQuedaNada) {
+    prueba::CarpetaTemporal carpeta;
+    const fs::path ruta = carpeta.Ruta() / "R.ERR";
+    fs::create_symlink("/dev/full", ruta.string() + ".tmp");
+    ReporteErrores reporte(ruta);
+    for (int i = 0; i < 5000; ++i) reporte.LineaRegistro("error");
+    reporte.FinRegistros();
+    EXPECT_FALSE(reporte.Cerrar());
+    EXPECT_EQ(reporte.Causa(), T("EL DISCO ESTÁ LLENO"));
+    EXPECT_TRUE(fs::is_empty(carpeta.Ruta()));
+}
 
 }  // namespace
 }  // namespace teso
