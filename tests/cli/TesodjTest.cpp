@@ -80,6 +80,58 @@ TEST_F(Tesodj, EmpleadorValidaYGraba) {
     EXPECT_NE(r.errores.find("[OK] EMPLEADOR OK"), std::string::npos);
 }
 
+// The command line applies the employer form's rules: nothing the form could not hold
+// reaches EMPLEADOR.TXT, which keeps what it had.
+TEST_F(Tesodj, EmpleadorConLoQueLaPantallaNoAdmiteSeRechaza) {
+    RegistrarEmpleador();
+    const std::string antes = prueba::LeerArchivo(programa / "EMPLEADOR.TXT");
+    const std::string cuit = bench::CuitPorDefecto("P60004");
+    const struct {
+        std::string argumentos;
+        std::string mensaje;
+    } casos[] = {
+        {"P60004 $'MUNI\nCIPALIDAD' DOM LOC 6300 " + cuit, "EL DATO NOMBRE NO PUEDE CONTENER CARACTERES DE CONTROL"},
+        {"P60004 NOMBRE $'DOM\tICILIO' LOC 6300 " + cuit, "EL DATO DOMICILIO NO PUEDE CONTENER CARACTERES DE CONTROL"},
+        {"P60004 " + std::string(41, 'N') + " DOM LOC 6300 " + cuit, "EL DATO NOMBRE ADMITE HASTA 40 CARACTERES"},
+        {"P60004 NOMBRE DOM LOC 1234567 " + cuit, "EL DATO CODIGO POSTAL ADMITE HASTA 6 CARACTERES"},
+        {"P60004 NOMBRE DOM LOC 6300", "se esperan seis datos"},
+    };
+    for (const auto& caso : casos) {
+        // $'...' is the shell's way to pass a line break or a tab inside one argument.
+        const auto r =
+            prueba::Capturar("bash -c " + Citar(Citar(std::string(TESO_PROGRAMA_DIR) + "/tesodj") + " empleador " +
+                                                caso.argumentos + " --programa " + Citar(programa.string()) + " 2>&1"));
+        EXPECT_EQ(r.codigo, 2) << caso.argumentos << "\n" << r.texto;
+        EXPECT_NE(r.texto.find(caso.mensaje), std::string::npos) << r.texto;
+        EXPECT_EQ(prueba::LeerArchivo(programa / "EMPLEADOR.TXT"), antes);
+    }
+}
+
+// EMPLEADOR.TXT saved by an editor in UTF-8 reaches the declaration with its letters; an
+// empty one says so.
+TEST_F(Tesodj, EmpleadorEnUtf8LlegaBienYVacioTieneSuMensaje) {
+    Generar();
+    prueba::EscribirArchivo(programa / "EMPLEADOR.TXT",
+                            "P60004;MUNICIPALIDAD DE PE\xC3\x91"
+                            "A;AV. SAN MARTIN 1250;VILLA EJEMPLO;6300;" +
+                                bench::CuitPorDefecto("P60004") + "\r\n");
+    auto r = Correr(Verificar());
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const std::string reporte = std::filesystem::path(Renglones(r.salida)[0]).filename().string();
+    r = Correr("mostrar " + reporte);
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_EQ(Renglones(r.salida)[0].rfind("P60004;MUNICIPALIDAD DE PE\xC3\x91"
+                                           "A;",
+                                           0),
+              0U)
+        << r.salida;
+
+    prueba::EscribirArchivo(programa / "EMPLEADOR.TXT", "");
+    r = Correr(Verificar());
+    EXPECT_EQ(r.codigo, 2) << r.errores;
+    EXPECT_NE(r.errores.find("EL ARCHIVO EMPLEADOR.TXT EST\xC3\x81 VAC\xC3\x8DO."), std::string::npos) << r.errores;
+}
+
 TEST_F(Tesodj, DeLaNominaAlArchivoParaEnviar) {
     RegistrarEmpleador();
     Generar();
