@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace teso {
 namespace {
 
@@ -105,6 +107,23 @@ TEST_F(Tesodj, EmpleadorConLoQueLaPantallaNoAdmiteSeRechaza) {
         EXPECT_NE(r.texto.find(caso.mensaje), std::string::npos) << r.texto;
         EXPECT_EQ(prueba::LeerArchivo(programa / "EMPLEADOR.TXT"), antes);
     }
+}
+
+// A file that cannot be written is a failure of the system (exit 3) and its message says
+// why; the earlier file stays. The shell's file-size limit stands for a full disk.
+TEST_F(Tesodj, EmpleadorSinLugarEnDiscoTerminaConTresYDiceLaCausa) {
+    RegistrarEmpleador();
+    const std::string antes = prueba::LeerArchivo(programa / "EMPLEADOR.TXT");
+    const auto r = prueba::Capturar(
+        "bash -c " + Citar("trap '' XFSZ; ulimit -f 0; exec " + Citar(std::string(TESO_PROGRAMA_DIR) + "/tesodj") +
+                           " empleador M10001 OTRO DOM LOC 6300 " + bench::CuitPorDefecto("P60004") + " --programa " +
+                           Citar(programa.string()) + " 2>&1"));
+    EXPECT_EQ(r.codigo, 3) << r.texto;
+    EXPECT_NE(r.texto.find("NO SE PUDO GRABAR"), std::string::npos) << r.texto;
+    EXPECT_NE(r.texto.find("EL ARCHIVO SUPERA EL TAMA\xC3\x91O QUE ADMITE EL DISCO"), std::string::npos) << r.texto;
+    EXPECT_EQ(prueba::LeerArchivo(programa / "EMPLEADOR.TXT"), antes);
+    const auto nombres = prueba::NombresEn(programa);
+    EXPECT_EQ(std::find(nombres.begin(), nombres.end(), "EMPLEADOR.TXT.tmp"), nombres.end());
 }
 
 // EMPLEADOR.TXT saved by an editor in UTF-8 reaches the declaration with its letters; an
