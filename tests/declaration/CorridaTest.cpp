@@ -2,6 +2,7 @@
 // archive; refusals stop before any report; failures leave nothing that looks complete.
 #include "common/Patrones.h"
 #include "common/Texto.h"
+#include "data/ArchivoDbf.h"
 #include "data/DisenoTablas.h"
 #include "declaration/ChequeoReporte.h"
 #include "declaration/ClaveArchivo.h"
@@ -220,6 +221,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 "CUIL"}),
     [](const ::testing::TestParamInfo<CasoFalla>& caso) { return caso.param.nombre; });
+
+// An amount stored as "inf" or "nan" is no number: stage 1 names its record, instead of a
+// failed sum of stage 2 naming an internal field.
+TEST(Corrida, ImporteInfinitoSeInformaEnSuRegistro) {
+    for (const std::string valor : {"inf", "-nan"}) {
+        bench::OpcionesNomina opciones;
+        opciones.agentes = 2;
+        CorridaPrueba corrida(opciones);
+        const auto ruta = corrida.datos / "SALARIO.DBF";
+        std::string bytes = prueba::LeerArchivo(ruta);
+        CampoDbf campo;
+        {
+            std::string error;
+            const auto tabla = ArchivoDbf::Abrir(ruta, error);
+            ASSERT_TRUE(tabla) << error;
+            campo = tabla->Campos().at(static_cast<std::size_t>(tabla->IndiceCampo("IMPORTE")));
+        }
+        const auto ancho = static_cast<std::size_t>(campo.ancho);
+        // Record 2 (a seniority row of the first post): header length, one record, the field.
+        const std::size_t encabezado =
+            static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+        const std::size_t registro =
+            static_cast<unsigned char>(bytes[10]) | (static_cast<unsigned char>(bytes[11]) << 8);
+        const std::size_t posicion = encabezado + registro + static_cast<std::size_t>(campo.desplazamiento);
+        bytes.replace(posicion, ancho, std::string(ancho - valor.size(), ' ') + valor);
+        prueba::EscribirArchivo(ruta, bytes);
+        EXPECT_EQ(corrida.Ejecutar(), ResultadoCorrida::ConErrores) << valor;
+        EXPECT_NE(corrida.Reporte().find(T("     2          Importe del Concepto inválido")), std::string::npos)
+            << valor << "\n"
+            << texto::AUtf8(corrida.Reporte());
+        EXPECT_EQ(corrida.Reporte().find("TRSA"), std::string::npos) << valor;
+    }
+}
 
 TEST(Corrida, TablaFinalQueNoCapturaMuestraElResumenConError) {
     bench::OpcionesNomina opciones;
