@@ -222,6 +222,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 "CUIL"}),
     [](const ::testing::TestParamInfo<CasoFalla>& caso) { return caso.param.nombre; });
 
+// A table with more bad records than the report lists: 1000 record lines, one line that
+// counts the rest, and the table's total still counts them all.
+TEST(Corrida, ElReporteListaMilLineasPorTablaYCuentaElResto) {
+    bench::OpcionesNomina opciones;
+    opciones.agentes = 1003;
+    CorridaPrueba corrida(opciones);
+    auto afiliado = prueba::LeerTabla(corrida.datos / "AFILIADO.DBF");
+    for (auto& fila : afiliado) fila["SEXO"] = Valor("X");
+    std::filesystem::remove(corrida.datos / "AFILIADO.DBF");
+    prueba::CrearTablaEntrada(corrida.datos, "AFILIADO", afiliado);
+    ASSERT_EQ(corrida.Ejecutar(), ResultadoCorrida::ConErrores);
+    const std::string reporte = corrida.Reporte();
+    ASSERT_EQ(reporte.size() % 86, 0U);
+    std::size_t lineasSexo = 0;
+    for (std::size_t i = 0; i < reporte.size(); i += 86)
+        if (texto::Contiene(reporte.substr(i, 80), "Sexo")) ++lineasSexo;
+    EXPECT_EQ(lineasSexo, 1000U);
+    EXPECT_NE(reporte.find(T("  ... y 3 errores más de esta tabla, no listados (se listan 1000)")), std::string::npos);
+    EXPECT_NE(reporte.find("Se han detectado 1003 errores."), std::string::npos)
+        << texto::AUtf8(reporte.substr(0, 2000));
+}
+
 // An amount stored as "inf" or "nan" is no number: stage 1 names its record, instead of a
 // failed sum of stage 2 naming an internal field.
 TEST(Corrida, ImporteInfinitoSeInformaEnSuRegistro) {
