@@ -16,9 +16,10 @@ namespace teso {
 
 namespace {
 
-/// The message of a failed write of a table, with its cause ("EL DISCO ESTÁ LLENO"...).
+/// The message of a failed write of a table (`inicio` is ASCII), with its cause ("EL DISCO
+/// ESTÁ LLENO"...).
 std::string Falla(const char* inicio, const std::filesystem::path& ruta, int numeroError) {
-    return T(inicio) + ruta.filename().string() + "': " + CausaSistema(numeroError) + ".";
+    return std::string(inicio) + ruta.filename().string() + "': " + CausaSistema(numeroError) + ".";
 }
 
 constexpr std::size_t kLargoDescriptor = 32;

@@ -40,7 +40,7 @@ TEST_P(ArchivoAtomicoFalla, DiceLaCausaYDejaElArchivoAnterior) {
         causa = archivo.Causa();
     }
     EXPECT_FALSE(confirmado);
-    EXPECT_EQ(causa, T(GetParam().causa));
+    EXPECT_EQ(causa, texto::DesdeUtf8(GetParam().causa));
     std::error_code ec;
     if (fs::is_regular_file(ruta, ec)) {
         EXPECT_EQ(prueba::LeerArchivo(ruta), "anterior");

@@ -156,11 +156,11 @@ TEST_P(JuegoDeCaracteres, Dos850SeLeeYLoDudosoSeRechaza) {
     auto tabla = ArchivoDbf::Abrir(carpeta.Ruta() / "JUEGO.DBF", error);
     if (GetParam().leido.empty()) {
         EXPECT_FALSE(tabla);
-        EXPECT_NE(error.find(T(GetParam().error)), std::string::npos) << texto::AUtf8(error);
+        EXPECT_NE(error.find(texto::DesdeUtf8(GetParam().error)), std::string::npos) << texto::AUtf8(error);
         return;
     }
     ASSERT_TRUE(tabla) << error;
-    EXPECT_EQ(tabla->Leer(0, 0), Valor(T(GetParam().leido)));
+    EXPECT_EQ(tabla->Leer(0, 0), Valor(texto::DesdeUtf8(GetParam().leido)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, JuegoDeCaracteres,

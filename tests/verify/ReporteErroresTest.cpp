@@ -40,7 +40,7 @@ TEST_P(CotaDelReporte, MilLineasPorSeccionYElRestoContado) {
     if (conCierre != 0) {
         const std::string linea = bytes.substr(static_cast<std::size_t>(lineaCierre) * 86, 86);
         EXPECT_EQ(linea.substr(0, 80),
-                  ReporteErrores::FormarLinea(T(GetParam().cierre), Estilo::Negrita).substr(0, 80));
+                  ReporteErrores::FormarLinea(texto::DesdeUtf8(GetParam().cierre), Estilo::Negrita).substr(0, 80));
         EXPECT_EQ(linea.substr(80, 4), "1010");
     }
     EXPECT_EQ(bytes.substr(static_cast<std::size_t>(lineaCierre + conCierre) * 86, 27), "Se han detectado N errores.");
