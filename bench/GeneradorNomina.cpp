@@ -364,13 +364,14 @@ private:
         afi_.Poner(afi_.Col("CUIL"), cuil);
         std::string nombre = std::string(azar_.Uno(kApellidos)) + " " +
                              std::string(varon ? azar_.Uno(kNombresVaron) : azar_.Uno(kNombresMujer));
-        nombre = T(nombre);
+        nombre = texto::DesdeUtf8(nombre);
         if (Falla("nombre-con-digitos", numero)) {
             nombre += " 2DO";
             Anotar("nombre-con-digitos", a.tipoDoc, a.nroDoc, 0);
         }
         afi_.Poner(afi_.Col("APENOM"), nombre);
-        afi_.Poner(afi_.Col("DOMICILIO"), T(azar_.Uno(kCalles)) + " " + std::to_string(azar_.Entre(1, 3999)));
+        afi_.Poner(afi_.Col("DOMICILIO"),
+                   texto::DesdeUtf8(azar_.Uno(kCalles)) + " " + std::to_string(azar_.Entre(1, 3999)));
         const Lugar& lugar = azar_.Uno(kLugares);
         afi_.Poner(afi_.Col("LOCALIDAD"), std::string(lugar.localidad));
         afi_.Poner(afi_.Col("CODPOSTAL"), std::string(lugar.codigoPostal));
@@ -544,7 +545,7 @@ private:
 
 std::vector<FallaConocida> FallasConocidas() {
     std::vector<FallaConocida> fallas;
-    for (const auto& f : kFallas) fallas.push_back({std::string(f.nombre), T(f.descripcion)});
+    for (const auto& f : kFallas) fallas.push_back({std::string(f.nombre), texto::DesdeUtf8(f.descripcion)});
     return fallas;
 }
 

@@ -1,16 +1,17 @@
 // bench_corrida: a whole clean run of verification and declaration on generated payrolls
 // (10,000 and 100,000 agents by default, about two posts each and three salary rows per post),
-// against a plain read of the same four tables. Each size runs in a child process of its own,
-// so that its peak memory is its own. Prints, per size: the plain read, the verification
-// (both stages), the declaration report, the final tables, the archive, the whole run, the
-// ratio of the verification to a plain walk of the same tables, and the peak memory.
+// against the floor of the same job (PisoCorrida: read every field once, write the final
+// tables' bytes, deflate them) measured in the same process just before. Each size runs in a
+// child process of its own, so that its peak memory is its own. Prints, per size: the floor,
+// the verification (both stages), the declaration report, the final tables, the archive, the
+// whole run, the ratio of the run to the floor, and the peak memory.
 #include "GeneradorNomina.h"
 #include "Medicion.h"
+#include "PisoCorrida.h"
 
 #include "cli/DialogosConsola.h"
 #include "common/CarpetaPrograma.h"
 #include "common/PantallaEnMemoria.h"
-#include "data/Apertura.h"
 #include "data/DisenoTablas.h"
 #include "data/EscritorDbf.h"
 #include "declaration/Empleador.h"
@@ -23,11 +24,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -54,36 +52,6 @@ public:
     }
 };
 
-double LecturaPlana(const std::filesystem::path& datos) {
-    const auto inicio = Reloj::now();
-    std::size_t total = 0;
-    for (const char* tabla : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"}) {
-        std::ifstream entrada(datos / tabla, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-        total += bytes.size();
-    }
-    const double segundos = Segundos(inicio, Reloj::now());
-    return total > 0 ? segundos : -1;
-}
-
-/// The four tables walked as table-type record sets, every field of every record read by name:
-/// the least a verification must do.
-double Recorrido(const std::filesystem::path& datos, teso::Dialogos& dialogos) {
-    const auto inicio = Reloj::now();
-    teso::Apertura base(dialogos);
-    base.BaseDBF(datos.string());
-    double suma = 0;
-    for (const char* tabla : {"DATOSEMP", "AFILIADO", "REVISTA", "SALARIO"}) {
-        base.TablaDBF(tabla);
-        if (!base.Apertura_Ok()) return -1;
-        std::vector<std::string> nombres;
-        for (const auto& campo : base.reg()->Campos()) nombres.push_back(campo.nombre);
-        for (auto* r = base.reg(); !r->AlFinal(); r->MoverSiguiente())
-            for (const auto& nombre : nombres) suma += r->Campo(nombre).EsNulo() ? 0 : 1;
-    }
-    return suma > 0 ? Segundos(inicio, Reloj::now()) : -1;
-}
-
 int Medir(long agentes) {
     const auto raiz = std::filesystem::temp_directory_path() / ("bench_corrida_" + std::to_string(::getpid()));
     const auto datos = raiz / "datos";
@@ -102,11 +70,11 @@ int Medir(long agentes) {
         return 1;
     }
 
-    const double plana = LecturaPlana(datos);
-    std::FILE* silencio = std::fopen("/dev/null", "w");
-    teso::DialogosConsola dialogosRecorrido(silencio);
-    const double recorrido = Recorrido(datos, dialogosRecorrido);
-    std::fclose(silencio);
+    teso::bench::TiempoPiso piso;
+    if (!teso::bench::MedirPiso(datos, programa.Raiz(), raiz / "piso", piso, error)) {
+        std::fprintf(stderr, "piso: %s\n", error.c_str());
+        return 1;
+    }
     PantallaMedida pantalla;
     std::FILE* nulo = std::fopen("/dev/null", "w");
     DialogosMedidos dialogos(nulo);
@@ -130,10 +98,12 @@ int Medir(long agentes) {
     rusage uso{};
     ::getrusage(RUSAGE_SELF, &uso);
     const double verificacion = Segundos(inicio, declaracion);
-    std::printf("| %7ld | %9ld | %6.2f | %6.2f | %7.2f | %6.2f | %6.2f | %6.2f | %6.2f | %5.1f | %6ld |\n", agentes,
-                resumen.registrosSalario, plana, recorrido, verificacion, Segundos(declaracion, finales),
-                Segundos(finales, dialogos.resumen), Segundos(dialogos.resumen, fin), Segundos(inicio, fin),
-                verificacion / recorrido, uso.ru_maxrss / 1024);
+    const double total = Segundos(inicio, fin);
+    std::printf(
+        "| %7ld | %9ld | %5.2f + %5.2f + %5.2f = %5.2f | %7.2f | %6.2f | %6.2f | %6.2f | %6.2f | %5.2f | %6ld |\n",
+        agentes, resumen.registrosSalario, piso.lectura, piso.escritura, piso.compresion, piso.Total(), verificacion,
+        Segundos(declaracion, finales), Segundos(finales, dialogos.resumen), Segundos(dialogos.resumen, fin), total,
+        total / piso.Total(), uso.ru_maxrss / 1024);
     std::error_code ec;
     std::filesystem::remove_all(raiz, ec);
     return 0;
@@ -144,9 +114,9 @@ int Medir(long agentes) {
 int main(int argc, char** argv) {
     const auto tamanos = teso::bench::TamanosPedidos(argc, argv);
     std::printf(
-        "| agentes | filas SALARIO | bytes | recorrido | verificación | declaración | tablas finales | zip | total | "
-        "verif./recorrido | MB pico |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "| agentes | filas SALARIO | piso (lectura + escritura + compresión) | verificación | declaración | "
+        "tablas finales | zip | total | total / piso | MB pico |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     int estado = 0;
     for (const long agentes : tamanos)

@@ -1,6 +1,7 @@
 #include "app/BarraProgreso.h"
 
 #include "app/Twips.h"
+#include "common/Pantalla.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ BarraProgreso::BarraProgreso(QWidget* padre) : QFrame(padre), barra_(new QFrame(
     setStyleSheet(QStringLiteral("QFrame#Frame3\\(1\\) { background: white; border: 1px solid gray; }"));
     barra_->setObjectName(QStringLiteral("BARRA"));
     barra_->setStyleSheet(QStringLiteral("background: #000080; border: none;"));
-    PonerAncho(15);
+    PonerAncho(kAnchoBarraReposo);
 }
 
 void BarraProgreso::PonerAncho(int ancho) {

@@ -114,15 +114,15 @@ int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpe
                                Entrada(mes),
                                {(*empleador)[0], (*empleador)[1], Empleador::CuitConGuiones((*empleador)[5])}});
     // The main screen shows a mark beside a box without a valid number; here it is a message.
-    const auto marca = [&dialogos](NumeroDeclaracion numero, const char* texto) {
+    const auto marca = [&dialogos](NumeroDeclaracion numero, TextoUtf8 texto) {
         dialogos.mensaje(
             T(texto) + T(": de 1 a ") + std::to_string(Regla(numero).largo) + T(" dígitos, distinto de cero)"),
             " ERROR", Icono::Critico);
     };
     if (resultado.entrada.marcas.numeroDDJJ)
-        marca(NumeroDeclaracion::DDJJ, "Nº Dec. Jurada: <- Ingrese Dato Válido (--ddjj");
+        marca(NumeroDeclaracion::DDJJ, Utf8("Nº Dec. Jurada: <- Ingrese Dato Válido (--ddjj"));
     if (resultado.entrada.marcas.numeroDelMes)
-        marca(NumeroDeclaracion::DelMes, "Nº Dec. Jurada del mes: <- Ingrese Dato Válido (--mes");
+        marca(NumeroDeclaracion::DelMes, Utf8("Nº Dec. Jurada del mes: <- Ingrese Dato Válido (--mes"));
     for (const auto& archivo : resultado.archivos) std::printf("%s\n", archivo.c_str());
     switch (resultado.fin) {
         case ResultadoCorrida::Limpia: return resultado.archivos.size() == 6 ? kSalidaOk : kSalidaFalla;

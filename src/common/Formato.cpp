@@ -197,7 +197,8 @@ std::string NumeroTexto(double valor) {
 }
 
 std::string FechaLarga(const Fecha& fecha) {
-    static const char* const kDias[] = {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
+    static constexpr TextoUtf8 kDias[] = {Utf8("lunes"),   Utf8("martes"), Utf8("miércoles"), Utf8("jueves"),
+                                          Utf8("viernes"), Utf8("sábado"), Utf8("domingo")};
     static const char* const kMeses[] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
                                          "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
     if (!fecha.Valida()) return FechaCorta({});

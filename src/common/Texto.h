@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -53,20 +54,25 @@ bool IgualesSinMayusculas(std::string_view a, std::string_view b);
 
 namespace teso {
 
-/// A Windows-1252 text from a UTF-8 source literal: every accented literal of the core passes
-/// here. Only literals are taken: text from an edge converts with `texto::DesdeUtf8`, so a
-/// text that is already Windows-1252 cannot be converted twice by mistake. The build refuses
-/// a core source whose literal holds a letter outside ASCII anywhere but inside `T(...)` or
-/// `Utf8(...)`.
-inline std::string T(std::string_view utf8) { return texto::DesdeUtf8(utf8); }
-
-/// A text kept in UTF-8 because it only goes to a widget (captions of the main screen's
-/// tables): a type of its own, so it cannot be mixed with the core's Windows-1252 text.
+/// A text kept in UTF-8: a source literal that goes to a widget, or a message that a table of
+/// the core holds until it is converted. A type of its own, so it cannot be mixed with the
+/// core's Windows-1252 text.
 struct TextoUtf8 {
     std::string_view utf8;
 };
 
 /// Marks a UTF-8 source literal as `TextoUtf8`.
 constexpr TextoUtf8 Utf8(std::string_view utf8) { return {utf8}; }
+
+/// A Windows-1252 text from a UTF-8 source literal: every accented literal of the core passes
+/// here. Only literals (and `TextoUtf8`) are taken: text from an edge converts with
+/// `texto::DesdeUtf8`, so a text that is already Windows-1252 cannot be converted twice by
+/// mistake. The build refuses a core source whose literal holds a letter outside ASCII anywhere
+/// but inside `T(...)` or `Utf8(...)`.
+template <std::size_t N>
+std::string T(const char (&utf8)[N]) {
+    return texto::DesdeUtf8(std::string_view(utf8, N - 1));
+}
+inline std::string T(TextoUtf8 texto) { return texto::DesdeUtf8(texto.utf8); }
 
 }  // namespace teso

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Texto.h"
 #include "data/CampoDbf.h"
 
 #include <span>
@@ -16,7 +17,7 @@ struct CampoDiseno {
     std::string_view nombre;
     int tipo;
     int tamano;
-    std::string_view descripcion;  ///< UTF-8 source text
+    TextoUtf8 descripcion;
     int digitos = 0;
     int decimales = 0;
 };

@@ -1,6 +1,7 @@
 #include "txtcapture/Colec_VTXT.h"
 
 #include "common/AvanzarBarra.h"
+#include "common/ClaseReporte.h"
 #include "common/Dialogos.h"
 #include "common/Fecha.h"
 #include "common/Formato.h"
@@ -134,7 +135,7 @@ bool Colec_VTXT::ComprobacionOk() {
     dialogos_.mensaje("SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " + nombre +
                           " EN 'REPORTES DE ERRORES'",
                       " ERROR", Icono::Critico);
-    dialogos_.verReporte({nombre, (programa_.ReportesErr() / "").string(), 86, nombre, false});
+    dialogos_.verReporte(PedidoReporteErrores(programa_, nombre));
     return false;
 }
 

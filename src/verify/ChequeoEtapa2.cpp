@@ -11,7 +11,7 @@ void ChequeoEtapa2::SubTitulo(ReporteErrores& libre) const {
     libre.Blanco();
     libre.Linea(T(presentacion_.titulo), Estilo::Cursiva);
     libre.Linea(std::string(static_cast<std::size_t>(presentacion_.largoRegla), '~'), presentacion_.estiloRegla);
-    if (!presentacion_.encabezado.empty()) libre.Linea(T(presentacion_.encabezado));
+    if (!presentacion_.encabezado.utf8.empty()) libre.Linea(T(presentacion_.encabezado));
 }
 
 bool ChequeoEtapa2::Resumen(ReporteErrores& libre) {

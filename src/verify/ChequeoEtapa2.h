@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Texto.h"
 #include "data/Registros.h"
 #include "verify/ReporteErrores.h"
 
@@ -12,10 +13,10 @@ namespace teso {
 /// length and style of the rule under it and its column header (empty for none).
 struct PresentacionChequeo {
     std::string_view mensaje;
-    std::string_view titulo;
+    TextoUtf8 titulo;
     int largoRegla;
     Estilo estiloRegla;
-    std::string_view encabezado;
+    TextoUtf8 encabezado;
 };
 
 /// A check between tables (stage 2). The driver asks `Tabla` for the table to walk, hands

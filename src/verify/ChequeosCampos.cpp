@@ -34,29 +34,29 @@ Chequeo Encuadre(const std::string& codigoEmpleador) {
             }};
 }
 
-Chequeo Modalidad() { return Codigo("MODREV", "PTRCHGJI", "Modalidad de Revista no informada o mal informada"); }
+Chequeo Modalidad() { return Codigo("MODREV", "PTRCHGJI", Utf8("Modalidad de Revista no informada o mal informada")); }
 
-Chequeo NumeroCargo(std::string_view leyenda) {
+Chequeo NumeroCargo(TextoUtf8 leyenda) {
     return {T(leyenda), [](const Registros& r) {
                 const Valor cargo = Campo(r, "NCARGO");
                 return !cargo.EsNumero() || cargo.Numero() <= 0;
             }};
 }
 
-Chequeo SinControl(std::string_view campo, std::string_view leyenda) {
+Chequeo SinControl(std::string_view campo, TextoUtf8 leyenda) {
     return {T(leyenda), [nombre = std::string(campo)](const Registros& r) {
                 return Errores_Grales::ValorVacio(Campo(r, nombre), false);
             }};
 }
 
 std::vector<Chequeo> DireccionSinControl() {
-    return {SinControl("DOMICILIO", "Caracteres no válidos en Domicilio"),
-            SinControl("LOCALIDAD", "Caracteres no válidos en Localidad"),
-            SinControl("CODPOSTAL", "Caracteres no válidos en Código Postal")};
+    return {SinControl("DOMICILIO", Utf8("Caracteres no válidos en Domicilio")),
+            SinControl("LOCALIDAD", Utf8("Caracteres no válidos en Localidad")),
+            SinControl("CODPOSTAL", Utf8("Caracteres no válidos en Código Postal"))};
 }
 
-Chequeo Codigo(std::string_view campo, std::string_view codigos, std::string_view leyenda) {
-    return {T(leyenda), [nombre = std::string(campo), codigos = T(codigos)](const Registros& r) {
+Chequeo Codigo(std::string_view campo, std::string_view codigos, TextoUtf8 leyenda) {
+    return {T(leyenda), [nombre = std::string(campo), codigos = std::string(codigos)](const Registros& r) {
                 const Valor valor = Campo(r, nombre);
                 if (valor.EsNulo()) return true;
                 return !texto::Contiene(codigos, texto::Mayusculas(valor.ComoTexto()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Texto.h"
 #include "verify/Validador.h"
 
 #include <string>
@@ -23,13 +24,13 @@ Chequeo Encuadre(const std::string& codigoEmpleador);
 /// `MODREV` null or outside "PTRCHGJI" (upper case).
 Chequeo Modalidad();
 /// `NCARGO` null, 0 or below.
-Chequeo NumeroCargo(std::string_view leyenda);
+Chequeo NumeroCargo(TextoUtf8 leyenda);
 /// A check that never fails (the value is tested with `ValorVacio` and the flag false).
-Chequeo SinControl(std::string_view campo, std::string_view leyenda);
+Chequeo SinControl(std::string_view campo, TextoUtf8 leyenda);
 /// The address, locality and postal code checks, which never fail.
 std::vector<Chequeo> DireccionSinControl();
 /// A coded text field: null, or its upper case not within the codes.
-Chequeo Codigo(std::string_view campo, std::string_view codigos, std::string_view leyenda);
+Chequeo Codigo(std::string_view campo, std::string_view codigos, TextoUtf8 leyenda);
 
 /// The value of a field of the current record.
 inline Valor Campo(const Registros& r, std::string_view nombre) { return r.Campo(nombre); }

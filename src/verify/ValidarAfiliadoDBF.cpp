@@ -45,15 +45,15 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp, const std::string& perL
              const int edad = ValidarAfiliadoDBF::EdadAlPeriodo(nacimiento.FechaValor(), perLiq);
              return !(edad > 13 && edad < 90);
          }},
-        chequeos::Codigo("NACIONA", "12", "Nacionalidad errónea o no informada"),
-        chequeos::Codigo("SEXO", "MF", "Sexo no informado o mal informado"),
-        chequeos::Codigo("ESTCIVIL", "CSDVR", "Estado Civil no informado o mal informado"),
+        chequeos::Codigo("NACIONA", "12", Utf8("Nacionalidad errónea o no informada")),
+        chequeos::Codigo("SEXO", "MF", Utf8("Sexo no informado o mal informado")),
+        chequeos::Codigo("ESTCIVIL", "CSDVR", Utf8("Estado Civil no informado o mal informado")),
         {"Estudios no informados o mal informados",
          [](const Registros& r) {
              const Valor estudios = Campo(r, "ESTUAFI");
              return !estudios.EsNumero() || estudios.Numero() > 6;
          }},
-        chequeos::SinControl("PROFE", "Caracteres no válidos en Profesión"),
+        chequeos::SinControl("PROFE", Utf8("Caracteres no válidos en Profesión")),
     };
     lista.insert(lista.end(), resto.begin(), resto.end());
     return lista;

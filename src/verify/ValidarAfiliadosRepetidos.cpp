@@ -4,7 +4,7 @@ namespace teso {
 
 ValidarAfiliadosRepetidos::ValidarAfiliadosRepetidos()
     : ChequeoEtapa2({"VERIFICANDO REPETIDOS EN AFILIADO. ESPERE...", "Documentos repetidos en AFILIADO", 49,
-                     Estilo::Normal, "Tip Nº Documento          Cantidad"}) {}
+                     Estilo::Normal, Utf8("Tip Nº Documento          Cantidad")}) {}
 
 std::string ValidarAfiliadosRepetidos::Tabla(const std::string& /*carpetaDatos*/) { return "AFITRANS.DBF"; }
 

@@ -7,7 +7,7 @@ namespace teso {
 ValidarAportesPers::ValidarAportesPers()
     : ChequeoEtapa2({"VERIFICANDO APORTES PERSONALES. ESPERE...",
                      "Control de Importes, Cantidad de Registros y Liquido establecidos", 80, Estilo::Normal,
-                     "Tip  Documento  Nº Cargo  Suma Importes  Cant. Registros  Cant Líquidos  Novedad"}) {}
+                     Utf8("Tip  Documento  Nº Cargo  Suma Importes  Cant. Registros  Cant Líquidos  Novedad")}) {}
 
 std::string ValidarAportesPers::Tabla(const std::string& /*carpetaDatos*/) { return "APPTRANS.DBF"; }
 

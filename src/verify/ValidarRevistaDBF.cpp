@@ -71,8 +71,8 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp) {
          [codEmp](const Registros& r) {
              return ValidarRevistaDBF::RegimenHorarioErroneo(Campo(r, "REGH"), Campo(r, "ENCPREV"), codEmp);
          }},
-        chequeos::Codigo("FORPAGO", "MQJD", "Forma de Pago errónea o inexistente"),
-        chequeos::NumeroCargo("Número de Cargo erróneo o no informado"),
+        chequeos::Codigo("FORPAGO", "MQJD", Utf8("Forma de Pago errónea o inexistente")),
+        chequeos::NumeroCargo(Utf8("Número de Cargo erróneo o no informado")),
     };
 }
 

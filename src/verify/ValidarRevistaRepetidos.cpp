@@ -4,7 +4,7 @@ namespace teso {
 
 ValidarRevistaRepetidos::ValidarRevistaRepetidos()
     : ChequeoEtapa2({"VERIFICANDO CARGOS REPETIDOS EN REVISTA. ESPERE...", "Cargos repetidos en REVISTA", 49,
-                     Estilo::Cursiva, "Tip Nº Documento      Nº de Cargo    Cantidad"}) {}
+                     Estilo::Cursiva, Utf8("Tip Nº Documento      Nº de Cargo    Cantidad")}) {}
 
 std::string ValidarRevistaRepetidos::Tabla(const std::string& /*carpetaDatos*/) { return "REVTRANS.DBF"; }
 

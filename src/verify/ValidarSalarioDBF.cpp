@@ -23,8 +23,7 @@ constexpr Concepto kLiq{"LIQ", "A1B2C3D5", "LIQUIDO SERV ANT 2003"};
 std::string TipoConcepto(const Registros& r) { return texto::Mayusculas(chequeos::Campo(r, "TIPCONC").ComoTexto()); }
 
 /// A check on a field that must agree with the concept type; null in either is an error.
-Chequeo SegunConcepto(std::string_view campo, std::string_view leyenda,
-                      bool (*correcto)(const Concepto&, const Valor&)) {
+Chequeo SegunConcepto(std::string_view campo, TextoUtf8 leyenda, bool (*correcto)(const Concepto&, const Valor&)) {
     return {T(leyenda), [nombre = std::string(campo), correcto](const Registros& r) {
                 const Valor valor = chequeos::Campo(r, nombre);
                 if (valor.EsNulo() || chequeos::Campo(r, "TIPCONC").EsNulo()) return true;
@@ -35,7 +34,7 @@ Chequeo SegunConcepto(std::string_view campo, std::string_view leyenda,
             }};
 }
 
-Chequeo IgualAlValorDeLaCorrida(std::string_view campo, const std::string& esperado, std::string_view leyenda) {
+Chequeo IgualAlValorDeLaCorrida(std::string_view campo, const std::string& esperado, TextoUtf8 leyenda) {
     return {T(leyenda), [nombre = std::string(campo), esperado](const Registros& r) {
                 const Valor valor = chequeos::Campo(r, nombre);
                 return valor.EsNulo() || valor.ComoTexto() != esperado;
@@ -51,29 +50,29 @@ std::vector<Chequeo> Chequeos(const ValoresSalario& v) {
         chequeos::Legajo(),
         chequeos::Encuadre(v.codEmp),
         chequeos::Modalidad(),
-        IgualAlValorDeLaCorrida("PERLIQ", v.perLiq, "Período liquidado erróneo o no informado"),
+        IgualAlValorDeLaCorrida("PERLIQ", v.perLiq, Utf8("Período liquidado erróneo o no informado")),
         {T("Nº de Liquidación erróneo o no informado"),
          [numero = numeros::Val(v.numLiq)](const Registros& r) {
              const Valor liquidacion = Campo(r, "NUMLIQ");
              return !liquidacion.EsNumero() || liquidacion.Numero() != numero;
          }},
-        IgualAlValorDeLaCorrida("TIPOLIQ", v.tipLiq, "Tipo de Liquidación errónea o no informada"),
-        IgualAlValorDeLaCorrida("TIPDJUR", v.tipDjur, "Tipo de Declaración Jurada errónea o no informada"),
-        chequeos::Codigo("TIPCONC", "'RSA''LIQ'", "Tipo de Concepto inexistente o erróneo"),
+        IgualAlValorDeLaCorrida("TIPOLIQ", v.tipLiq, Utf8("Tipo de Liquidación errónea o no informada")),
+        IgualAlValorDeLaCorrida("TIPDJUR", v.tipDjur, Utf8("Tipo de Declaración Jurada errónea o no informada")),
+        chequeos::Codigo("TIPCONC", "'RSA''LIQ'", Utf8("Tipo de Concepto inexistente o erróneo")),
         SegunConcepto(
-            "CODCEMP", "Código de Concepto del Empleador no válido",
+            "CODCEMP", Utf8("Código de Concepto del Empleador no válido"),
             [](const Concepto& c, const Valor& codigo) { return texto::Mayusculas(codigo.ComoTexto()) == c.codigo; }),
-        SegunConcepto("DESCRI", "Descripción del Concepto no válida",
+        SegunConcepto("DESCRI", Utf8("Descripción del Concepto no válida"),
                       [](const Concepto& c, const Valor& descripcion) {
                           const std::string texto = descripcion.ComoTexto();
                           return texto == c.descripcion && texto::Recortar(texto).size() == c.descripcion.size();
                       }),
-        SegunConcepto("IMPORTE", "Importe del Concepto inválido",
+        SegunConcepto("IMPORTE", Utf8("Importe del Concepto inválido"),
                       [](const Concepto& c, const Valor& importe) {
                           if (!importe.EsNumero()) return false;
                           return c.tipo == kRsa.tipo ? std::fabs(importe.Numero()) == 1 : importe.Numero() == 0;
                       }),
-        chequeos::NumeroCargo("Número de cargo erróneo o no informado"),
+        chequeos::NumeroCargo(Utf8("Número de cargo erróneo o no informado")),
     };
 }
 

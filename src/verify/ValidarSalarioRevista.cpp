@@ -6,7 +6,7 @@ namespace teso {
 
 ValidarSalarioRevista::ValidarSalarioRevista(const CarpetaPrograma& programa, Dialogos& dialogos)
     : ChequeoBusqueda({"VERIFICANDO SALARIO CON REVISTA. ESPERE...", "Cargos existentes en SALARIO y no en REVISTA", 44,
-                       Estilo::Cursiva, "Tip Documento             Nº de Cargo   "},
+                       Estilo::Cursiva, Utf8("Tip Documento             Nº de Cargo   ")},
                       programa, dialogos, "REVTRANS", "REV", {"TIPODOC", "NRODOC", "NCARGO"}) {}
 
 std::string ValidarSalarioRevista::Linea(const Registros& r) const {

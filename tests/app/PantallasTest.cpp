@@ -200,7 +200,7 @@ private slots:
             "INFORMACION FINAL C/ERRORES",
             {{"DATOSEMP", "1", "1"}, {"AFILIADO", "1.234", "1.234"}, {"REVISTA", "2", "0"}, {"SALARIO", "9", "9"}},
             "ERROR!!. Hay al menos una tabla que no capturó Registros"};
-        resumen.mensaje = T(resumen.mensaje);
+        resumen.mensaje = texto::DesdeUtf8(resumen.mensaje);
         app::ResumenLC ventana(resumen);
         QCOMPARE(ventana.Titulo(), QStringLiteral("INFORMACION FINAL C/ERRORES"));
         QCOMPARE(ventana.Mensaje(), QString::fromUtf8("ERROR!!. Hay al menos una tabla que no capturó Registros"));

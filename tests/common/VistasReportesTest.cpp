@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVista{VistaReportes::Errores,
                   "REPORTES_ERR",
                   "Ver Reporte",
-                  {"P60004_A.ERR", "M01234_000101_1202_OA.ERR"},
-                  {"TXTERR_X.ERR", "ABC.ERR"}},
+                  {"P60004_A.ERR", "M01234_000101_1202_OA.ERR", "TXTERR_0306151432.ERR"},
+                  {"TXTER_X.ERR", "ABC.ERR", "M01234_000101_1202_OA.ERR.TMP"}},
         CasoVista{VistaReportes::Recibos, "RECIBOS", "Ver Recibo", {"P60004_1234_122002_OA.REC"}, {"OTRO.REC"}}),
     [](const auto& caso) { return std::string(caso.param.carpeta); });
 

@@ -86,7 +86,7 @@ TEST_P(ArchivoDanado, SeRechazaConDescripcionSinCambiarElArchivo) {
     std::string error;
     EXPECT_FALSE(ArchivoDbf::Abrir(ruta, error));
     EXPECT_NE(error.find("DANADO.DBF"), std::string::npos) << error;
-    EXPECT_NE(error.find(T(GetParam().detalle)), std::string::npos) << error;
+    EXPECT_NE(error.find(texto::DesdeUtf8(GetParam().detalle)), std::string::npos) << error;
     EXPECT_EQ(LeerArchivo(ruta), danado);
 }
 

@@ -117,7 +117,7 @@ TEST_P(Rechazos, SeRechazaAntesDeCrearReporte) {
     if (GetParam().preparar) GetParam().preparar(corrida.datos);
     EXPECT_FALSE(corrida.Ejecutar().has_value());
     ASSERT_EQ(corrida.dialogos.llamadas.size(), 1U);
-    EXPECT_EQ(corrida.dialogos.llamadas[0].texto, T(GetParam().mensaje));
+    EXPECT_EQ(corrida.dialogos.llamadas[0].texto, texto::DesdeUtf8(GetParam().mensaje));
     EXPECT_EQ(corrida.dialogos.llamadas[0].titulo, " ERROR");
     EXPECT_EQ(corrida.dialogos.llamadas[0].icono, Icono::Critico);
     EXPECT_TRUE(std::filesystem::is_empty(corrida.carpetaPrograma.ReportesErr()));
@@ -177,7 +177,8 @@ TEST_P(Fallas, NoQuedaNingunReporteQueParezcaCompleto) {
     EXPECT_EQ(corrida.Ejecutar(), ResultadoCorrida::Fallida);
     const auto mensajes = corrida.dialogos.Mensajes();
     bool visto = false;
-    for (const auto& mensaje : mensajes) visto = visto || mensaje.find(T(GetParam().mensaje)) != std::string::npos;
+    for (const auto& mensaje : mensajes)
+        visto = visto || mensaje.find(texto::DesdeUtf8(GetParam().mensaje)) != std::string::npos;
     EXPECT_TRUE(visto) << "falta el mensaje: " << GetParam().mensaje;
     std::error_code ec;
     for (const auto& carpeta : {corrida.carpetaPrograma.ReportesErr(), corrida.carpetaPrograma.ReportesOk()})

@@ -120,7 +120,7 @@ TEST_P(Validacion, DatosErroneosMuestraSoloElPrimero) {
     EXPECT_EQ(Empleador::DatosErroneos(GetParam().campos, dialogos), GetParam().error);
     if (GetParam().error) {
         ASSERT_EQ(dialogos.llamadas.size(), 1U);
-        EXPECT_EQ(dialogos.llamadas[0].texto, T(GetParam().mensaje));
+        EXPECT_EQ(dialogos.llamadas[0].texto, texto::DesdeUtf8(GetParam().mensaje));
         EXPECT_EQ(dialogos.llamadas[0].titulo, " ERROR");
     } else {
         EXPECT_TRUE(dialogos.llamadas.empty());

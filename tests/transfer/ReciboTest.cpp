@@ -79,7 +79,7 @@ TEST(Recibo, FechaLargaDeLaConfiguracionRegional) {
         {{{2026, 1, 1}, 8, 0, 0}, "jueves, 1 de enero de 2026  08:00:00"},
         {{}, "00/00/0000  00:00:00"},
     };
-    for (const auto& c : casos) EXPECT_EQ(Recibo::FechaYHora(c.momento), T(c.esperado));
+    for (const auto& c : casos) EXPECT_EQ(Recibo::FechaYHora(c.momento), texto::DesdeUtf8(c.esperado));
 }
 
 class ReciboArchivo : public ::testing::Test {

@@ -218,7 +218,8 @@ TEST_P(ArchivoCambiado, NingunaTablaSeReemplaza) {
     // DATOSEMP.DBF was complete but is not put in place without SALARIO.DBF.
     EXPECT_EQ(Contenido(), antes);
     ASSERT_EQ(dialogos.Mensajes().size(), 1U);
-    EXPECT_EQ(dialogos.Mensajes()[0], T(GetParam().mensaje) + T("\rNO SE MODIFICÓ NINGUNA TABLA DE TABLAS_TRANSFER."));
+    EXPECT_EQ(dialogos.Mensajes()[0],
+              texto::DesdeUtf8(GetParam().mensaje) + T("\rNO SE MODIFICÓ NINGUNA TABLA DE TABLAS_TRANSFER."));
     EXPECT_EQ(dialogos.llamadas.back().titulo, " ERROR");
     EXPECT_TRUE(colec.TablasPegadas().empty());
 }

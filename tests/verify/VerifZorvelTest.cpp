@@ -48,7 +48,7 @@ TEST_P(Deteccion, AceptaSoloLaDeclaracionQueProduce) {
         EXPECT_EQ(deteccion.dato().numeroLiquidacion, "1");
     } else {
         ASSERT_EQ(dialogos.llamadas.size(), 1U);
-        EXPECT_EQ(dialogos.llamadas[0].texto, T(GetParam().mensaje));
+        EXPECT_EQ(dialogos.llamadas[0].texto, texto::DesdeUtf8(GetParam().mensaje));
         EXPECT_EQ(dialogos.llamadas[0].titulo, " ERROR");
         EXPECT_EQ(deteccion.dato().mes, "");
     }
