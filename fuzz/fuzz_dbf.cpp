@@ -8,16 +8,15 @@
 //      searched, and one record appended and read back.
 //
 // With the environment variable TESO_FUZZ_SEMILLAS set to a folder, the program writes its
-// seed tables there (tables of the four input layouts made by EscritorDbf, and a few odd but
-// sound ones) and ends, without fuzzing: fuzz/run uses it to fill the corpus.
+// seed tables there (tables of the four input layouts made by EscritorDbf, a few odd but
+// sound ones, and the sample payroll's tables) and ends, without fuzzing: fuzz/run uses it to
+// fill the corpus.
+#include "ArchivoEnMemoria.h"
 #include "common/Valor.h"
 #include "data/ArchivoDbf.h"
 #include "data/DisenoTablas.h"
 #include "data/EscritorDbf.h"
 #include "data/RegistrosTabla.h"
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -30,33 +29,7 @@
 
 namespace {
 
-/// An anonymous in-memory file holding the input, closed when it goes.
-class ArchivoEnMemoria {
-public:
-    ArchivoEnMemoria(const std::uint8_t* datos, std::size_t largo) {
-        descriptor_ = ::memfd_create("fuzz_dbf", MFD_CLOEXEC);
-        if (descriptor_ < 0) return;
-        std::size_t escritos = 0;
-        while (escritos < largo) {
-            const ssize_t n = ::write(descriptor_, datos + escritos, largo - escritos);
-            if (n <= 0) break;
-            escritos += static_cast<std::size_t>(n);
-        }
-        ok_ = escritos == largo;
-    }
-    ~ArchivoEnMemoria() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    ArchivoEnMemoria(const ArchivoEnMemoria&) = delete;
-    ArchivoEnMemoria& operator=(const ArchivoEnMemoria&) = delete;
-
-    [[nodiscard]] bool Ok() const { return ok_; }
-    [[nodiscard]] std::filesystem::path Ruta() const { return "/proc/self/fd/" + std::to_string(descriptor_); }
-
-private:
-    int descriptor_ = -1;
-    bool ok_ = false;
-};
+using teso::fuzz::ArchivoEnMemoria;
 
 double Resumen(const teso::Valor& v) {
     if (v.EsNumero()) return v.Numero();
@@ -190,6 +163,12 @@ int EscribirSemillas(const std::filesystem::path& carpeta) {
         archivo.put(controlador);
         ok &= static_cast<bool>(archivo);
     }
+    // And the sample payroll's tables, as a user hands them in.
+    std::error_code ec;
+    for (const auto& tabla :
+         std::filesystem::directory_iterator(std::filesystem::path(TESO_FUENTES_DIR) / "samples" / "nomina", ec))
+        ok &= std::filesystem::copy_file(tabla.path(), carpeta / ("muestra_" + tabla.path().filename().string()),
+                                         std::filesystem::copy_options::overwrite_existing, ec);
     if (!ok) std::cerr << "fuzz_dbf: no se pudieron escribir las semillas en " << carpeta << "\n";
     return ok ? 0 : 1;
 }

@@ -57,9 +57,11 @@ std::unique_ptr<ReporteDeclaracion> Abrir(const CarpetaPrograma& programa, const
     return ReporteDeclaracion::Abrir(carpeta, nombre, dialogos);
 }
 
-int Fallar(const std::string& orden, const std::string& mensaje) {
+/// A message for the order and its exit status: `kSalidaRechazada` for an argument, or
+/// `kSalidaFalla` for a sheet file that could not be written.
+int Fallar(const std::string& orden, const std::string& mensaje, Salida salida) {
     std::fprintf(stderr, "tesodj %s: %s\n", orden.c_str(), texto::AUtf8(mensaje).c_str());
-    return kSalidaFalla;
+    return salida;
 }
 
 }  // namespace
@@ -68,14 +70,14 @@ int ComandoPdf(const std::filesystem::path& raiz, const std::string& reporte, co
                const std::string& papel) {
     const std::string papelMayusculas = texto::Mayusculas(papel);
     if (!papel.empty() && papelMayusculas != "A4" && papelMayusculas != "LEGAL")
-        return Fallar("pdf", "el papel es A4 o Legal, no " + papel);
+        return Fallar("pdf", "el papel es A4 o Legal, no " + papel, kSalidaRechazada);
     const QPageSize::PageSizeId tamano = papelMayusculas == "LEGAL" ? QPageSize::Legal : QPageSize::A4;
 
     AplicacionGrafica aplicacion;
     DialogosConsola dialogos;
     const CarpetaPrograma programa(raiz);
     const auto declaracion = Abrir(programa, reporte, dialogos);
-    if (!declaracion) return kSalidaErrores;
+    if (!declaracion) return kSalidaRechazada;
 
     std::filesystem::path destino = salida;
     if (destino.empty()) {
@@ -84,14 +86,14 @@ int ComandoPdf(const std::filesystem::path& raiz, const std::string& reporte, co
         std::filesystem::create_directories(destino.parent_path(), ec);
     }
     std::string error;
-    if (!ExportadorHojas::Pdf(*declaracion, destino, tamano, error)) return Fallar("pdf", error);
+    if (!ExportadorHojas::Pdf(*declaracion, destino, tamano, error)) return Fallar("pdf", error, kSalidaFalla);
     std::printf("%s\n", destino.c_str());
     return kSalidaOk;
 }
 
 int ComandoPng(const std::filesystem::path& raiz, const std::string& reporte, const std::string& hoja,
                const std::string& salida) {
-    if (salida.empty()) return Fallar("png", "falta --salida ARCHIVO.png");
+    if (salida.empty()) return Fallar("png", "falta --salida ARCHIVO.png", kSalidaRechazada);
     int numero = 0;
     try {
         std::size_t leidos = 0;
@@ -100,21 +102,21 @@ int ComandoPng(const std::filesystem::path& raiz, const std::string& reporte, co
     } catch (const std::exception&) {
         numero = 0;
     }
-    if (numero < 1) return Fallar("png", "--hoja N espera un número de hoja desde 1");
+    if (numero < 1) return Fallar("png", "--hoja N espera un número de hoja desde 1", kSalidaRechazada);
 
     AplicacionGrafica aplicacion;
     DialogosConsola dialogos;
     const CarpetaPrograma programa(raiz);
     const auto declaracion = Abrir(programa, reporte, dialogos);
-    if (!declaracion) return kSalidaErrores;
+    if (!declaracion) return kSalidaRechazada;
     if (numero > declaracion->CantidadHojas()) {
         dialogos.mensaje("EL REPORTE NO TIENE LA HOJA " + std::to_string(numero) + " (TIENE " +
                              std::to_string(declaracion->CantidadHojas()) + ")",
                          " ERROR", Icono::Critico);
-        return kSalidaErrores;
+        return kSalidaRechazada;
     }
     std::string error;
-    if (!ExportadorHojas::Png(*declaracion, numero, salida, error)) return Fallar("png", error);
+    if (!ExportadorHojas::Png(*declaracion, numero, salida, error)) return Fallar("png", error, kSalidaFalla);
     std::printf("%s\n", salida.c_str());
     return kSalidaOk;
 }

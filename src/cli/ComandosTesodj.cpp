@@ -3,15 +3,15 @@
 #include "cli/DialogosConsola.h"
 #include "cli/PantallaConsola.h"
 #include "common/CarpetaPrograma.h"
-#include "common/LineaCodificada.h"
+#include "common/LectorLineasCodificadas.h"
 #include "common/ReglasEntrada.h"
 #include "common/Texto.h"
+#include "declaration/ChequeoReporte.h"
 #include "declaration/Empleador.h"
 #include "declaration/Verificacion.h"
 #include "transfer/AdicionarZip.h"
 
 #include <cstdio>
-#include <fstream>
 
 namespace teso::cli {
 
@@ -70,15 +70,17 @@ std::string Ayuda() {
            "\n"
            "Los mensajes van a la salida de errores; los archivos generados, uno por línea,\n"
            "a la salida estándar.\n"
-           "Estado de salida: 0 éxito, 1 errores hallados, 2 rechazado antes de procesar,\n"
-           "3 cualquier otra falla.\n";
+           "Estado de salida: 0 éxito; 1 errores hallados en los datos (el reporte queda);\n"
+           "2 entrada rechazada sin producir nada (un dato o argumento no admitido, un archivo\n"
+           "que falta o está dañado, otro empleador u otro período, otra corrida en curso);\n"
+           "3 falla del sistema (disco lleno, sin permiso, un archivo que no se puede grabar).\n";
 }
 
 int ComandoEmpleador(const std::filesystem::path& raiz, const std::vector<std::string>& argumentos) {
     DialogosConsola dialogos;
     if (argumentos.size() != 6) {
         std::fputs("tesodj empleador: se esperan seis datos (ver tesodj --help)\n", stderr);
-        return kSalidaFalla;
+        return kSalidaRechazada;
     }
     const CarpetaPrograma programa(raiz);
     if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
@@ -86,7 +88,7 @@ int ComandoEmpleador(const std::filesystem::path& raiz, const std::vector<std::s
     for (std::size_t i = 0; i < campos.size(); ++i) campos[i] = Entrada(argumentos[i]);
     // The form upper-cases every key typed.
     for (auto& campo : campos) campo = texto::Mayusculas(campo);
-    if (Empleador::DatosErroneos(campos, dialogos)) return kSalidaErrores;
+    if (Empleador::DatosErroneos(campos, dialogos)) return kSalidaRechazada;
     std::string error;
     if (!Empleador::Grabar(programa, campos, error)) {
         dialogos.mensaje(error, " ERROR", Icono::Critico);
@@ -133,8 +135,9 @@ int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpe
         case ResultadoCorrida::Limpia: return resultado.archivos.size() == 6 ? kSalidaOk : kSalidaFalla;
         case ResultadoCorrida::ConErrores: return kSalidaErrores;
         case ResultadoCorrida::Rechazada: return kSalidaRechazada;
+        // A table that cannot be read is the data's fault, as in the detection.
+        case ResultadoCorrida::Fallida: return resultado.tablaIlegible ? kSalidaRechazada : kSalidaFalla;
         case ResultadoCorrida::Pendiente:
-        case ResultadoCorrida::Fallida:
         case ResultadoCorrida::Detenida: break;
     }
     return kSalidaFalla;
@@ -146,7 +149,7 @@ int ComandoAdicionarZip(const std::filesystem::path& raiz, const std::string& re
     if (!PrepararPrograma(programa, dialogos)) return kSalidaFalla;
     AdicionarZip adicionar(raiz, dialogos);
     const std::string nombre = std::filesystem::path(Entrada(reporte)).filename().string();
-    if (!adicionar.Adicionar(nombre)) return kSalidaErrores;
+    if (!adicionar.Adicionar(nombre)) return adicionar.FallaDeEscritura() ? kSalidaFalla : kSalidaRechazada;
     std::printf("%s\n", (programa.Envios() / AdicionarZip::NombreArchivoZip(nombre)).c_str());
     return kSalidaOk;
 }
@@ -156,29 +159,28 @@ int ComandoMostrar(const std::filesystem::path& raiz, const std::string& reporte
     const CarpetaPrograma programa(raiz);
     std::filesystem::path ruta = reporte;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(ruta, ec)) ruta = programa.ReportesOk() / reporte;
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (!entrada) {
-        dialogos.mensaje("NO SE HA ENCONTRADO " + reporte, " ERROR", Icono::Critico);
-        return kSalidaErrores;
+    if (!std::filesystem::is_regular_file(ruta, ec)) ruta = programa.ReportesOk() / ruta.filename();
+    const std::string nombre = Entrada(ruta.filename().string());
+    // The whole file is checked before its first line is shown: a companion by its one line,
+    // anything else as a declaration report.
+    const std::string extension = texto::Mayusculas(ruta.extension().string());
+    const EstadoReporte estado = extension == ".DJ1" || extension == ".DJ2"
+                                     ? ChequeoReporte::RevisarCompanero(ruta, extension.back() - '0')
+                                     : ChequeoReporte::Revisar(ruta);
+    if (!estado.Sano()) {
+        dialogos.mensaje(estado.Mensaje(nombre), " ERROR", Icono::Critico);
+        return kSalidaRechazada;
     }
-    std::string linea;
-    long numero = 0;
-    while (std::getline(entrada, linea)) {
-        ++numero;
-        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-        const auto plana = DecodificarLinea(linea);
-        if (!plana) {
-            dialogos.mensaje("EL REPORTE " + ruta.filename().string() + T(" ESTÁ DAÑADO: LA LÍNEA ") +
-                                 std::to_string(numero) + " NO SE PUEDE DECODIFICAR",
-                             " ERROR", Icono::Critico);
-            return kSalidaErrores;
-        }
-        std::printf("%s\n", texto::AUtf8(*plana).c_str());
-    }
-    if (numero == 0) {
-        dialogos.mensaje("EL REPORTE " + ruta.filename().string() + T(" ESTÁ VACÍO"), " ERROR", Icono::Critico);
-        return kSalidaErrores;
+    LectorLineasCodificadas lineas(ruta);
+    std::string plana;
+    LectorLineasCodificadas::Resultado leida;
+    while ((leida = lineas.Siguiente(plana)) == LectorLineasCodificadas::Resultado::Linea)
+        std::printf("%s\n", texto::AUtf8(plana).c_str());
+    if (leida == LectorLineasCodificadas::Resultado::Danada) {
+        // Changed between the check and the reading.
+        dialogos.mensaje(EstadoReporte{EstadoReporte::Tipo::Danado, lineas.DescribirDano()}.Mensaje(nombre), " ERROR",
+                         Icono::Critico);
+        return kSalidaRechazada;
     }
     return kSalidaOk;
 }

@@ -15,12 +15,16 @@ namespace teso::cli {
 /// one that could not be created.
 bool PrepararPrograma(const CarpetaPrograma& programa, Dialogos& dialogos);
 
-/// Exit status of the command-line program.
+/// Exit status of the command-line program, one per kind of outcome whatever the order.
 enum Salida : int {
     kSalidaOk = 0,         ///< full success
-    kSalidaErrores = 1,    ///< errors found (the report stays) or the operation refused its input
-    kSalidaRechazada = 2,  ///< refused before the run (detection, input test, employer test)
-    kSalidaFalla = 3,      ///< anything else
+    kSalidaErrores = 1,    ///< errors found in the data: their report stays (.ERR, TXTERR)
+    kSalidaRechazada = 2,  ///< input refused, nothing produced or changed: an argument or value the
+                           ///< rules refuse, a missing, damaged or incomplete file (table, report,
+                           ///< companion, receipt, archive, EMPLEADOR.TXT), another employer or
+                           ///< period, another run in progress
+    kSalidaFalla = 3,      ///< the system failed: full disk, no permission, a file that cannot be
+                           ///< written, anything unexpected
 };
 
 /// `tesodj empleador CODIGO NOMBRE DOMICILIO LOCALIDAD CODPOSTAL CUIT`.

@@ -64,11 +64,11 @@ int Ejecutar(int argc, char** argv) {
     const Argumentos a = Leer(argc, argv);
     if (a.ayuda || (a.error.empty() && a.posicionales.empty())) {
         std::fputs(Ayuda().c_str(), a.ayuda ? stdout : stderr);
-        return a.ayuda ? kSalidaOk : kSalidaFalla;
+        return a.ayuda ? kSalidaOk : kSalidaRechazada;
     }
     if (!a.error.empty()) {
         std::fprintf(stderr, "tesodj: %s (ver tesodj --help)\n", a.error.c_str());
-        return kSalidaFalla;
+        return kSalidaRechazada;
     }
     std::string falla;
     const auto ubicada = teso::UbicacionPrograma::Ubicar(
@@ -103,7 +103,7 @@ int Ejecutar(int argc, char** argv) {
     if (comando == "recibo" && resto.size() == 1) return ComandoRecibo(programa, resto[0]);
     if (comando == "configurar-ftp" && resto.empty()) return ComandoConfigurarFtp(programa, a.opciones);
     std::fprintf(stderr, "tesodj: orden o argumentos no válidos: %s (ver tesodj --help)\n", comando.c_str());
-    return kSalidaFalla;
+    return kSalidaRechazada;
 }
 
 }  // namespace

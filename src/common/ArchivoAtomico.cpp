@@ -1,14 +1,23 @@
 #include "common/ArchivoAtomico.h"
 
 #include <sys/stat.h>
+#include "common/CausaSistema.h"
+
+#include <cerrno>
 
 namespace teso {
+
+void ArchivoAtomico::Fallar(int numeroError) {
+    if (ok_ || numeroError_ == 0) numeroError_ = numeroError;
+    ok_ = false;
+}
 
 ArchivoAtomico::ArchivoAtomico(std::filesystem::path ruta) : ruta_(std::move(ruta)) {
     temporal_ = ruta_;
     temporal_ += ".tmp";
     archivo_ = std::fopen(temporal_.c_str(), "wb");
     ok_ = archivo_ != nullptr;
+    if (!ok_) numeroError_ = errno;
 }
 
 ArchivoAtomico::~ArchivoAtomico() { Descartar(); }
@@ -17,16 +26,18 @@ bool ArchivoAtomico::SoloDelDueno() { return archivo_ != nullptr && fchmod(filen
 
 void ArchivoAtomico::Escribir(std::string_view bytes) {
     if (archivo_ == nullptr) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), archivo_) != bytes.size()) ok_ = false;
+    if (!ok_) return;  // the first failure says it all; a full disk is not written again
+    if (std::fwrite(bytes.data(), 1, bytes.size(), archivo_) != bytes.size()) Fallar(errno);
 }
 
 bool ArchivoAtomico::Confirmar() {
     if (archivo_ == nullptr) return false;
-    const bool cerrado = std::fclose(archivo_) == 0;
+    // Buffered bytes reach the disk at the close: a full disk may only show here.
+    if (std::fclose(archivo_) != 0) Fallar(errno);
     archivo_ = nullptr;
     std::error_code ec;
-    if (ok_ && cerrado) std::filesystem::rename(temporal_, ruta_, ec);
-    ok_ = ok_ && cerrado && !ec;
+    if (ok_) std::filesystem::rename(temporal_, ruta_, ec);
+    if (ec) Fallar(ec.value());
     if (!ok_) std::filesystem::remove(temporal_, ec);
     return ok_;
 }
@@ -38,5 +49,7 @@ void ArchivoAtomico::Descartar() {
     std::error_code ec;
     std::filesystem::remove(temporal_, ec);
 }
+
+std::string ArchivoAtomico::Causa() const { return CausaSistema(numeroError_); }
 
 }  // namespace teso

@@ -28,12 +28,18 @@ public:
     bool Confirmar();
     /// Drops what was written.
     void Descartar();
+    /// Why the file could not be written, in the user's words ("EL DISCO ESTÁ LLENO", see
+    /// `CausaSistema`); empty while nothing failed.
+    [[nodiscard]] std::string Causa() const;
 
 private:
     std::filesystem::path ruta_;
     std::filesystem::path temporal_;
     std::FILE* archivo_ = nullptr;
     bool ok_ = false;
+    int numeroError_ = 0;  ///< errno of the first failure
+
+    void Fallar(int numeroError);
 };
 
 }  // namespace teso

@@ -122,6 +122,20 @@ std::string DesdeUtf8(std::string_view utf8) {
     return salida;
 }
 
+bool EsUtf8ConLetrasNoAscii(std::string_view texto) {
+    bool noAscii = false;
+    for (std::size_t pos = 0; pos < texto.size();) {
+        const std::size_t antes = pos;
+        const long u = LeerUtf8(texto, pos);
+        if (u < 0) return false;
+        // Overlong forms (C0 80 for NUL and the like) are not UTF-8 an editor writes.
+        const std::size_t largo = pos - antes;
+        if ((largo == 2 && u < 0x80) || (largo == 3 && u < 0x800) || (largo == 4 && u < 0x10000)) return false;
+        noAscii = noAscii || u >= 0x80;
+    }
+    return noAscii;
+}
+
 std::string AUtf8(std::string_view cp1252) {
     std::string salida;
     salida.reserve(cp1252.size() + cp1252.size() / 4);

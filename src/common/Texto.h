@@ -14,6 +14,11 @@ namespace teso::texto {
 /// Characters without a Windows-1252 form become "?".
 std::string DesdeUtf8(std::string_view utf8);
 
+/// Whether the bytes are valid UTF-8 (shortest forms only) holding at least one character
+/// outside ASCII: a file an editor saved as UTF-8. Windows-1252 text with letters outside
+/// ASCII almost never is ("Ñ" alone, 0xD1, is not).
+bool EsUtf8ConLetrasNoAscii(std::string_view texto);
+
 /// Converts Windows-1252 text to UTF-8 for a terminal or a widget.
 std::string AUtf8(std::string_view cp1252);
 

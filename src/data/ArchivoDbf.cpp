@@ -1,5 +1,7 @@
 #include "data/ArchivoDbf.h"
 
+#include "data/JuegoCaracteresDbf.h"
+
 #include "common/Texto.h"
 
 #include <fcntl.h>
@@ -7,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <charconv>
+#include <cmath>
 
 namespace teso {
 
@@ -146,6 +149,13 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
     if (const auto ocultos = resto / tabla->largoRegistro_; ocultos > 0)
         return falla(T("el encabezado anuncia ") + std::to_string(tabla->cantidad_) +
                      T(" registros y el archivo contiene ") + std::to_string(tabla->cantidad_ + ocultos) + ".");
+    if (d[29] == 0) {
+        // No code page named: a spreadsheet's DOS 850 is told from the text itself.
+        const auto juego = JuegoCaracteresDbf::Detectar(d + tabla->largoEncabezado_, tabla->cantidad_,
+                                                        tabla->largoRegistro_, tabla->campos_);
+        if (juego.juego == JuegoCaracteresDbf::Juego::Dudoso) return falla(JuegoCaracteresDbf::Describir(juego));
+        if (juego.juego == JuegoCaracteresDbf::Juego::Dos850) tabla->codePage_ = 850;
+    }
     return tabla;
 }
 
@@ -178,6 +188,9 @@ std::optional<double> ArchivoDbf::NumeroCrudo(std::string_view crudo) {
     double valor = 0;
     const auto [fin, codigo] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (codigo != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
+    // "inf" and "nan" are not numbers a dBase field holds: read as one, they would reach the
+    // sums of stage 2 instead of the record check that names them.
+    if (!std::isfinite(valor)) return std::nullopt;
     return negativo ? -valor : valor;
 }
 

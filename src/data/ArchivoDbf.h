@@ -25,9 +25,11 @@ namespace teso {
 /// record length that does not match the fields, with a Spanish description naming the file.
 ///
 /// Values: blank fields read as null; C fields without their trailing blanks, converted to
-/// Windows-1252 when the header's language driver names DOS code page 437 or 850; N and F
-/// fields as doubles (a field that is not a number reads as null); D fields as dates (an
-/// invalid date reads as null); L fields as the text "T" or "F".
+/// Windows-1252 when the header's language driver names DOS code page 437 or 850, or names
+/// none and the text shows DOS 850 (`JuegoCaracteresDbf`, which also refuses a table whose
+/// character set cannot be told); N and F fields as doubles (a field that is not a number
+/// reads as null); D fields as dates (an invalid date reads as null); L fields as the text
+/// "T" or "F".
 class ArchivoDbf {
 public:
     ~ArchivoDbf();

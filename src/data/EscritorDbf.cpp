@@ -1,10 +1,13 @@
 #include "data/EscritorDbf.h"
 
+#include "common/CausaSistema.h"
+
 #include "common/Formato.h"
 #include "common/Texto.h"
 #include "data/ArchivoDbf.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,6 +15,12 @@
 namespace teso {
 
 namespace {
+
+/// The message of a failed write of a table (`inicio` is ASCII), with its cause ("EL DISCO
+/// ESTÁ LLENO"...).
+std::string Falla(const char* inicio, const std::filesystem::path& ruta, int numeroError) {
+    return std::string(inicio) + ruta.filename().string() + "': " + CausaSistema(numeroError) + ".";
+}
 
 constexpr std::size_t kLargoDescriptor = 32;
 constexpr char kFinArchivo = 0x1A;
@@ -153,13 +162,13 @@ bool EscritorDbf::Crear(const std::filesystem::path& ruta, const std::vector<Cam
 
     std::FILE* archivo = std::fopen(ruta.c_str(), "wb");
     if (archivo == nullptr) {
-        error = T("No se puede crear la tabla '") + ruta.filename().string() + "'.";
+        error = Falla("No se puede crear la tabla '", ruta, errno);
         return false;
     }
     const bool escrito = std::fwrite(bytes.data(), 1, bytes.size(), archivo) == bytes.size();
     const bool cerrado = std::fclose(archivo) == 0;
     if (!escrito || !cerrado) {
-        error = T("No se puede escribir la tabla '") + ruta.filename().string() + "'.";
+        error = Falla("No se puede escribir la tabla '", ruta, errno);
         return false;
     }
     return true;
@@ -190,7 +199,7 @@ std::unique_ptr<EscritorDbf> EscritorDbf::Abrir(const std::filesystem::path& rut
     }
     std::FILE* archivo = std::fopen(ruta.c_str(), "r+b");
     if (archivo == nullptr) {
-        error = T("No se puede escribir en la tabla '") + ruta.filename().string() + "'.";
+        error = Falla("No se puede escribir en la tabla '", ruta, errno);
         return nullptr;
     }
     std::unique_ptr<EscritorDbf> escritor(new EscritorDbf());
@@ -234,7 +243,7 @@ bool EscritorDbf::Volcar(std::string& error) {
     const auto posicion = static_cast<long>(largoEncabezado_ + (cantidadInicial_ + escritos) * largoRegistro_);
     if (std::fseek(archivo_, posicion, SEEK_SET) != 0 ||
         std::fwrite(pendiente_.data(), 1, pendiente_.size(), archivo_) != pendiente_.size()) {
-        error = T("No se puede escribir en la tabla '") + ruta_.filename().string() + "'.";
+        error = Falla("No se puede escribir en la tabla '", ruta_, errno);
         return false;
     }
     pendiente_.clear();
@@ -259,11 +268,11 @@ bool EscritorDbf::Cerrar(std::string& error) {
         ok = std::fseek(archivo_, fin, SEEK_SET) == 0 && std::fputc(kFinArchivo, archivo_) != EOF &&
              std::fseek(archivo_, 1, SEEK_SET) == 0 &&
              std::fwrite(cabecera.data(), 1, cabecera.size(), archivo_) == cabecera.size();
-        if (!ok) error = T("No se puede escribir en la tabla '") + ruta_.filename().string() + "'.";
+        if (!ok) error = Falla("No se puede escribir en la tabla '", ruta_, errno);
     }
     if (std::fclose(archivo_) != 0 && ok) {
         ok = false;
-        error = T("No se puede escribir en la tabla '") + ruta_.filename().string() + "'.";
+        error = Falla("No se puede escribir en la tabla '", ruta_, errno);
     }
     archivo_ = nullptr;
     return ok;

@@ -99,9 +99,9 @@ ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
         for (const auto& linea : lineas) archivo.Escribir(CodificarLinea(linea) + "\r\n");
         if (fallo || !archivo.Confirmar()) {
             if (!fallo)
-                dialogos_.mensaje(
-                    "NO SE PUDO GRABAR EL REPORTE '" + resultado.nombreReporte + "' EN " + destino_.string(), " ERROR",
-                    Icono::Critico);
+                dialogos_.mensaje("NO SE PUDO GRABAR EL REPORTE '" + resultado.nombreReporte + "' EN " +
+                                      destino_.string() + ":\r" + archivo.Causa(),
+                                  " ERROR", Icono::Critico);
             resultado.fallaMotor = true;
         }
     }

@@ -36,6 +36,8 @@ constexpr std::array<Rubro, 5> kRubros{{
     {"RUBRO V);OTROS DESCUENTOS; ; ;1", "TOTAL RUBRO V)", "Rubro V);Otros Descuentos; ;", -1},
 }};
 
+static_assert(kRubros.size() == DecJur::kCantidadRubros);
+
 const char* const kLineaBlanco = " ; ; ; ;0";
 
 }  // namespace
@@ -56,6 +58,11 @@ std::optional<std::array<std::string, 12>> DecJur::LeerTitulo(std::string_view l
     for (std::size_t i = 10; i + 1 < campos.size(); ++i) titulo[10] += (i > 10 ? ";" : "") + campos[i];
     titulo[11] = campos.back();
     return titulo;
+}
+
+DecJur::TextosRubro DecJur::Rubro(std::size_t indice) {
+    if (indice >= kRubros.size()) return {};
+    return {kRubros[indice].encabezado, kRubros[indice].total, kRubros[indice].resumen};
 }
 
 double DecJur::Alicuota(int indice) {

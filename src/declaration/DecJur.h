@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -51,6 +52,18 @@ public:
     /// digit pair 26 is drawn by character 59), so it is taken as everything between the
     /// tenth separator and the last one. nullopt when the line has fewer than 12 fields.
     static std::optional<std::array<std::string, 12>> LeerTitulo(std::string_view linea);
+
+    /// The five headings as the report writes them (index 0 to 4 for I to V): the heading line,
+    /// the text of its total line ("TOTAL RUBRO I)") and the start of its summary line, up to
+    /// the total. Empty texts for an index outside.
+    struct TextosRubro {
+        std::string_view encabezado;
+        std::string_view total;
+        std::string_view resumen;
+    };
+    static TextosRubro Rubro(std::size_t indice);
+    /// How many headings the report holds (5).
+    static constexpr std::size_t kCantidadRubros = 5;
 
     /// Employer contribution rate by regime index (0 to 24).
     static double Alicuota(int indice);

@@ -81,6 +81,10 @@ bool GeneraDecJurada::CodigoEmpOK() {
             mensaje = "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO";
         else
             return true;
+    } else if (baseDatos_.NroError() != 0 && !ArchivosQueCoinciden(datos_.carpetaDatos, "DATOSEMP.DBF").empty()) {
+        // The table is there but cannot be read: its damage, not its absence.
+        tablaIlegible_ = true;
+        mensaje = "LA TABLA DATOSEMP NO SE PUEDE LEER:\r" + baseDatos_.DescError();
     } else {
         mensaje = "NO EXISTE DATOSEMP o TABLA VACIA";
     }
@@ -142,6 +146,8 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
             }
             colec.Resumen(*v, *reporte_);
         } else {
+            // The table layer has said why the table cannot be read.
+            tablaIlegible_ = true;
             fallaMotor_ = true;
         }
         baseDatos_.CerrarTabla();
@@ -181,7 +187,12 @@ void GeneraDecJurada::EtapaInconsistencias() {
         }
         programa.CerrarBase();
     }
-    if (reporte_ && !fallaMotor_ && !detenida_ && !reporte_->Cerrar()) fallaMotor_ = true;
+    if (reporte_ && !fallaMotor_ && !detenida_ && !reporte_->Cerrar()) {
+        dialogos_.mensaje("NO SE PUDO GRABAR EL REPORTE DE ERRORES '" + nombreReporteErr_ + "' EN " +
+                              programa_.ReportesErr().string() + ":\r" + reporte_->Causa(),
+                          " ERROR", Icono::Critico);
+        fallaMotor_ = true;
+    }
     if (fallaMotor_) procesoOk_ = false;
     pantalla_.Reposar();
 }

@@ -49,6 +49,9 @@ public:
     [[nodiscard]] const std::string& NombreReporteDJ() const { return nombreReporteDJ_; }
     [[nodiscard]] const std::string& NumeroVerificacion() const { return numeroVerificacion_; }
     [[nodiscard]] const std::string& NombreArchivoZip() const { return nombreArchivoZip_; }
+    /// Whether the run failed because an input table could not be read (damaged, not a dBase
+    /// table): the data's fault, not the system's.
+    [[nodiscard]] bool TablaIlegible() const { return tablaIlegible_; }
     /// The files the run left, full paths.
     [[nodiscard]] std::vector<std::filesystem::path> ArchivosGenerados() const;
 
@@ -78,6 +81,7 @@ private:
     std::string horaInicio_;
     bool procesoOk_ = true;
     bool estructurasOk_ = true;
+    bool tablaIlegible_ = false;
     bool fallaMotor_ = false;  ///< a table, statement or file failed: the run proves nothing
     bool detenida_ = false;    ///< the user asked to stop
     ResultadoCorrida resultado_ = ResultadoCorrida::Pendiente;

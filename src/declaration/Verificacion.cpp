@@ -97,6 +97,7 @@ ResultadoVerificacion Verificacion::EjecutarConCandado(const PedidoVerificacion&
     resultado.nombreArchivoZip = corrida.NombreArchivoZip();
     resultado.numeroVerificacion = corrida.NumeroVerificacion();
     resultado.archivos = corrida.ArchivosGenerados();
+    resultado.tablaIlegible = corrida.TablaIlegible();
     return resultado;
 }
 

@@ -50,6 +50,7 @@ struct ResultadoVerificacion {
     std::string nombreArchivoZip;
     std::string numeroVerificacion;
     std::vector<std::filesystem::path> archivos;  ///< the files the run left, full paths
+    bool tablaIlegible = false;                   ///< `Fallida` because an input table could not be read
 };
 
 /// The one sequence behind "&Verificar", for every front end: the program folder's run lock,

@@ -1,12 +1,13 @@
 #include "preview/ReporteDeclaracion.h"
 
 #include "common/Dialogos.h"
+#include "common/LectorLineasCodificadas.h"
 #include "common/Numeros.h"
 #include "common/Texto.h"
 #include "common/Tokenizen.h"
 #include "common/Version.h"
+#include "declaration/ChequeoReporte.h"
 #include "declaration/DecJur.h"
-#include "preview/LineasReporte.h"
 #include "preview/LlenadoFilas.h"
 #include "preview/LlenadoTotales.h"
 #include "transfer/ArchivoEnCarpeta.h"
@@ -64,7 +65,25 @@ bool ReporteDeclaracion::Leer(Dialogos& dialogos) {
     std::string sinGrabar;
     CompanerosReporte::Asegurar(carpeta_, nombre_, sinGrabar);
 
-    LineasReporte lineas(ruta);
+    // The whole report and its companions are checked before any of it is shown: a cut or
+    // damaged report must not pass for a smaller declaration.
+    const EstadoReporte estado = ChequeoReporte::Revisar(ruta);
+    if (!estado.Sano()) {
+        dialogos.mensaje(estado.Mensaje(nombre_), " ERROR", Icono::Critico);
+        return false;
+    }
+    for (const int digito : {1, 2}) {
+        const std::string companero = CompanerosReporte::Nombre(nombre_, digito);
+        const auto rutaCompanero = ArchivoEnCarpeta(carpeta_, companero);
+        if (!rutaCompanero) continue;
+        const EstadoReporte estadoCompanero = ChequeoReporte::RevisarCompanero(*rutaCompanero, digito);
+        if (!estadoCompanero.Sano()) {
+            dialogos.mensaje(estadoCompanero.Mensaje(companero), " ERROR", Icono::Critico);
+            return false;
+        }
+    }
+
+    LectorLineasCodificadas lineas(ruta);
     if (!lineas.Abierto()) {
         dialogos.mensaje("NO SE HA ENCONTRADO " + nombre_, " ERROR", Icono::Critico);
         return false;
@@ -92,25 +111,25 @@ bool ReporteDeclaracion::Leer(Dialogos& dialogos) {
 std::optional<double> ReporteDeclaracion::Ajuste() const {
     const auto ruta = ArchivoEnCarpeta(carpeta_, CompanerosReporte::Nombre(nombre_, 1));
     if (!ruta) return 0.0;
-    LineasReporte lineas(*ruta);
+    LectorLineasCodificadas lineas(*ruta);
     std::string primera;
-    if (lineas.Siguiente(primera) != LineasReporte::Resultado::Linea || !numeros::EsNumerico(primera))
+    if (lineas.Siguiente(primera) != LectorLineasCodificadas::Resultado::Linea || !numeros::EsNumerico(primera))
         return std::nullopt;
     return numeros::ComoNumero(primera);
 }
 
-bool ReporteDeclaracion::LeerTitulo(LineasReporte& lineas, Dialogos& dialogos) {
+bool ReporteDeclaracion::LeerTitulo(LectorLineasCodificadas& lineas, Dialogos& dialogos) {
     std::vector<std::string> titulo;
     std::string linea;
     for (;;) {
         const auto leida = lineas.Siguiente(linea);
-        if (leida == LineasReporte::Resultado::Danada) {
+        if (leida == LectorLineasCodificadas::Resultado::Danada) {
             dialogos.mensaje("EL REPORTE " + nombre_ + T(" ESTÁ DAÑADO: LA LÍNEA ") + std::to_string(lineas.Numero()) +
                                  " NO SE PUEDE DECODIFICAR",
                              " ERROR", Icono::Critico);
             return false;
         }
-        if (leida == LineasReporte::Resultado::Fin) {
+        if (leida == LectorLineasCodificadas::Resultado::Fin) {
             dialogos.mensaje("EL REPORTE " + nombre_ + T(" ESTÁ INCOMPLETO: NO TIENE EL FIN DEL TÍTULO"), " ERROR",
                              Icono::Critico);
             return false;
@@ -126,13 +145,13 @@ bool ReporteDeclaracion::LeerTitulo(LineasReporte& lineas, Dialogos& dialogos) {
     return true;
 }
 
-bool ReporteDeclaracion::LeerSecciones(LineasReporte& lineas, LlenadoTotales& llenado) {
+bool ReporteDeclaracion::LeerSecciones(LectorLineasCodificadas& lineas, LlenadoTotales& llenado) {
     std::string linea;
     bool danado = false;
     auto siguiente = [&]() {
         const auto leida = lineas.Siguiente(linea);
-        danado = leida == LineasReporte::Resultado::Danada;
-        return leida == LineasReporte::Resultado::Linea;
+        danado = leida == LectorLineasCodificadas::Resultado::Danada;
+        return leida == LectorLineasCodificadas::Resultado::Linea;
     };
 
     while (siguiente()) {
@@ -201,11 +220,11 @@ std::optional<HojaDeclaracion> ReporteDeclaracion::Hoja(int hoja) const {
 }
 
 void ReporteDeclaracion::LeerFilas(const Tramo& tramo, HojaDeclaracion& hoja) const {
-    LineasReporte lineas(carpeta_ / nombre_);
+    LectorLineasCodificadas lineas(carpeta_ / nombre_);
     const bool posicionado = tramo.filas > 0 && lineas.IrA(tramo.inicio, tramo.linea);
     std::string linea;
     for (int i = 0; i < tramo.filas; ++i) {
-        const bool leida = posicionado && lineas.Siguiente(linea) == LineasReporte::Resultado::Linea;
+        const bool leida = posicionado && lineas.Siguiente(linea) == LectorLineasCodificadas::Resultado::Linea;
         const Tokenizen campos = leida ? Campos(linea) : Tokenizen();
         if (hoja.tipo == TipoHoja::Detalle)
             hoja.detalle.push_back(LlenarFilaDetalle(campos));

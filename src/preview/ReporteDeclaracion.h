@@ -13,7 +13,7 @@
 namespace teso {
 
 class Dialogos;
-class LineasReporte;
+class LectorLineasCodificadas;
 class LlenadoTotales;
 
 /// A declaration report (".DJ") read as the sheets of the official form (`MostrarReporte`):
@@ -66,8 +66,8 @@ private:
     [[nodiscard]] std::optional<double> Ajuste() const;
     ReporteDeclaracion() = default;
     bool Leer(Dialogos& dialogos);
-    bool LeerTitulo(LineasReporte& lineas, Dialogos& dialogos);
-    bool LeerSecciones(LineasReporte& lineas, LlenadoTotales& llenado);
+    bool LeerTitulo(LectorLineasCodificadas& lineas, Dialogos& dialogos);
+    bool LeerSecciones(LectorLineasCodificadas& lineas, LlenadoTotales& llenado);
     void LeerFilas(const Tramo& tramo, HojaDeclaracion& hoja) const;
 
     std::filesystem::path carpeta_;

@@ -1,8 +1,8 @@
 #include "transfer/AdicionarZip.h"
 
-#include "common/LineaCodificada.h"
 #include "common/Texto.h"
 #include "declaration/ArchivoZip.h"
+#include "declaration/ChequeoReporte.h"
 #include "declaration/ClaveArchivo.h"
 #include "declaration/ConfiguracionZip.h"
 #include "transfer/ArchivoEnCarpeta.h"
@@ -35,7 +35,13 @@ bool AdicionarZip::Fallar(const std::string& mensaje) {
     return false;
 }
 
+bool AdicionarZip::FallarAlGrabar(const std::string& mensaje) {
+    fallaDeEscritura_ = true;
+    return Fallar(mensaje);
+}
+
 bool AdicionarZip::Adicionar(std::string_view nombreReporte) {
+    fallaDeEscritura_ = false;
     try {
         const std::string nombreZip = NombreArchivoZip(nombreReporte);
         const auto rutaZip = ArchivoEnCarpeta(programa_ / "ENVIOS", nombreZip);
@@ -47,15 +53,26 @@ bool AdicionarZip::Adicionar(std::string_view nombreReporte) {
 
         std::string sinGrabar;
         const auto companeros = CompanerosReporte::Asegurar(carpetaReportes, nombreReporte, sinGrabar);
-        if (!companeros) return Fallar("NO SE PUDO GRABAR " + sinGrabar);
+        if (!companeros) return FallarAlGrabar("NO SE PUDO GRABAR " + sinGrabar);
         const std::vector<fs::path> archivos{*rutaReporte, (*companeros)[0], (*companeros)[1]};
         const std::string companions[] = {CompanerosReporte::Nombre(nombreReporte, 1),
                                           CompanerosReporte::Nombre(nombreReporte, 2)};
 
+        // Nothing damaged goes into the archive: the report is checked whole (sections, counts,
+        // totals) and each companion holds its one line.
+        const EstadoReporte estado = ChequeoReporte::Revisar(*rutaReporte);
+        if (!estado.Sano()) return Fallar(estado.Mensaje(nombreReporte) + T("\r\rEL ARCHIVO ZIP NO SE MODIFICÓ"));
+        for (std::size_t i = 0; i < 2; ++i) {
+            const EstadoReporte companero = ChequeoReporte::RevisarCompanero((*companeros)[i], static_cast<int>(i) + 1);
+            if (!companero.Sano())
+                return Fallar(companero.Mensaje(companions[i]) + T("\r\rEL ARCHIVO ZIP NO SE MODIFICÓ"));
+        }
+
         ArchivoZip zip(*rutaZip, ConfiguracionZip::Leer(CarpetaPrograma(programa_)));
         const std::string clave = ClaveArchivo(texto::Medio(nombreZip, 8, 4));
         if (!zip.Agregar(archivos, clave))
-            return Fallar("NO SE PUDO INCORPORAR LA INFORMACION AL ARCHIVO :\r'" + nombreZip + "'\r\r" + zip.Error());
+            return FallarAlGrabar("NO SE PUDO INCORPORAR LA INFORMACION AL ARCHIVO :\r'" + nombreZip + "'\r\r" +
+                                  zip.Error());
 
         dialogos_.mensaje(T("Se incorporará esta información al Archivo :") + "\r'" + nombreZip + "'", " ATENCION",
                           Icono::Ninguno);
@@ -64,12 +81,12 @@ bool AdicionarZip::Adicionar(std::string_view nombreReporte) {
 
         std::string error;
         if (!ArchivoVersionOk(*rutaZip) && !GrabarVersion(*rutaZip, error))
-            return Fallar("NO SE PUDO MARCAR LA VERSION DEL ARCHIVO :\r'" + nombreZip + "'\r\r" + error);
+            return FallarAlGrabar("NO SE PUDO MARCAR LA VERSION DEL ARCHIVO :\r'" + nombreZip + "'\r\r" + error);
 
         dialogos_.mensaje("HECHO", "", Icono::Ninguno);
         return true;
     } catch (const std::exception&) {
-        return Fallar("NO SE PUDO INCORPORAR LA INFORMACION AL ARCHIVO ZIP");
+        return FallarAlGrabar("NO SE PUDO INCORPORAR LA INFORMACION AL ARCHIVO ZIP");
     }
 }
 

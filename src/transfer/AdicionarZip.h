@@ -25,7 +25,9 @@ public:
     /// Runs the operation for the report `nombreReporte` (bare name in REPORTES_OK):
     /// 1. the archive must exist in ENVIOS, else "NO SE HA ENCONTRADO " + archive name;
     /// 2. each companion (report name + "1", + "2") missing in REPORTES_OK is created
-    ///    holding the encoded line "0";
+    ///    holding the encoded line "0"; the report and both companions are checked whole
+    ///    (ChequeoReporte): a damaged one is refused naming the file and its damage, and
+    ///    "EL ARCHIVO ZIP NO SE MODIFICÓ";
     /// 3. the report and both companions are added with the password of the run code in
     ///    characters 8 to 11 of the archive name, replacing earlier copies;
     /// 4. "Se incorporará esta información al Archivo :", CR, the quoted archive name
@@ -38,11 +40,18 @@ public:
     /// fails; the archive is then as it was before the step that failed.
     bool Adicionar(std::string_view nombreReporte);
 
+    /// After `Adicionar` returned false: true when a file could not be written (full disk, no
+    /// permission), false when the input was refused (a missing or damaged file, contents
+    /// that are not a declaration's).
+    [[nodiscard]] bool FallaDeEscritura() const { return fallaDeEscritura_; }
+
 private:
     bool Fallar(const std::string& mensaje);
+    bool FallarAlGrabar(const std::string& mensaje);
 
     std::filesystem::path programa_;
     Dialogos& dialogos_;
+    bool fallaDeEscritura_ = false;
 };
 
 }  // namespace teso

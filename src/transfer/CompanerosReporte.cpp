@@ -24,7 +24,7 @@ std::optional<std::array<std::filesystem::path, 2>> CompanerosReporte::Asegurar(
         ArchivoAtomico archivo(ruta);
         archivo.Escribir(CodificarLinea("0") + "\r\n");
         if (!archivo.Confirmar()) {
-            fallido = nombre;
+            fallido = nombre + ":\r" + archivo.Causa();
             return std::nullopt;
         }
     }

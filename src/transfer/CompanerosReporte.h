@@ -18,7 +18,8 @@ public:
 
     /// Finds both companions (letter case ignored) and creates each missing one holding the
     /// encoded line "0", written whole or not at all. Their paths, or nullopt with `fallido`
-    /// naming the companion that could not be written (read-only folder, full disk).
+    /// naming the companion that could not be written, CR and why (read-only folder, full
+    /// disk).
     static std::optional<std::array<std::filesystem::path, 2>> Asegurar(const std::filesystem::path& carpetaReportes,
                                                                         std::string_view reporte, std::string& fallido);
 };

@@ -2,18 +2,14 @@
 
 #include "common/ArchivoAtomico.h"
 #include "common/Formato.h"
+#include "common/LectorLineasCodificadas.h"
 #include "common/LineaCodificada.h"
 #include "common/Texto.h"
 #include "common/Version.h"
-
-#include <fstream>
+#include "declaration/ChequeoReporte.h"
 
 namespace teso {
 namespace {
-
-/// A stored line longer than this is not a receipt line (the longest value, the
-/// employer's name, has 40 characters, 120 digits encoded).
-constexpr std::size_t kLargoMaximoLinea = 3 * 1024;
 
 /// The character at 1-based position `desde` counted from the end (0 when too short).
 char DesdeElFinal(std::string_view texto, std::size_t desde) {
@@ -37,24 +33,14 @@ std::string TipoLiquidacion(char tipo) {
     }
 }
 
-/// Reads one line (up to LF, without CR) of at most kLargoMaximoLinea characters; false at
-/// the end of the file or for a longer line (`largo` true then).
-bool LeerLinea(std::istream& entrada, std::string& linea, bool& largo) {
-    linea.clear();
-    largo = false;
-    char c = 0;
-    bool algo = false;
-    while (entrada.get(c)) {
-        algo = true;
-        if (c == '\n') break;
-        if (linea.size() == kLargoMaximoLinea) {
-            largo = true;
-            return false;
-        }
-        linea += c;
-    }
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    return algo;
+/// The damage of a receipt found at its line `linea`, or nullopt when the receipt is whole:
+/// every value line present with its line end, the sizes in digits and the transfer mode.
+std::optional<std::string> DanoValor(std::size_t linea, const std::string& valor) {
+    const bool tamano = linea == 9 || linea == 12;
+    if (tamano && (valor.empty() || valor.find_first_not_of("0123456789") != std::string::npos))
+        return T("LA LÍNEA ") + std::to_string(linea) + T(" NO ES UN TAMAÑO EN BYTES");
+    if (linea == Recibo::kLineas && valor != "BINARIO") return T("LA LÍNEA 13 NO ES EL MODO DE TRANSFERENCIA");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -95,7 +81,8 @@ std::optional<std::filesystem::path> Recibo::GrabarRecibo(const CarpetaPrograma&
     for (const auto& linea : Lineas(recepcion, nombreEmpleador, nombre))
         archivo.Escribir(CodificarLinea(linea) + "\r\n");
     if (!archivo.Confirmar()) {
-        dialogos.mensaje("NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION " + nombre, " ERROR", Icono::Critico);
+        dialogos.mensaje("NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION " + nombre + ":\r" + archivo.Causa(), " ERROR",
+                         Icono::Critico);
         return std::nullopt;
     }
     dialogos.mensaje("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " + nombre + " EN 'RECIBOS'", " OK",
@@ -104,31 +91,37 @@ std::optional<std::filesystem::path> Recibo::GrabarRecibo(const CarpetaPrograma&
 }
 
 std::optional<Recibo::Valores> Recibo::Leer(const std::filesystem::path& ruta, Dialogos& dialogos) {
-    std::ifstream entrada(ruta, std::ios::binary);
-    std::string linea;
-    bool largo = false;
-    std::optional<std::string> primera;
-    if (entrada && LeerLinea(entrada, linea, largo)) primera = DecodificarLinea(linea);
-    if (!primera) {
-        dialogos.mensaje("ERROR AL GENERAR EL REPORTE", " ERROR", Icono::Critico);
+    const std::string nombre = ruta.filename().string();
+    auto danado = [&](const std::string& detalle) {
+        dialogos.mensaje(
+            "ERROR AL GENERAR EL REPORTE\r\r" + EstadoReporte{EstadoReporte::Tipo::Danado, detalle}.Mensaje(nombre),
+            " ERROR", Icono::Critico);
+        return std::nullopt;
+    };
+    LectorLineasCodificadas lector(ruta);
+    if (!lector.Abierto()) {
+        dialogos.mensaje("ERROR AL GENERAR EL REPORTE\r\rNO SE HA ENCONTRADO " + nombre, " ERROR", Icono::Critico);
         return std::nullopt;
     }
-    if (*primera != LineaVersion()) {
-        dialogos.mensaje("ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL", "ERROR", Icono::Critico);
-        return std::nullopt;
-    }
-    Valores valores;
-    for (std::size_t k = 0; k < kValores; ++k) {
-        if (!LeerLinea(entrada, linea, largo) && !largo) break;
-        const auto plana = largo ? std::nullopt : DecodificarLinea(linea);
-        if (!plana) {
-            dialogos.mensaje(T("ERROR AL GENERAR EL REPORTE\r\rLA LÍNEA ") + std::to_string(k + 2) +
-                                 T(" DEL ACUSE DE RECIBO ESTÁ DAÑADA"),
-                             " ERROR", Icono::Critico);
+    // Lines 1 to 13 must all be there, whole; lines after the 13th are not read.
+    std::array<std::string, kLineas> lineas;
+    for (std::size_t k = 0; k < kLineas; ++k) {
+        const auto leida = lector.Siguiente(lineas[k]);
+        if (leida == LectorLineasCodificadas::Resultado::Fin) {
+            if (k == 0) return danado(T("EL ARCHIVO ESTÁ VACÍO"));
+            return danado(T("TIENE ") + std::to_string(k) + T(" LÍNEAS Y UN ACUSE DE RECIBO TIENE 13"));
+        }
+        if (lector.SinFinDeLinea())
+            return danado(T("EL ARCHIVO ESTÁ CORTADO EN MEDIO DE LA LÍNEA ") + std::to_string(k + 1));
+        if (leida == LectorLineasCodificadas::Resultado::Danada) return danado(lector.DescribirDano());
+        if (k == 0 && lineas[0] != LineaVersion()) {
+            dialogos.mensaje("ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL", "ERROR", Icono::Critico);
             return std::nullopt;
         }
-        valores[k] = *plana;
+        if (const auto dano = DanoValor(k + 1, lineas[k])) return danado(*dano);
     }
+    Valores valores;
+    for (std::size_t k = 0; k < kValores; ++k) valores[k] = std::move(lineas[k + 1]);
     return valores;
 }
 

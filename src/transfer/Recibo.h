@@ -54,11 +54,11 @@ public:
                                                              std::string_view nombreEmpleador, Dialogos& dialogos);
 
     /// Reads and checks a receipt for showing: the values of lines 2 to 13 (lines beyond the
-    /// 13th are ignored, missing ones stay empty). A file that cannot be read or whose first
-    /// line is not an encoded line: "ERROR AL GENERAR EL REPORTE" (critical, " ERROR"); a
-    /// first line of another version: "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL"
-    /// (critical, "ERROR"); a later line that is not an encoded line: "ERROR AL GENERAR EL
-    /// REPORTE", two CR and which line is damaged. nullopt after any message.
+    /// 13th are ignored). A receipt of another version (first line): "ESTE ACUSE RECIBO NO
+    /// CORRESPONDE A LA VERSION ACTUAL" (critical, "ERROR"). A missing, empty, cut or damaged
+    /// receipt, one of fewer than 13 lines, with sizes that are not numbers or without the
+    /// transfer mode: "ERROR AL GENERAR EL REPORTE", two CR and the file and its damage
+    /// (critical, " ERROR"). nullopt after any message.
     static std::optional<Valores> Leer(const std::filesystem::path& ruta, Dialogos& dialogos);
 
     /// The captions of the values, in order ("Entidad", "Código de la entidad", ...).

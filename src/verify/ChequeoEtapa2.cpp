@@ -15,6 +15,7 @@ void ChequeoEtapa2::SubTitulo(ReporteErrores& libre) const {
 }
 
 bool ChequeoEtapa2::Resumen(ReporteErrores& libre) {
+    libre.FinRegistros();
     libre.Blanco();
     if (errores_ > 0)
         libre.Linea("Se han detectado " + formato::NumeroTexto(errores_) + " errores.", Estilo::Cursiva);
@@ -24,7 +25,7 @@ bool ChequeoEtapa2::Resumen(ReporteErrores& libre) {
 }
 
 void ChequeoEtapa2::Informar(ReporteErrores& libre, const std::string& linea) {
-    libre.Linea(linea);
+    libre.LineaRegistro(linea);
     ++errores_;
 }
 

@@ -125,12 +125,14 @@ void Colec_VDBF::ImprimirErrores(Validador& ob, Registros& r, long nr, long treg
 }
 
 void Colec_VDBF::InformarError(Validador& ob, long nr, const std::string& leyenda, ReporteErrores& libre) {
-    libre.Linea(formato::TextoConMascara(Numero(static_cast<double>(nr)), "@@@@@@") + std::string(10, ' ') + leyenda);
+    libre.LineaRegistro(formato::TextoConMascara(Numero(static_cast<double>(nr)), "@@@@@@") + std::string(10, ' ') +
+                        leyenda);
     ++totalErrores_;
     ob.Contar_errores();
 }
 
 void Colec_VDBF::Resumen(const Validador& ob, ReporteErrores& libre) {
+    libre.FinRegistros();
     libre.Blanco();
     if (ob.Total_errores() > 0) {
         if (marcados_ > 0) {

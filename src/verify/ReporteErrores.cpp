@@ -1,5 +1,7 @@
 #include "verify/ReporteErrores.h"
 
+#include "common/Texto.h"
+
 namespace teso {
 
 namespace {
@@ -24,5 +26,18 @@ std::string ReporteErrores::FormarLinea(std::string_view texto, Estilo estilo) {
 }
 
 void ReporteErrores::Linea(std::string_view texto, Estilo estilo) { archivo_.Escribir(FormarLinea(texto, estilo)); }
+
+void ReporteErrores::LineaRegistro(std::string_view texto) {
+    if (lineasRegistro_++ < kLineasRegistroMaximas) Linea(texto);
+}
+
+void ReporteErrores::FinRegistros() {
+    const long omitidas = lineasRegistro_ - kLineasRegistroMaximas;
+    lineasRegistro_ = 0;
+    if (omitidas <= 0) return;
+    Linea("  ... y " + std::to_string(omitidas) + T(" errores más de esta tabla, no listados (se listan ") +
+              std::to_string(kLineasRegistroMaximas) + ")",
+          Estilo::Negrita);
+}
 
 }  // namespace teso

@@ -28,6 +28,17 @@ public:
     /// Writes a blank line (80 spaces, plain).
     void Blanco() { Linea(""); }
 
+    /// Record lines written per section (a table of stage 1, a check of stage 2): a table of
+    /// millions of bad records must not fill the disk with its report.
+    static constexpr long kLineasRegistroMaximas = 1000;
+    /// Writes one line about a record (plain) while the section holds fewer than
+    /// kLineasRegistroMaximas of them; past that the line is only counted.
+    void LineaRegistro(std::string_view texto);
+    /// Ends the record lines of a section: when some were left out, writes one line that says
+    /// how many ("  ... y 2500 errores más de esta tabla, no listados (se listan 1000)"); the
+    /// count starts again for the next section.
+    void FinRegistros();
+
     /// Finishes the file and gives it its name (replacing an earlier file of that name).
     /// False when anything could not be written; the report then does not exist.
     bool Cerrar() { return archivo_.Confirmar(); }
@@ -35,6 +46,9 @@ public:
     void Descartar() { archivo_.Descartar(); }
 
     [[nodiscard]] const std::filesystem::path& Ruta() const { return ruta_; }
+    /// Why the report could not be written ("EL DISCO ESTÁ LLENO"...); empty while nothing
+    /// failed.
+    [[nodiscard]] std::string Causa() const { return archivo_.Causa(); }
 
     /// A report line of 86 bytes.
     static std::string FormarLinea(std::string_view texto, Estilo estilo);
@@ -42,6 +56,7 @@ public:
 private:
     std::filesystem::path ruta_;
     ArchivoAtomico archivo_;
+    long lineasRegistro_ = 0;  ///< record lines of the current section, written or not
 };
 
 }  // namespace teso

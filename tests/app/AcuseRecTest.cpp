@@ -117,12 +117,16 @@ private slots:
         const struct {
             const char* caso;
             std::string bytes;
-            const char* mensaje;
+            std::string mensaje;
         } casos[] = {
             {"otra version", CodificarLinea("v 140") + "\r\n" + CodificarLinea("X") + "\r\n",
              "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL"},
-            {"no codificado", "TESO v 141\r\n", "ERROR AL GENERAR EL REPORTE"},
-            {"digitos fuera de rango", "999888\r\n", "ERROR AL GENERAR EL REPORTE"},
+            {"no codificado", "TESO v 141\r\n",
+             T("ERROR AL GENERAR EL REPORTE\r\rEL ARCHIVO X.REC ESTÁ DAÑADO O INCOMPLETO:\rLA LÍNEA 1 (BYTE 1) NO SE "
+               "PUEDE DECODIFICAR")},
+            {"cortado", CodificarLinea("v 141") + "\r\n" + CodificarLinea("X") + "\r\n",
+             T("ERROR AL GENERAR EL REPORTE\r\rEL ARCHIVO X.REC ESTÁ DAÑADO O INCOMPLETO:\rTIENE 2 LÍNEAS Y UN ACUSE "
+               "DE RECIBO TIENE 13")},
         };
         for (const auto& c : casos) {
             prueba::DialogosGuionados dialogos;

@@ -136,10 +136,10 @@ TEST_F(Enviar, CadaFallaConSuCodigoYSuCausa) {
 
     prueba::EscribirArchivo(programa / "RECIBOS" / "MALO.REC", "123456\r\n");
     r = Tesodj("recibo MALO.REC");
-    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.codigo, 2);
     EXPECT_NE(r.errores.find("ERROR AL GENERAR EL REPORTE"), std::string::npos);
     EXPECT_EQ(r.salida, "");
-    EXPECT_EQ(Tesodj("recibo NO_EXISTE.REC").codigo, 1);
+    EXPECT_EQ(Tesodj("recibo NO_EXISTE.REC").codigo, 2);
 }
 
 }  // namespace

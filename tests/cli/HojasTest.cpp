@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         prueba::PrepararCarpetaPrograma(programa);
         prueba::ReportePrueba reporte;
-        reporte.detalle = prueba::ReportePrueba::Conceptos(60);
+        reporte.rubros[0] = prueba::ReportePrueba::Conceptos(60);
+        reporte.agentes = 10;
         reporte.personas = prueba::ReportePrueba::Personas(10);
         reporte.Grabar(programa / "REPORTES_OK" / kReporte);
     }
@@ -74,11 +75,11 @@ TEST_F(Hojas, PedidosQueNoSePuedenCumplir) {
     };
     const auto png = Citar((raiz.Ruta() / "h.png").string());
     const std::vector<Caso> casos{
-        {std::string("pdf ") + kReporte + " --papel Carta", 3, "el papel es A4 o Legal, no Carta"},
-        {"pdf NO_ESTA.DJ", 1, "NO SE HA ENCONTRADO NO_ESTA.DJ"},
-        {std::string("png ") + kReporte + " --hoja 5 --salida " + png, 1, "EL REPORTE NO TIENE LA HOJA 5 (TIENE 4)"},
-        {std::string("png ") + kReporte + " --hoja cero --salida " + png, 3, "--hoja N"},
-        {std::string("png ") + kReporte + " --hoja 1", 3, "falta --salida"},
+        {std::string("pdf ") + kReporte + " --papel Carta", 2, "el papel es A4 o Legal, no Carta"},
+        {"pdf NO_ESTA.DJ", 2, "NO SE HA ENCONTRADO NO_ESTA.DJ"},
+        {std::string("png ") + kReporte + " --hoja 5 --salida " + png, 2, "EL REPORTE NO TIENE LA HOJA 5 (TIENE 4)"},
+        {std::string("png ") + kReporte + " --hoja cero --salida " + png, 2, "--hoja N"},
+        {std::string("png ") + kReporte + " --hoja 1", 2, "falta --salida"},
         {std::string("pdf ") + kReporte + " --salida " + Citar((raiz.Ruta() / "no" / "x.pdf").string()), 3,
          "NO SE PUDO CREAR"},
     };
@@ -94,7 +95,7 @@ TEST_F(Hojas, PedidosQueNoSePuedenCumplir) {
     otraVersion.version = "TESO DDJJ v 140";
     otraVersion.Grabar(programa / "REPORTES_OK" / "VIEJO.DJ");
     const auto r = Correr("pdf VIEJO.DJ");
-    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.codigo, 2);
     EXPECT_NE(r.errores.find("LA VERSION DEL APLICATIVO ES INCORRECTA"), std::string::npos) << r.errores;
     EXPECT_FALSE(std::filesystem::exists(programa / "IMPRESIONES" / "VIEJO.DJ.pdf"));
 }

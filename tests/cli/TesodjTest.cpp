@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace teso {
 namespace {
 
@@ -61,16 +63,16 @@ TEST_F(Tesodj, AyudaEnCastellano) {
     EXPECT_EQ(r.codigo, 0);
     EXPECT_NE(r.salida.find("tesodj verificar CARPETA --ddjj N --mes M"), std::string::npos);
     EXPECT_NE(r.salida.find("Estado de salida"), std::string::npos);
-    EXPECT_EQ(Correr("inventado").codigo, 3);
+    EXPECT_EQ(Correr("inventado").codigo, 2);
 }
 
 TEST_F(Tesodj, EmpleadorValidaYGraba) {
     auto r = Correr("empleador p60004 NOMBRE DOMICILIO LOCALIDAD 6300 20000010007");
-    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.codigo, 2);
     EXPECT_NE(r.errores.find("[ERROR] Nº DE CUIT INCORRECTO"), std::string::npos) << r.errores;
     EXPECT_FALSE(std::filesystem::exists(programa / "EMPLEADOR.TXT"));
     r = Correr("empleador p60004 'NOMBRE; OTRO' DOMICILIO LOCALIDAD 6300 30500600043");
-    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.codigo, 2);
     EXPECT_NE(r.errores.find("';'"), std::string::npos);
     r = Correr("empleador p60004 'Núñez e hijos' DOMICILIO LOCALIDAD 6300 30500600043");
     EXPECT_EQ(r.codigo, 0) << r.errores;
@@ -78,6 +80,75 @@ TEST_F(Tesodj, EmpleadorValidaYGraba) {
               "P60004;N\xDA\xD1"
               "EZ E HIJOS;DOMICILIO;LOCALIDAD;6300;30500600043\r\n");
     EXPECT_NE(r.errores.find("[OK] EMPLEADOR OK"), std::string::npos);
+}
+
+// The command line applies the employer form's rules: nothing the form could not hold
+// reaches EMPLEADOR.TXT, which keeps what it had.
+TEST_F(Tesodj, EmpleadorConLoQueLaPantallaNoAdmiteSeRechaza) {
+    RegistrarEmpleador();
+    const std::string antes = prueba::LeerArchivo(programa / "EMPLEADOR.TXT");
+    const std::string cuit = bench::CuitPorDefecto("P60004");
+    const struct {
+        std::string argumentos;
+        std::string mensaje;
+    } casos[] = {
+        {"P60004 $'MUNI\nCIPALIDAD' DOM LOC 6300 " + cuit, "EL DATO NOMBRE NO PUEDE CONTENER CARACTERES DE CONTROL"},
+        {"P60004 NOMBRE $'DOM\tICILIO' LOC 6300 " + cuit, "EL DATO DOMICILIO NO PUEDE CONTENER CARACTERES DE CONTROL"},
+        {"P60004 " + std::string(41, 'N') + " DOM LOC 6300 " + cuit, "EL DATO NOMBRE ADMITE HASTA 40 CARACTERES"},
+        {"P60004 NOMBRE DOM LOC 1234567 " + cuit, "EL DATO CODIGO POSTAL ADMITE HASTA 6 CARACTERES"},
+        {"P60004 NOMBRE DOM LOC 6300", "se esperan seis datos"},
+    };
+    for (const auto& caso : casos) {
+        // $'...' is the shell's way to pass a line break or a tab inside one argument.
+        const auto r =
+            prueba::Capturar("bash -c " + Citar(Citar(std::string(TESO_PROGRAMA_DIR) + "/tesodj") + " empleador " +
+                                                caso.argumentos + " --programa " + Citar(programa.string()) + " 2>&1"));
+        EXPECT_EQ(r.codigo, 2) << caso.argumentos << "\n" << r.texto;
+        EXPECT_NE(r.texto.find(caso.mensaje), std::string::npos) << r.texto;
+        EXPECT_EQ(prueba::LeerArchivo(programa / "EMPLEADOR.TXT"), antes);
+    }
+}
+
+// A file that cannot be written is a failure of the system (exit 3) and its message says
+// why; the earlier file stays. The shell's file-size limit stands for a full disk.
+TEST_F(Tesodj, EmpleadorSinLugarEnDiscoTerminaConTresYDiceLaCausa) {
+    RegistrarEmpleador();
+    const std::string antes = prueba::LeerArchivo(programa / "EMPLEADOR.TXT");
+    const auto r = prueba::Capturar(
+        "bash -c " + Citar("trap '' XFSZ; ulimit -f 0; exec " + Citar(std::string(TESO_PROGRAMA_DIR) + "/tesodj") +
+                           " empleador M10001 OTRO DOM LOC 6300 " + bench::CuitPorDefecto("P60004") + " --programa " +
+                           Citar(programa.string()) + " 2>&1"));
+    EXPECT_EQ(r.codigo, 3) << r.texto;
+    EXPECT_NE(r.texto.find("NO SE PUDO GRABAR"), std::string::npos) << r.texto;
+    EXPECT_NE(r.texto.find("EL ARCHIVO SUPERA EL TAMA\xC3\x91O QUE ADMITE EL DISCO"), std::string::npos) << r.texto;
+    EXPECT_EQ(prueba::LeerArchivo(programa / "EMPLEADOR.TXT"), antes);
+    const auto nombres = prueba::NombresEn(programa);
+    EXPECT_EQ(std::find(nombres.begin(), nombres.end(), "EMPLEADOR.TXT.tmp"), nombres.end());
+}
+
+// EMPLEADOR.TXT saved by an editor in UTF-8 reaches the declaration with its letters; an
+// empty one says so.
+TEST_F(Tesodj, EmpleadorEnUtf8LlegaBienYVacioTieneSuMensaje) {
+    Generar();
+    prueba::EscribirArchivo(programa / "EMPLEADOR.TXT",
+                            "P60004;MUNICIPALIDAD DE PE\xC3\x91"
+                            "A;AV. SAN MARTIN 1250;VILLA EJEMPLO;6300;" +
+                                bench::CuitPorDefecto("P60004") + "\r\n");
+    auto r = Correr(Verificar());
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const std::string reporte = std::filesystem::path(Renglones(r.salida)[0]).filename().string();
+    r = Correr("mostrar " + reporte);
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_EQ(Renglones(r.salida)[0].rfind("P60004;MUNICIPALIDAD DE PE\xC3\x91"
+                                           "A;",
+                                           0),
+              0U)
+        << r.salida;
+
+    prueba::EscribirArchivo(programa / "EMPLEADOR.TXT", "");
+    r = Correr(Verificar());
+    EXPECT_EQ(r.codigo, 2) << r.errores;
+    EXPECT_NE(r.errores.find("EL ARCHIVO EMPLEADOR.TXT EST\xC3\x81 VAC\xC3\x8DO."), std::string::npos) << r.errores;
 }
 
 TEST_F(Tesodj, DeLaNominaAlArchivoParaEnviar) {
@@ -138,9 +209,12 @@ TEST_P(RechazosTesodj, TerminaConSuMensajeYSuEstado) {
     Generar(GetParam().fallas);
     if (GetParam().nombre == "SinSalario") std::filesystem::remove(datos / "SALARIO.DBF");
     if (GetParam().nombre == "SalarioNoEsTabla") prueba::EscribirArchivo(datos / "SALARIO.DBF", "no soy una tabla");
-    if (GetParam().nombre == "AfiliadoTruncado") {
-        const std::string bytes = prueba::LeerArchivo(datos / "AFILIADO.DBF");
-        prueba::EscribirArchivo(datos / "AFILIADO.DBF", bytes.substr(0, bytes.size() - 100));
+    // A damaged table, whichever it is, ends the same way: the file and its damage named, exit 2.
+    for (const std::string tabla : {"DATOSEMP", "AFILIADO", "REVISTA", "SALARIO"}) {
+        if (GetParam().nombre != "Truncada" + tabla) continue;
+        const auto ruta = datos / (tabla + ".DBF");
+        const std::string bytes = prueba::LeerArchivo(ruta);
+        prueba::EscribirArchivo(ruta, bytes.substr(0, bytes.size() - 100));
     }
     if (GetParam().nombre == "ProgramaInutilizable") {
         std::filesystem::remove_all(programa / "REPORTES_ERR");
@@ -190,15 +264,23 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "verificar /no/existe --ddjj 1 --mes 1",
                     "NO SE PUEDE ACCEDER A LA CARPETA"},
-        CasoRechazo{"AfiliadoTruncado", {}, true, "", "LA VERIFICACION NO PUDO COMPLETARSE.", 3},
+        CasoRechazo{"TruncadaDATOSEMP",
+                    {},
+                    true,
+                    "",
+                    "LA TABLA DATOSEMP NO SE PUEDE LEER:\nEl archivo 'DATOSEMP.DBF' no es una tabla dBase válida"},
+        CasoRechazo{"TruncadaAFILIADO", {}, true, "", "'AFILIADO.DBF' no es una tabla dBase válida"},
+        CasoRechazo{"TruncadaREVISTA", {}, true, "", "'REVISTA.DBF' no es una tabla dBase válida"},
+        CasoRechazo{"TruncadaSALARIO", {}, true, "", "'SALARIO.DBF' no es una tabla dBase válida"},
         CasoRechazo{"ProgramaInutilizable", {}, true, "", "No se pudo crear la carpeta", 3},
         CasoRechazo{"AdicionarSinArchivo",
                     {},
                     true,
                     "adicionar-zip P60004_NV1234_1202_OA.DJ",
-                    "NO SE HA ENCONTRADO P60004_1234_122002_OA.ZIP",
-                    1},
-        CasoRechazo{"MostrarReporteDanado", {}, true, "mostrar DATOS/AFILIADO.DBF", "NO SE PUEDE DECODIFICAR", 1}),
+                    "NO SE HA ENCONTRADO P60004_1234_122002_OA.ZIP"},
+        CasoRechazo{"MostrarReporteDanado", {}, true, "mostrar DATOS/AFILIADO.DBF", "NO SE PUEDE DECODIFICAR"},
+        CasoRechazo{"OrdenInexistente", {}, true, "inventada", "orden o argumentos no válidos: inventada"},
+        CasoRechazo{"OpcionInexistente", {}, true, "verificar DATOS --dj 1", "opción desconocida: --dj"}),
     [](const ::testing::TestParamInfo<CasoRechazo>& caso) { return caso.param.nombre; });
 
 }  // namespace

@@ -40,6 +40,21 @@ TEST(ArchivoDbf, LeeTextoNumeroFechaYBlancosComoNulo) {
     EXPECT_TRUE(tabla->Leer(1, 2).EsNulo());
 }
 
+TEST(ArchivoDbf, InfinitoYNanNoSonNumeros) {
+    CarpetaTemporal carpeta;
+    const std::size_t registro = 32 * 4 + 1;  // header of three fields
+    for (const std::string valor : {"       inf", "      -inf", "       nan", "  infinity", "     1e999"}) {
+        std::string bytes = TablaValida(carpeta);
+        bytes.replace(registro + 1 + 10, 10, valor);
+        EscribirArchivo(carpeta.Ruta() / "INF.DBF", bytes);
+        std::string error;
+        auto tabla = ArchivoDbf::Abrir(carpeta.Ruta() / "INF.DBF", error);
+        ASSERT_TRUE(tabla) << error;
+        EXPECT_TRUE(tabla->Leer(0, 1).EsNulo()) << valor;
+        EXPECT_FALSE(ArchivoDbf::NumeroCrudo(valor)) << valor;
+    }
+}
+
 TEST(ArchivoDbf, ValoresBasuraEnNumeroOFechaSeLeenComoNulo) {
     CarpetaTemporal carpeta;
     std::string bytes = TablaValida(carpeta);
@@ -144,6 +159,55 @@ TEST(ArchivoDbf, TextoDeCodigoDosSeConvierteAWindows1252) {
     ASSERT_TRUE(tabla) << error;
     EXPECT_EQ(tabla->Leer(0, 0), Valor(T("NUÑO")));
 }
+
+// A table whose header names no code page (byte 29 is 0, as a spreadsheet saves it): DOS 850
+// is told from the text by a rule that never changes a correct Windows-1252 table.
+struct CasoJuego {
+    const char* nombre;
+    unsigned char controlador;  ///< header byte 29
+    std::string primero;        ///< NOMBRE of record 1, 10 bytes as stored
+    std::string segundo;        ///< NOMBRE of record 2
+    std::string leido;          ///< NOMBRE of record 1 as read (UTF-8); empty: the table is refused
+    std::string error;          ///< part of the refusal (UTF-8)
+};
+
+class JuegoDeCaracteres : public ::testing::TestWithParam<CasoJuego> {};
+
+TEST_P(JuegoDeCaracteres, Dos850SeLeeYLoDudosoSeRechaza) {
+    CarpetaTemporal carpeta;
+    std::string bytes = TablaValida(carpeta);
+    bytes[29] = static_cast<char>(GetParam().controlador);
+    const std::size_t registro = 32 * 4 + 1;
+    bytes.replace(registro + 1, 10, GetParam().primero);
+    bytes.replace(registro + 29 + 1, 10, GetParam().segundo);
+    EscribirArchivo(carpeta.Ruta() / "JUEGO.DBF", bytes);
+    std::string error;
+    auto tabla = ArchivoDbf::Abrir(carpeta.Ruta() / "JUEGO.DBF", error);
+    if (GetParam().leido.empty()) {
+        EXPECT_FALSE(tabla);
+        EXPECT_NE(error.find(texto::DesdeUtf8(GetParam().error)), std::string::npos) << texto::AUtf8(error);
+        return;
+    }
+    ASSERT_TRUE(tabla) << error;
+    EXPECT_EQ(tabla->Leer(0, 0), Valor(texto::DesdeUtf8(GetParam().leido)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, JuegoDeCaracteres,
+                         ::testing::Values(
+                             // Windows-1252 letters stay as they are, whatever the header says.
+                             CasoJuego{"Windows1252SinCodigo", 0, "MU\xD1OZ     ", "IN\xC9S      ", "MUÑOZ", ""},
+                             CasoJuego{"Windows1252Declarado", 0x57, "MU\xA5OZ     ", "IN\x90S      ", "MU¥OZ", ""},
+                             // 0x90 ("É" in DOS 850) is undefined in Windows-1252: the whole table is DOS 850.
+                             CasoJuego{"Dos850PorUnByteIndefinido", 0, "MU\xA5OZ     ", "IN\x90S      ", "MUÑOZ", ""},
+                             CasoJuego{"Dos850Declarado", 0x02, "MU\xA5OZ     ", "LUIS      ", "MUÑOZ", ""},
+                             // "MU¥OZ" alone could be either: nothing is guessed, the table is refused.
+                             CasoJuego{"Dudoso", 0, "ANA       ", "MU\xA5OZ     ", "",
+                                       "su texto parece DOS 850, no Windows-1252 (registro 2, campo NOMBRE: 'MU"},
+                             // Signs apart from letters are Windows-1252 signs.
+                             CasoJuego{"SignoSuelto", 0, "PRECIO \xA3 ", "LUIS      ", "PRECIO £", ""}),
+                         [](const ::testing::TestParamInfo<CasoJuego>& caso) {
+                             return std::string(caso.param.nombre);
+                         });
 
 TEST(EscritorDbf, RechazaValoresQueNoCabenSinAgregarlos) {
     CarpetaTemporal carpeta;

@@ -2,7 +2,9 @@
 // archive; refusals stop before any report; failures leave nothing that looks complete.
 #include "common/Patrones.h"
 #include "common/Texto.h"
+#include "data/ArchivoDbf.h"
 #include "data/DisenoTablas.h"
+#include "declaration/ChequeoReporte.h"
 #include "declaration/ClaveArchivo.h"
 #include "support/CorridaPrueba.h"
 #include "support/PruebasZip.h"
@@ -40,6 +42,9 @@ TEST_P(CorridaLimpia, TerminaConDeclaracionTablasFinalesYArchivo) {
     EXPECT_TRUE(std::filesystem::is_empty(programa.ReportesErr()));
     EXPECT_TRUE(CoincidePatron(corrida.nombreReporteDJ, "??????_NV????_????_??.DJ")) << corrida.nombreReporteDJ;
     EXPECT_TRUE(std::filesystem::exists(programa.ReportesOk() / corrida.nombreReporteDJ));
+    // The report a run writes passes the whole check every reader makes.
+    const EstadoReporte estado = ChequeoReporte::Revisar(programa.ReportesOk() / corrida.nombreReporteDJ);
+    EXPECT_TRUE(estado.Sano()) << texto::AUtf8(estado.Mensaje(corrida.nombreReporteDJ));
     EXPECT_TRUE(CoincidePatron(corrida.nombreArchivoZip, "??????_????_??????_??.ZIP")) << corrida.nombreArchivoZip;
     EXPECT_EQ(corrida.nombreArchivoZip.substr(7, 4), corrida.nombreReporteDJ.substr(9, 4));
 
@@ -207,6 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     prueba::EscribirArchivo(c.carpetaPrograma.ReportesErr(), "no es una carpeta");
                                 },
                                 "NO SE PUEDE CREAR EL REPORTE DE ERRORES"},
+                      // The error report is written and closed in every run, also a clean one.
+                      CasoFalla{"ReporteEnDiscoLleno",
+                                [](CorridaPrueba& c) {
+                                    std::filesystem::create_symlink(
+                                        "/dev/full", c.carpetaPrograma.ReportesErr() / "P60004_000101_1202_OA.ERR.tmp");
+                                },
+                                "NO SE PUDO GRABAR EL REPORTE DE ERRORES 'P60004_000101_1202_OA.ERR' EN"},
                       CasoFalla{"SinTablasModelo",
                                 [](CorridaPrueba& c) { std::filesystem::remove(c.programa / "REVMODEL.DBF"); },
                                 "PREVIOIN"},
@@ -274,6 +286,61 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](CorridaPrueba& c) { std::filesystem::remove(c.programa / "REVMODEL.DBF"); },
                                  "RVPREVIO"}),
     [](const ::testing::TestParamInfo<CasoPrevio>& caso) { return caso.param.nombre; });
+
+// A table with more bad records than the report lists: 1000 record lines, one line that
+// counts the rest, and the table's total still counts them all.
+TEST(Corrida, ElReporteListaMilLineasPorTablaYCuentaElResto) {
+    bench::OpcionesNomina opciones;
+    opciones.agentes = 1003;
+    CorridaPrueba corrida(opciones);
+    auto afiliado = prueba::LeerTabla(corrida.datos / "AFILIADO.DBF");
+    for (auto& fila : afiliado) fila["SEXO"] = Valor("X");
+    std::filesystem::remove(corrida.datos / "AFILIADO.DBF");
+    prueba::CrearTablaEntrada(corrida.datos, "AFILIADO", afiliado);
+    ASSERT_EQ(corrida.Ejecutar(), ResultadoCorrida::ConErrores);
+    const std::string reporte = corrida.Reporte();
+    ASSERT_EQ(reporte.size() % 86, 0U);
+    std::size_t lineasSexo = 0;
+    for (std::size_t i = 0; i < reporte.size(); i += 86)
+        if (texto::Contiene(reporte.substr(i, 80), "Sexo")) ++lineasSexo;
+    EXPECT_EQ(lineasSexo, 1000U);
+    EXPECT_NE(reporte.find(T("  ... y 3 errores más de esta tabla, no listados (se listan 1000)")), std::string::npos);
+    EXPECT_NE(reporte.find("Se han detectado 1003 errores."), std::string::npos)
+        << texto::AUtf8(reporte.substr(0, 2000));
+}
+
+// An amount stored as "inf" or "nan" is no number: stage 1 names its record, instead of a
+// failed sum of stage 2 naming an internal field.
+TEST(Corrida, ImporteInfinitoSeInformaEnSuRegistro) {
+    for (const std::string valor : {"inf", "-nan"}) {
+        bench::OpcionesNomina opciones;
+        opciones.agentes = 2;
+        CorridaPrueba corrida(opciones);
+        const auto ruta = corrida.datos / "SALARIO.DBF";
+        std::string bytes = prueba::LeerArchivo(ruta);
+        CampoDbf campo;
+        {
+            std::string error;
+            const auto tabla = ArchivoDbf::Abrir(ruta, error);
+            ASSERT_TRUE(tabla) << error;
+            campo = tabla->Campos().at(static_cast<std::size_t>(tabla->IndiceCampo("IMPORTE")));
+        }
+        const auto ancho = static_cast<std::size_t>(campo.ancho);
+        // Record 2 (a seniority row of the first post): header length, one record, the field.
+        const std::size_t encabezado =
+            static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+        const std::size_t registro =
+            static_cast<unsigned char>(bytes[10]) | (static_cast<unsigned char>(bytes[11]) << 8);
+        const std::size_t posicion = encabezado + registro + static_cast<std::size_t>(campo.desplazamiento);
+        bytes.replace(posicion, ancho, std::string(ancho - valor.size(), ' ') + valor);
+        prueba::EscribirArchivo(ruta, bytes);
+        EXPECT_EQ(corrida.Ejecutar(), ResultadoCorrida::ConErrores) << valor;
+        EXPECT_NE(corrida.Reporte().find(T("     2          Importe del Concepto inválido")), std::string::npos)
+            << valor << "\n"
+            << texto::AUtf8(corrida.Reporte());
+        EXPECT_EQ(corrida.Reporte().find("TRSA"), std::string::npos) << valor;
+    }
+}
 
 TEST(Corrida, TablaFinalQueNoCapturaMuestraElResumenConError) {
     bench::OpcionesNomina opciones;

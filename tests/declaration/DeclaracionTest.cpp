@@ -2,6 +2,7 @@
 #include "common/LineaCodificada.h"
 #include "common/Texto.h"
 #include "data/DisenoTablas.h"
+#include "declaration/ChequeoReporte.h"
 #include "declaration/DecJur.h"
 #include "support/CorridaPrueba.h"
 #include "support/TablaPrueba.h"
@@ -131,6 +132,10 @@ TEST(Declaracion, TablasFinalesLlevanElCuilYUnaFilaPorAgente) {
     EXPECT_EQ(dj.find(bench::CuitConDigito("20", 4444444)), std::string::npos);
     const std::size_t personas = dj.substr(dj.find("FIN DEC_ANALITICA\n") + 18).size();
     EXPECT_GT(personas, 0U);
+    // An agent without posts counts in no total: the report still passes the whole check.
+    const EstadoReporte estado =
+        ChequeoReporte::Revisar(corrida.carpetaPrograma.ReportesOk() / corrida.nombreReporteDJ);
+    EXPECT_TRUE(estado.Sano()) << texto::AUtf8(estado.Mensaje(corrida.nombreReporteDJ));
 }
 
 }  // namespace

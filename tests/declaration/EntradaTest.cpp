@@ -129,19 +129,34 @@ TEST_P(Validacion, DatosErroneosMuestraSoloElPrimero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Validacion,
-    ::testing::Values(CasoEmpleador{"Valido", kValido, std::nullopt, ""},
-                      CasoEmpleador{"CodigoConDigito", Con(0, "160004"), 0, "CODIGO DE EMPLEADOR ERRONEO"},
-                      CasoEmpleador{"CodigoConGuion", Con(0, "-60004"), 0, "CODIGO DE EMPLEADOR ERRONEO"},
-                      CasoEmpleador{"CodigoCorto", Con(0, "P6000"), 0, "CODIGO DE EMPLEADOR ERRONEO"},
-                      CasoEmpleador{"NombreVacioYCuitMalo", Con(1, "  ", Con(5, "30500600042")), 1,
-                                    "DEBE INGRESAR NOMBRE DE EMPLEADOR"},
-                      CasoEmpleador{"SinDomicilio", Con(2, ""), 2, "DEBE INGRESAR DOMICILIO"},
-                      CasoEmpleador{"SinLocalidad", Con(3, ""), 3, "DEBE INGRESAR LOCALIDAD"},
-                      CasoEmpleador{"SinCodigoPostal", Con(4, ""), 4, "DEBE INGRESAR CODIGO POSTAL"},
-                      CasoEmpleador{"CuitPersonal", Con(5, "20000010007"), 5, "Nº DE CUIT INCORRECTO"},
-                      CasoEmpleador{"CuitDigitoMalo", Con(5, "30500600042"), 5, "Nº DE CUIT INCORRECTO"},
-                      CasoEmpleador{"PuntoYComaEnDomicilio", Con(2, "CALLE 1; PISO 2"), 2,
-                                    "EL DATO DOMICILIO NO PUEDE CONTENER EL CARACTER ';'"}),
+    ::testing::Values(
+        CasoEmpleador{"Valido", kValido, std::nullopt, ""},
+        CasoEmpleador{"CodigoConDigito", Con(0, "160004"), 0, "CODIGO DE EMPLEADOR ERRONEO"},
+        CasoEmpleador{"CodigoConGuion", Con(0, "-60004"), 0, "CODIGO DE EMPLEADOR ERRONEO"},
+        CasoEmpleador{"CodigoCorto", Con(0, "P6000"), 0, "CODIGO DE EMPLEADOR ERRONEO"},
+        CasoEmpleador{"NombreVacioYCuitMalo", Con(1, "  ", Con(5, "30500600042")), 1,
+                      "DEBE INGRESAR NOMBRE DE EMPLEADOR"},
+        CasoEmpleador{"SinDomicilio", Con(2, ""), 2, "DEBE INGRESAR DOMICILIO"},
+        CasoEmpleador{"SinLocalidad", Con(3, ""), 3, "DEBE INGRESAR LOCALIDAD"},
+        CasoEmpleador{"SinCodigoPostal", Con(4, ""), 4, "DEBE INGRESAR CODIGO POSTAL"},
+        CasoEmpleador{"CuitPersonal", Con(5, "20000010007"), 5, "Nº DE CUIT INCORRECTO"},
+        CasoEmpleador{"CuitDigitoMalo", Con(5, "30500600042"), 5, "Nº DE CUIT INCORRECTO"},
+        CasoEmpleador{"PuntoYComaEnDomicilio", Con(2, "CALLE 1; PISO 2"), 2,
+                      "EL DATO DOMICILIO NO PUEDE CONTENER EL CARACTER ';'"},
+        // What the form's boxes admit holds for every front end.
+        CasoEmpleador{"SaltoDeLineaEnElNombre", Con(1, "MUNI\nCIPALIDAD"), 1,
+                      "EL DATO NOMBRE NO PUEDE CONTENER CARACTERES DE CONTROL (SALTOS DE LÍNEA, "
+                      "TABULACIONES)"},
+        CasoEmpleador{"TabulacionEnLaLocalidad", Con(3, "CIU\tDAD"), 3,
+                      "EL DATO LOCALIDAD NO PUEDE CONTENER CARACTERES DE CONTROL (SALTOS DE LÍNEA, "
+                      "TABULACIONES)"},
+        CasoEmpleador{"NombreDe41", Con(1, std::string(41, 'A')), 1, "EL DATO NOMBRE ADMITE HASTA 40 CARACTERES"},
+        CasoEmpleador{"NombreDe40", Con(1, std::string(40, 'A')), std::nullopt, ""},
+        CasoEmpleador{"DomicilioDe31", Con(2, std::string(31, 'A')), 2, "EL DATO DOMICILIO ADMITE HASTA 30 CARACTERES"},
+        CasoEmpleador{"LocalidadDe21", Con(3, std::string(21, 'A')), 3, "EL DATO LOCALIDAD ADMITE HASTA 20 CARACTERES"},
+        CasoEmpleador{"CodigoPostalDe7", Con(4, "1234567"), 4, "EL DATO CODIGO POSTAL ADMITE HASTA 6 CARACTERES"},
+        CasoEmpleador{"CodigoConLetraAjena", Con(0, "P6000X"), 0,
+                      "EL DATO CODIGO DE EMPLEADOR SOLO ADMITE LOS CARACTERES MP0123456789-"}),
     [](const ::testing::TestParamInfo<CasoEmpleador>& caso) { return caso.param.nombre; });
 
 TEST(Empleador, GrabarYLeerComoAlIniciar) {
@@ -159,6 +174,44 @@ TEST(Empleador, GrabarYLeerComoAlIniciar) {
     ASSERT_TRUE(cinco);
     EXPECT_EQ((*cinco)[4], "6300");
     EXPECT_EQ((*cinco)[5], "");
+}
+
+// EMPLEADOR.TXT is Windows-1252; a file an editor saved as UTF-8 is converted, so its
+// letters reach the declaration as they were typed.
+TEST(Empleador, ArchivoEnUtf8SeConvierteYVacioTieneSuMensaje) {
+    prueba::CarpetaTemporal programa;
+    const CarpetaPrograma carpeta(programa.Ruta());
+    const struct {
+        const char* caso;
+        std::string bytes;
+        std::string nombre;  // Windows-1252
+    } casos[] = {
+        {"Windows-1252", "P60004;MU\xD1OZ E IN\xC9S;DOM;LOC;6300;30500600043\r\n", "MU\xD1OZ E IN\xC9S"},
+        {"UTF-8", "P60004;MU\xC3\x91OZ E IN\xC3\x89S;DOM;LOC;6300;30500600043\r\n", "MU\xD1OZ E IN\xC9S"},
+        {"UTF-8 con marca", "\xEF\xBB\xBFP60004;MU\xC3\x91OZ;DOM;LOC;6300;30500600043\n", "MU\xD1OZ"},
+        {"Solo ASCII", "P60004;MUNOZ;DOM;LOC;6300;30500600043", "MUNOZ"},
+    };
+    for (const auto& caso : casos) {
+        prueba::EscribirArchivo(carpeta.Empleador(), caso.bytes);
+        const auto campos = Empleador::Leer(carpeta);
+        ASSERT_TRUE(campos) << caso.caso;
+        EXPECT_EQ((*campos)[0], "P60004") << caso.caso;
+        EXPECT_EQ((*campos)[1], caso.nombre) << caso.caso;
+        EXPECT_EQ((*campos)[5], "30500600043") << caso.caso;
+    }
+    for (const std::string vacio : {"", "\r\n", "   \r\n"}) {
+        prueba::EscribirArchivo(carpeta.Empleador(), vacio);
+        DialogosGuionados dialogos;
+        EXPECT_FALSE(Empleador::Registrado(carpeta, dialogos));
+        EXPECT_EQ(dialogos.Mensajes(),
+                  std::vector<std::string>{
+                      T("EL ARCHIVO EMPLEADOR.TXT ESTÁ VACÍO.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS")});
+    }
+    // A file without line ends is read no further than a line of the form can be.
+    prueba::EscribirArchivo(carpeta.Empleador(), "P60004;" + std::string(1 << 20, 'A'));
+    const auto largo = Empleador::Leer(carpeta);
+    ASSERT_TRUE(largo);
+    EXPECT_EQ((*largo)[1].size(), 4096U - 7U);
 }
 
 TEST(Empleador, UnaGrabacionFallidaDejaElArchivoAnterior) {

@@ -62,8 +62,7 @@ protected:
 
 struct CasoDetalle {
     const char* nombre;
-    int antesDelResumen;  ///< concept lines before the summary heading
-    bool conResumen;
+    int conceptos;  ///< concept lines of heading I: the summary heading is row 30 + conceptos
     std::vector<int> filas;
 };
 
@@ -71,25 +70,23 @@ class CortesDetalle : public Reporte, public ::testing::WithParamInterface<CasoD
 
 TEST_P(CortesDetalle, HojasDeCincuentaYSieteFilasYResumenEnteroEnSuHoja) {
     ReportePrueba reporte;
-    reporte.detalle = ReportePrueba::Conceptos(GetParam().antesDelResumen);
-    if (GetParam().conResumen) {
-        reporte.detalle.push_back(" ;RESUMEN POR TOTALES  (Agentes : 6); ; ;1");
-        for (const auto& l : ReportePrueba::Conceptos(6)) reporte.detalle.push_back(l);
-    }
+    reporte.rubros[0] = ReportePrueba::Conceptos(GetParam().conceptos);
     const auto r = Abrir(reporte);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(FilasDetalle(*r), GetParam().filas);
     EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
+// The analytic section of a report has 36 rows besides its concepts; the summary heading and
+// the 6 rows after it end it.
 INSTANTIATE_TEST_SUITE_P(Preview, CortesDetalle,
-                         ::testing::Values(CasoDetalle{"CincuentaYSiete", 57, false, {57}},
-                                           CasoDetalle{"CincuentaYOcho", 58, false, {57, 1}},
-                                           CasoDetalle{"Vacio", 0, false, {0}},
+                         ::testing::Values(CasoDetalle{"SinConceptos", 0, {36}},
                                            // The heading as the 51st row stays; as the 52nd it starts a new sheet.
-                                           CasoDetalle{"ResumenEnFila51", 50, true, {57}},
-                                           CasoDetalle{"ResumenEnFila52", 51, true, {51, 7}},
-                                           CasoDetalle{"ResumenEnHojaSegunda", 57 + 51, true, {57, 51, 7}}),
+                                           CasoDetalle{"ResumenEnFila51", 21, {57}},
+                                           CasoDetalle{"ResumenEnFila52", 22, {51, 7}},
+                                           // Past 57 rows a sheet ends whatever comes.
+                                           CasoDetalle{"ResumenEnLaHojaSiguiente", 28, {57, 7}},
+                                           CasoDetalle{"ResumenEnHojaSegunda", 79, {57, 51, 7}}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
 struct CasoPersonas {
@@ -102,6 +99,7 @@ class CortesPersonas : public Reporte, public ::testing::WithParamInterface<Caso
 TEST_P(CortesPersonas, HojasDeCuarentaYNueveFilasYAlMenosUna) {
     ReportePrueba reporte;
     reporte.personas = ReportePrueba::Personas(GetParam().lineas);
+    reporte.agentes = GetParam().lineas;
     const auto r = Abrir(reporte);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(FilasPersonas(*r), GetParam().filas);
@@ -114,22 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Preview, CortesPersonas,
 
 TEST_F(Reporte, FilasDeDetalleConFormatosBlancosYMontoEnLetras) {
     ReportePrueba reporte;
-    reporte.detalle = {
-        "RUBRO I);REMUNERACIONES CON APORTES Y CONTRIBUCIONES; ; ;1",
-        T("Código;Descripción de Concepto Del Empleador;Nº Agentes;Importe;1"),
-        std::string(29, '-') + ";" + std::string(77, '-') + ";" + std::string(15, '-') + ";" + std::string(17, '-') +
-            ";0",
-        "A1B2C3D4;SERV ANT 2003;1234;1234567,5;0",
-        " ;                           TOTAL RUBRO I); ;1234567,5;1",
-        " ; ; ; ;0",
-        "Son Pesos : Un mil doscientos treinta y cuatro con 56/100; ; ; ;0",
-        "X;CORTA",
-    };
+    reporte.rubros[0] = {"A1B2C3D4;SERV ANT 2003;1234;1234,56;0"};
     const auto r = Abrir(reporte);
     ASSERT_NE(r, nullptr);
     const auto hoja = r->Hoja(2);
     ASSERT_TRUE(hoja);
-    ASSERT_EQ(hoja->detalle.size(), 8u);
+    ASSERT_EQ(hoja->detalle.size(), 37u);
     const auto& d = hoja->detalle;
     EXPECT_TRUE(d[0].negrita);
     EXPECT_EQ(d[0].cantidad, " ");
@@ -141,27 +129,21 @@ TEST_F(Reporte, FilasDeDetalleConFormatosBlancosYMontoEnLetras) {
     EXPECT_EQ(d[3].concepto, "A1B2C3D4");
     EXPECT_EQ(d[3].descri, "SERV ANT 2003");
     EXPECT_EQ(d[3].cantidad, "1.234");
-    EXPECT_EQ(d[3].importe, "1.234.567,50");
+    EXPECT_EQ(d[3].importe, "1.234,56");
     EXPECT_EQ(d[4].cantidad, " ");
-    EXPECT_EQ(d[4].importe, "1.234.567,50");
+    EXPECT_EQ(d[4].importe, "1.234,56");
     EXPECT_TRUE(d[4].negrita);
     EXPECT_FALSE(d[3].filaCompleta);
-    EXPECT_TRUE(d[6].filaCompleta);
-    EXPECT_EQ(d[6].concepto, "Son Pesos : Un mil doscientos treinta y cuatro con 56/100");
-    EXPECT_EQ(d[6].descri, "");
-    EXPECT_EQ(d[6].importe, "");
-    // A line with fewer fields than expected: what is missing stays empty.
-    EXPECT_EQ(d[7].concepto, "X");
-    EXPECT_EQ(d[7].descri, "CORTA");
-    EXPECT_EQ(d[7].cantidad, "");
-    EXPECT_FALSE(d[7].negrita);
+    EXPECT_TRUE(d[28].filaCompleta);
+    EXPECT_EQ(d[28].concepto, "Son Pesos : Un mil doscientos treinta y cuatro con 56/100");
+    EXPECT_EQ(d[28].descri, "");
+    EXPECT_EQ(d[28].importe, "");
 }
 
 TEST_F(Reporte, TotalesPorBloqueFilasVaciasYContadores) {
     ReportePrueba reporte;
     // 19 (contracts of a regime of block C) has no row on the form and counts in block B.
-    reporte.totales = {"1;3;1000;140;120", "13;1;500;70;60", "7;2;2000,5;280;320,07",
-                       "19;1;100;14;0",    "0;9;9;9;9",      "X;9;9;9;9"};
+    reporte.totales = {"1;3;1000;140;120", "13;1;500;70;60", "7;2;2000,5;280;320,07", "19;1;100;14;0"};
     const auto r = Abrir(reporte);
     ASSERT_NE(r, nullptr);
     const auto& t = r->Totales();
@@ -231,8 +213,9 @@ TEST_F(Reporte, AjusteMostradoYCompanerosCreadosUnaSolaVez) {
 
 TEST_F(Reporte, EncabezadoIgualEnTodasLasHojasConSuNumero) {
     ReportePrueba reporte;
-    reporte.detalle = ReportePrueba::Conceptos(60);
+    reporte.rubros[0] = ReportePrueba::Conceptos(60);
     reporte.personas = ReportePrueba::Personas(60);
+    reporte.agentes = 60;
     const auto r = Abrir(reporte);
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(r->CantidadHojas(), 5);
@@ -291,58 +274,42 @@ TEST_F(Reporte, ReporteInexistente) {
     EsperarError("NO SE HA ENCONTRADO NO_ESTA.DJ");
 }
 
-TEST_F(Reporte, ReporteSinCodificarOCortadoDaUnMensajeClaro) {
-    const std::string completo = ReportePrueba().Bytes();
-    struct Caso {
-        std::string bytes;
-        std::string mensaje;
-    };
-    const std::vector<Caso> casos{
-        {"P60004;MUNICIPALIDAD;1\r\nFIN TITULOTESO DDJJ v 141\r\n",
-         T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ DAÑADO: LA LÍNEA 1 NO SE PUEDE DECODIFICAR")},
-        {"", T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ INCOMPLETO: NO TIENE EL FIN DEL TÍTULO")},
-        {completo.substr(0, completo.find("\r\n") + 2),
-         T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ INCOMPLETO: NO TIENE EL FIN DEL TÍTULO")},
-        // Cut inside the fourth line.
-        {completo.substr(0, completo.find("\r\n", completo.find("\r\n", completo.find("\r\n") + 2) + 2) + 7),
-         T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ DAÑADO: LA LÍNEA 4 NO SE PUEDE DECODIFICAR")},
-        // A NUL byte inside a line.
-        {completo +
-             std::string("101\0"
-                         "102",
-                         7) +
-             "\r\n",
-         T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ DAÑADO: LA LÍNEA 8 NO SE PUEDE DECODIFICAR")},
-        // A line without end, longer than any the system writes.
-        {completo + std::string(100000, '1'),
-         T("EL REPORTE P60004_NV3895_1202_OA.DJ ESTÁ DAÑADO: LA LÍNEA 8 NO SE PUEDE DECODIFICAR")},
-    };
-    for (const auto& caso : casos) {
-        dialogos.llamadas.clear();
-        EXPECT_EQ(AbrirBytes(caso.bytes), nullptr);
-        EsperarError(caso.mensaje);
-    }
+class ReporteDanado : public Reporte, public ::testing::WithParamInterface<prueba::ReporteDanado> {};
+
+// A damaged or cut report shows no sheet at all: its message names the file and where it is
+// damaged.
+TEST_P(ReporteDanado, NoSeMuestraYElMensajeDiceDondeEstaElDano) {
+    EXPECT_EQ(AbrirBytes(GetParam().bytes), nullptr);
+    EsperarError(T("EL ARCHIVO P60004_NV3895_1202_OA.DJ ESTÁ DAÑADO O INCOMPLETO:\r") + GetParam().detalle);
 }
 
-TEST_F(Reporte, CortadoEntreSeccionesMuestraLoQueHay) {
-    // Cut right after the last totals line: the totals are shown, the other sheets are empty.
-    std::string bytes = ReportePrueba().Bytes();
-    bytes = bytes.substr(0, bytes.find(CodificarLinea("FIN DECTOTAL;6;5")));
-    const auto r = AbrirBytes(bytes);
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->CantidadHojas(), 3);
-    EXPECT_EQ(r->Totales().TOTAPPATG, "500,07");
-    EXPECT_EQ(r->Totales().TOTAGGND, "");
-    EXPECT_TRUE(r->Hoja(2)->detalle.empty());
-    EXPECT_TRUE(r->Hoja(3)->personas.empty());
+INSTANTIATE_TEST_SUITE_P(Preview, ReporteDanado, ::testing::ValuesIn(prueba::ReportesDanados()),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+TEST_F(Reporte, ReporteSanoConConceptosEnCadaRubroSeAbre) {
+    ReportePrueba reporte;
+    for (auto& rubro : reporte.rubros) rubro = ReportePrueba::Conceptos(4);
+    reporte.rubros[4] = {"D9;DESCUENTO;2;-3,25;0", "D8;OTRO; CON PUNTO Y COMA;1;1E3;0"};
+    ASSERT_NE(Abrir(reporte), nullptr);
+    EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
 TEST_F(Reporte, CompaneroDanadoNoSeMuestraConTotalesFalsos) {
-    prueba::EscribirArchivo(carpeta / (std::string(kNombre) + "1"), "no es un ajuste\r\n");
-    EXPECT_EQ(Abrir(ReportePrueba()), nullptr);
-    EsperarError(
-        T("EL ARCHIVO P60004_NV3895_1202_OA.DJ1 ESTÁ DAÑADO: NO CONTIENE EL IMPORTE DEL AJUSTE POR "
-          "REDONDEO"));
+    const std::string inicio = T("EL ARCHIVO P60004_NV3895_1202_OA.DJ1 ESTÁ DAÑADO O INCOMPLETO:\r");
+    const struct {
+        std::string bytes;
+        std::string detalle;
+    } casos[] = {
+        {CodificarLinea("no es un ajuste") + "\r\n", "NO CONTIENE EL IMPORTE DEL AJUSTE POR REDONDEO"},
+        {"no es un ajuste\r\n", T("LA LÍNEA 1 (BYTE 1) NO SE PUEDE DECODIFICAR")},
+        {CodificarLinea("12,5"), T("EL ARCHIVO ESTÁ CORTADO EN MEDIO DE LA LÍNEA 1")},
+    };
+    for (const auto& caso : casos) {
+        prueba::EscribirArchivo(carpeta / (std::string(kNombre) + "1"), caso.bytes);
+        dialogos.llamadas.clear();
+        EXPECT_EQ(Abrir(ReportePrueba()), nullptr);
+        EsperarError(inicio + caso.detalle);
+    }
 }
 
 /// Bytes the program holds in the heap now; 0 under an allocator without these statistics
@@ -350,7 +317,10 @@ TEST_F(Reporte, CompaneroDanadoNoSeMuestraConTotalesFalsos) {
 std::size_t MemoriaEnUso() { return mallinfo2().uordblks; }
 
 TEST_F(Reporte, DoscientasMilPersonasSeLeenPorHoja) {
-    ReportePrueba().Grabar(carpeta / kNombre);
+    ReportePrueba doscientasMil;
+    doscientasMil.personas.clear();
+    doscientasMil.agentes = 200000;
+    doscientasMil.Grabar(carpeta / kNombre);
     {
         std::ofstream archivo(carpeta / kNombre, std::ios::binary | std::ios::app);
         for (long i = 1; i <= 200000; ++i) archivo << CodificarLinea(ReportePrueba::Persona(i)) << "\r\n";

@@ -4,6 +4,7 @@
 #include "common/Texto.h"
 #include "declaration/ArchivoZip.h"
 #include "declaration/ClaveArchivo.h"
+#include "preview/ReportePrueba.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
 #include "support/PruebasZip.h"
@@ -41,8 +42,7 @@ public:
     AdicionarZipPrueba() {
         envios = carpeta.Sub("ENVIOS");
         reportes = carpeta.Sub("REPORTES_OK");
-        prueba::EscribirArchivo(reportes / kReporte, CodificarLinea("P60004;EMPRESA") + "\r\n" +
-                                                         CodificarLinea("FIN TITULOTESO DDJJ v 141") + "\r\n");
+        prueba::ReportePrueba().Grabar(reportes / kReporte);
     }
 
     /// Packs the four final tables (or the names given) into the archive in ENVIOS.
@@ -133,6 +133,52 @@ TEST_F(AdicionarZipPrueba, DosVecesDejaSieteEntradasYUnaSolaVersion) {
     EXPECT_EQ(Ocurrencias(bytes, CifrarVersion(kEtiquetaVersion)), 1U);
     EXPECT_EQ(bytes.substr(bytes.size() - 31), LineaVersion().substr(2));
     EXPECT_EQ(dialogos.Mensajes(), (std::vector<std::string>{kAtencion, "HECHO", kAtencion, "HECHO"}));
+}
+
+class AdicionarZipDanado : public AdicionarZipPrueba, public ::testing::WithParamInterface<prueba::ReporteDanado> {};
+
+// A damaged or cut report never reaches the archive: the archive stays byte for byte as it
+// was and the message names the report and its damage.
+TEST_P(AdicionarZipDanado, ElReporteSeRechazaYElArchivoNoCambia) {
+    ArchivoDeLaCorrida();
+    const std::string antes = LeerArchivo(RutaZip());
+    prueba::EscribirArchivo(reportes / kReporte, GetParam().bytes);
+    EXPECT_FALSE(Adicionar());
+    EXPECT_EQ(dialogos.Mensajes(),
+              std::vector<std::string>{T("EL ARCHIVO ") + kReporte + T(" ESTÁ DAÑADO O INCOMPLETO:\r") +
+                                       GetParam().detalle + T("\r\rEL ARCHIVO ZIP NO SE MODIFICÓ")});
+    EXPECT_EQ(LeerArchivo(RutaZip()), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AdicionarZipDanado, ::testing::ValuesIn(prueba::ReportesDanados()),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+TEST_F(AdicionarZipPrueba, CompaneroDanadoSeRechazaYElArchivoNoCambia) {
+    ArchivoDeLaCorrida();
+    const std::string antes = LeerArchivo(RutaZip());
+    const struct {
+        const char* sufijo;
+        std::string bytes;
+        std::string detalle;
+    } casos[] = {
+        {"1", CodificarLinea("no es un importe") + "\r\n", "NO CONTIENE EL IMPORTE DEL AJUSTE POR REDONDEO"},
+        {"1", CodificarLinea("0"), T("EL ARCHIVO ESTÁ CORTADO EN MEDIO DE LA LÍNEA 1")},
+        {"2", "", T("EL ARCHIVO ESTÁ VACÍO")},
+        {"2", CodificarLinea("0") + "\r\n" + CodificarLinea("0") + "\r\n",
+         T("TIENE MÁS DE UNA LÍNEA Y DEBE TENER UNA SOLA")},
+        {"2", "0\r\n", T("LA LÍNEA 1 (BYTE 1) NO SE PUEDE DECODIFICAR")},
+    };
+    for (const auto& caso : casos) {
+        fs::remove(reportes / (std::string(kReporte) + "1"));
+        fs::remove(reportes / (std::string(kReporte) + "2"));
+        prueba::EscribirArchivo(reportes / (std::string(kReporte) + caso.sufijo), caso.bytes);
+        dialogos.llamadas.clear();
+        EXPECT_FALSE(Adicionar()) << caso.detalle;
+        EXPECT_EQ(dialogos.Mensajes(), std::vector<std::string>{T("EL ARCHIVO ") + kReporte + caso.sufijo +
+                                                                T(" ESTÁ DAÑADO O INCOMPLETO:\r") + caso.detalle +
+                                                                T("\r\rEL ARCHIVO ZIP NO SE MODIFICÓ")});
+        EXPECT_EQ(LeerArchivo(RutaZip()), antes);
+    }
 }
 
 TEST_F(AdicionarZipPrueba, ClaveEquivocadaNoAbreElArchivo) {

@@ -119,69 +119,56 @@ TEST_F(ReciboArchivo, SinCarpetaRecibosLoDiceYNoDejaNada) {
     fs::remove(recibos);
     EXPECT_FALSE(Recibo::GrabarRecibo(programa, prueba::RecepcionDePrueba(), "X", dialogos).has_value());
     ASSERT_EQ(dialogos.llamadas.size(), 1U);
-    EXPECT_EQ(dialogos.llamadas[0].texto, "NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION P60004_3895_122002_OA.REC");
+    EXPECT_EQ(dialogos.llamadas[0].texto,
+              "NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION P60004_3895_122002_OA.REC:\rLA CARPETA NO EXISTE");
     EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Critico);
 }
 
-TEST_F(ReciboArchivo, LineasDeMasSeIgnoranYLasQueFaltanQuedanVacias) {
+TEST_F(ReciboArchivo, LineasDeMasSeIgnoranYLasQueFaltanNoSeMuestran) {
     std::vector<std::string> lineas{"v 141"};
-    for (int i = 1; i <= 15; ++i) lineas.push_back("valor " + std::to_string(i));
+    for (int i = 1; i <= 15; ++i)
+        lineas.push_back(i == 8 || i == 11 ? std::to_string(i) : "valor " + std::to_string(i));
+    lineas[12] = "BINARIO";
     prueba::EscribirArchivo(recibos / "MAS.REC", Codificado(lineas));
     auto valores = Recibo::Leer(recibos / "MAS.REC", dialogos);
     ASSERT_TRUE(valores.has_value());
     EXPECT_EQ(valores->front(), "valor 1");
-    EXPECT_EQ(valores->back(), "valor 12");
-
-    prueba::EscribirArchivo(recibos / "MENOS.REC", Codificado({"v 141", "ENTIDAD", "P60004"}));
-    valores = Recibo::Leer(recibos / "MENOS.REC", dialogos);
-    ASSERT_TRUE(valores.has_value());
-    EXPECT_EQ((*valores)[0], "ENTIDAD");
-    EXPECT_EQ((*valores)[1], "P60004");
-    for (std::size_t k = 2; k < Recibo::kValores; ++k) EXPECT_EQ((*valores)[k], "");
-    // Lines ended by LF alone, or a last line without end, read the same.
-    prueba::EscribirArchivo(recibos / "LF.REC", CodificarLinea("v 141") + "\n" + CodificarLinea("E"));
+    EXPECT_EQ(valores->back(), "BINARIO");
+    // Lines ended by LF alone read the same.
+    std::string soloLf = prueba::ReciboSano();
+    for (auto pos = soloLf.find("\r\n"); pos != std::string::npos; pos = soloLf.find("\r\n", pos)) soloLf.erase(pos, 1);
+    prueba::EscribirArchivo(recibos / "LF.REC", soloLf);
     valores = Recibo::Leer(recibos / "LF.REC", dialogos);
     ASSERT_TRUE(valores.has_value());
-    EXPECT_EQ((*valores)[0], "E");
+    EXPECT_EQ((*valores)[0], "EMPLEADOR");
     EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
-TEST_F(ReciboArchivo, LoQueNoEsUnReciboDeEstaVersionNoSeMuestra) {
-    const std::string kError = "ERROR AL GENERAR EL REPORTE";
-    const std::string kDanada = T("ERROR AL GENERAR EL REPORTE\r\rLA LÍNEA ");
-    const struct {
-        const char* caso;
-        std::string bytes;
-        std::string mensaje;
-        std::string titulo;
-    } casos[] = {
-        {"vacio", "", kError, " ERROR"},
-        {"otra version", Codificado({"v 140", "E"}), "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL", "ERROR"},
-        {"texto plano", "v 141\r\nENTIDAD\r\n", kError, " ERROR"},
-        {"digitos fuera de rango", "999999\r\n", kError, " ERROR"},
-        {"linea incompleta", CodificarLinea("v 141").substr(1) + "\r\n", kError, " ERROR"},
-        {"linea enorme", std::string(100000, '1') + "\r\n", kError, " ERROR"},
-        {"binario", std::string("\0\xff\x01\r\n", 5), kError, " ERROR"},
-        {"tercera danada", Codificado({"v 141", "E"}) + "12\r\n", kDanada + T("3 DEL ACUSE DE RECIBO ESTÁ DAÑADA"),
-         " ERROR"},
-        {"quinta fuera de rango", Codificado({"v 141", "E", "P", "2002/12"}) + "999\r\n",
-         kDanada + T("5 DEL ACUSE DE RECIBO ESTÁ DAÑADA"), " ERROR"},
-        {"ultima enorme",
-         Codificado({"v 141", "E", "P", "2002/12", "O", "A", "Z", "F", "1", "Z", "F", "1"}) + std::string(50000, '2'),
-         kDanada + T("13 DEL ACUSE DE RECIBO ESTÁ DAÑADA"), " ERROR"},
-    };
-    for (const auto& c : casos) {
-        prueba::DialogosGuionados d;
-        prueba::EscribirArchivo(recibos / "X.REC", c.bytes);
-        EXPECT_FALSE(Recibo::Leer(recibos / "X.REC", d).has_value()) << c.caso;
-        ASSERT_EQ(d.llamadas.size(), 1U) << c.caso;
-        EXPECT_EQ(d.llamadas[0].texto, c.mensaje) << c.caso;
-        EXPECT_EQ(d.llamadas[0].titulo, c.titulo) << c.caso;
-        EXPECT_EQ(d.llamadas[0].icono, Icono::Critico) << c.caso;
-    }
-    prueba::DialogosGuionados d;
-    EXPECT_FALSE(Recibo::Leer(recibos / "NO_EXISTE.REC", d).has_value());
-    EXPECT_EQ(d.Mensajes(), std::vector<std::string>{kError});
+class ReciboDanado : public ReciboArchivo, public ::testing::WithParamInterface<prueba::ReciboDanado> {};
+
+// A cut or damaged receipt is not shown with blank or false values: the message names the
+// file and its damage.
+TEST_P(ReciboDanado, NoSeMuestraYElMensajeDiceElDano) {
+    prueba::EscribirArchivo(recibos / "X.REC", GetParam().bytes);
+    EXPECT_FALSE(Recibo::Leer(recibos / "X.REC", dialogos).has_value());
+    ASSERT_EQ(dialogos.llamadas.size(), 1U);
+    EXPECT_EQ(dialogos.llamadas[0].texto,
+              T("ERROR AL GENERAR EL REPORTE\r\rEL ARCHIVO X.REC ESTÁ DAÑADO O INCOMPLETO:\r") + GetParam().detalle);
+    EXPECT_EQ(dialogos.llamadas[0].titulo, " ERROR");
+    EXPECT_EQ(dialogos.llamadas[0].icono, Icono::Critico);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recibo, ReciboDanado, ::testing::ValuesIn(prueba::RecibosDanados()),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+TEST_F(ReciboArchivo, OtraVersionOInexistenteNoSeMuestra) {
+    prueba::EscribirArchivo(recibos / "X.REC", Codificado({"v 140", "E"}));
+    EXPECT_FALSE(Recibo::Leer(recibos / "X.REC", dialogos).has_value());
+    EXPECT_FALSE(Recibo::Leer(recibos / "NO_EXISTE.REC", dialogos).has_value());
+    EXPECT_EQ(dialogos.Mensajes(), (std::vector<std::string>{"ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL",
+                                                             "ERROR AL GENERAR EL REPORTE\r\rNO SE HA ENCONTRADO "
+                                                             "NO_EXISTE.REC"}));
+    EXPECT_EQ(dialogos.llamadas[0].titulo, "ERROR");
 }
 
 TEST(Recibo, TitulosDeLosValores) {
