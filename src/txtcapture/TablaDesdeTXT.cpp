@@ -89,8 +89,9 @@ bool TablaDesdeTXT::Llenar(Pantalla& pantalla, std::string& error) {
             if (tabla->Agregados() != antes) return fallar(NoSePuedeGrabar());
             // A value that does not fit its field: leaving the line out would lose an agent's
             // data unseen, so the file is not converted.
-            return fallar(T("NO SE PUEDE CONVERTIR LA LÍNEA ") + std::to_string(n) + " DEL ARCHIVO " + archivo + ": " +
-                          motivo);
+            std::string mensaje = T("NO SE PUEDE CONVERTIR LA LÍNEA ");
+            mensaje.append(std::to_string(n)).append(" DEL ARCHIVO ").append(archivo).append(": ").append(motivo);
+            return fallar(mensaje);
         }
         ++grabados_;
     }
