@@ -77,8 +77,7 @@ struct Programa {
         carpeta.CrearCarpetasTrabajo(error);
         fs::copy_file(fs::path(TESO_FUENTES_DIR) / "samples" / "empleador.txt", carpeta.Empleador(),
                       fs::copy_options::overwrite_existing);
-        if (const auto campos = teso::Empleador::Leer(carpeta))
-            empleador = {(*campos)[0], (*campos)[1], teso::Empleador::CuitConGuiones((*campos)[5])};
+        if (const auto campos = teso::Empleador::Leer(carpeta)) empleador = campos->Mostrado();
     }
 };
 

@@ -79,7 +79,7 @@ bool FormEmpleador::Confirmar() {
         return false;
     }
     dialogos_.mensaje("EMPLEADOR OK", " OK", Icono::Ninguno);
-    emit confirmado(campos[0], campos[1], campos[5]);
+    emit confirmado(campos.Codigo(), campos.Nombre(), campos.Cuit());
     close();
     return true;
 }

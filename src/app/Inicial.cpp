@@ -227,10 +227,10 @@ void Inicial::Cargar() {
 
 void Inicial::MostrarEmpleador(const std::optional<Empleador::Campos>& campos) {
     if (!campos) return;
-    codEmp_->setText(Q((*campos)[0]));
-    nomEmp_->setText(Q((*campos)[1]));
+    codEmp_->setText(Q(campos->Codigo()));
+    nomEmp_->setText(Q(campos->Nombre()));
     // Only a line with the sixth field changes the CUIT label.
-    if (!(*campos)[5].empty()) nuCuit_->setText(Q(Empleador::CuitConGuiones((*campos)[5])));
+    if (!campos->Cuit().empty()) nuCuit_->setText(Q(Empleador::CuitConGuiones(campos->Cuit())));
 }
 
 void Inicial::PonerEmpleador(const std::string& codigo, const std::string& nombre, const std::string& cuit) {

@@ -58,7 +58,7 @@ int ComandoConvertirTxt(const std::filesystem::path& raiz, const std::string& ca
     if (!ElegirArchivos(datos, archivos, elegidos)) return kSalidaFalla;
 
     auto pantalla = PantallaConsola::ErrorEstandar();
-    CapturaTXT captura(programa, {(datos.lexically_normal() / "").string(), (*empleador)[0]}, dialogos);
+    CapturaTXT captura(programa, {(datos.lexically_normal() / "").string(), empleador->Codigo()}, dialogos);
     const auto resultado = captura.PasarADbf(CapturaTXT::ArmarSeleccion(elegidos), pantalla);
     switch (resultado.estado) {
         case EstadoCaptura::Convertida:

@@ -50,7 +50,7 @@ int ComandoEnviar(const std::filesystem::path& raiz, const std::string& archivo,
     if (!empleador) return kSalidaRechazada;
     const std::string nombre = std::filesystem::path(texto::DesdeUtf8(archivo)).filename().string();
     EnvioFtp envio(programa, ConfiguracionFtp::Leer(programa), dialogos);
-    const auto recibo = envio.ViaFtp(nombre, (*empleador)[1]);
+    const auto recibo = envio.ViaFtp(nombre, empleador->Nombre());
     switch (envio.Desenlace()) {
         case DesenlaceEnvio::Enviado: break;
         case DesenlaceEnvio::Detenido: return kSalidaErrores;

@@ -116,10 +116,7 @@ int ComandoVerificar(const std::filesystem::path& raiz, const std::string& carpe
     auto pantalla = PantallaConsola::ErrorEstandar();
     Verificacion verificacion(programa, pantalla, dialogos);
     const auto resultado =
-        verificacion.Ejecutar({datos.lexically_normal().string(),
-                               Entrada(ddjj),
-                               Entrada(mes),
-                               {(*empleador)[0], (*empleador)[1], Empleador::CuitConGuiones((*empleador)[5])}});
+        verificacion.Ejecutar({datos.lexically_normal().string(), Entrada(ddjj), Entrada(mes), empleador->Mostrado()});
     // The main screen shows a mark beside a box without a valid number; here it is a message.
     const auto marca = [&dialogos](NumeroDeclaracion numero, TextoUtf8 texto) {
         dialogos.mensaje(

@@ -74,21 +74,25 @@ std::optional<Empleador::Campos> Empleador::Registrado(const CarpetaPrograma& pr
     return campos;
 }
 
+EmpleadorMostrado CamposEmpleador::Mostrado() const { return {Codigo(), Nombre(), Empleador::CuitConGuiones(Cuit())}; }
+
 std::string Empleador::CuitConGuiones(const std::string& cuit) {
     return formato::TextoConMascara(cuit, "@@-@@@@@@@@-@");
 }
 
 std::optional<std::pair<int, std::string>> Empleador::Problema(const Campos& c) {
-    const std::string codigo(texto::Recortar(c[0]));
-    const bool codigoMal = c[0].empty() || (c[0].front() != 'P' && c[0].front() != 'M') || codigo.size() != 6;
-    const double documento = numeros::Val(texto::Medio(c[5], 3, 8));
+    const std::string codigo(texto::Recortar(c.Codigo()));
+    const bool codigoMal =
+        c.Codigo().empty() || (c.Codigo().front() != 'P' && c.Codigo().front() != 'M') || codigo.size() != 6;
+    const double documento = numeros::Val(texto::Medio(c.Cuit(), 3, 8));
     const std::array<std::pair<bool, std::string>, 6> condiciones = {{
         {codigoMal, "CODIGO DE EMPLEADOR ERRONEO"},
-        {texto::Recortar(c[1]).empty(), "DEBE INGRESAR NOMBRE DE EMPLEADOR"},
-        {texto::Recortar(c[2]).empty(), "DEBE INGRESAR DOMICILIO"},
-        {texto::Recortar(c[3]).empty(), "DEBE INGRESAR LOCALIDAD"},
-        {texto::Recortar(c[4]).empty(), "DEBE INGRESAR CODIGO POSTAL"},
-        {!Errores_Grales::CuitCuilValido(Valor(c[5]), Valor(documento), kPrefijosCuit, 1), T("Nº DE CUIT INCORRECTO")},
+        {texto::Recortar(c.Nombre()).empty(), "DEBE INGRESAR NOMBRE DE EMPLEADOR"},
+        {texto::Recortar(c.Domicilio()).empty(), "DEBE INGRESAR DOMICILIO"},
+        {texto::Recortar(c.Localidad()).empty(), "DEBE INGRESAR LOCALIDAD"},
+        {texto::Recortar(c.CodigoPostal()).empty(), "DEBE INGRESAR CODIGO POSTAL"},
+        {!Errores_Grales::CuitCuilValido(Valor(c.Cuit()), Valor(documento), kPrefijosCuit, 1),
+         T("Nº DE CUIT INCORRECTO")},
     }};
     for (std::size_t i = 0; i < condiciones.size(); ++i)
         if (condiciones[i].first) return std::pair{static_cast<int>(i), condiciones[i].second};
@@ -123,7 +127,8 @@ std::optional<int> Empleador::DatosErroneos(const Campos& c, Dialogos& dialogos)
 
 bool Empleador::Grabar(const CarpetaPrograma& programa, const Campos& c, std::string& error) {
     ArchivoAtomico archivo(programa.Empleador());
-    archivo.Escribir(c[0] + ";" + c[1] + ";" + c[2] + ";" + c[3] + ";" + c[4] + ";" + c[5] + "\r\n");
+    archivo.Escribir(c.Codigo() + ";" + c.Nombre() + ";" + c.Domicilio() + ";" + c.Localidad() + ";" +
+                     c.CodigoPostal() + ";" + c.Cuit() + "\r\n");
     if (!archivo.Confirmar()) {
         error = "NO SE PUDO GRABAR " + programa.Empleador().string() + ":\r" + archivo.Causa();
         return false;

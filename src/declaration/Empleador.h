@@ -12,12 +12,31 @@ namespace teso {
 
 class Dialogos;
 
+/// The employer as the main screen shows it (the registered one).
+struct EmpleadorMostrado {
+    std::string codigo;  ///< `CODEMP`
+    std::string nombre;  ///< `NOMEMP`
+    std::string cuit;    ///< `NUCUIT`: with hyphens
+};
+
+/// The six fields of the employer, in the order of the file and of the form's boxes.
+struct CamposEmpleador : std::array<std::string, 6> {
+    const std::string& Codigo() const { return (*this)[0]; }
+    const std::string& Nombre() const { return (*this)[1]; }
+    const std::string& Domicilio() const { return (*this)[2]; }
+    const std::string& Localidad() const { return (*this)[3]; }
+    const std::string& CodigoPostal() const { return (*this)[4]; }
+    const std::string& Cuit() const { return (*this)[5]; }
+    /// The code, name and CUIT (with hyphens) as the main screen shows them.
+    EmpleadorMostrado Mostrado() const;
+};
+
 /// The employer registered on the workstation, kept in `EMPLEADOR.TXT` of the program folder
 /// as one line of six fields separated by ";": code, name, address, locality, postal code,
 /// CUIT (eleven digits).
 class Empleador {
 public:
-    using Campos = std::array<std::string, 6>;
+    using Campos = CamposEmpleador;
 
     /// The fields of the file's first line, as start-up and the employer form read them:
     /// fields 1 to 5, and the CUIT only when the line has more than five fields. The file is

@@ -2,6 +2,7 @@
 
 #include "common/CarpetaPrograma.h"
 #include "common/DatosCorrida.h"
+#include "declaration/Empleador.h"
 #include "declaration/FaltanDatos.h"
 #include "declaration/GeneraDecJurada.h"
 
@@ -13,13 +14,6 @@ namespace teso {
 
 class Dialogos;
 class Pantalla;
-
-/// The employer as the main screen shows it (the registered one).
-struct EmpleadorMostrado {
-    std::string codigo;  ///< `CODEMP`
-    std::string nombre;  ///< `NOMEMP`
-    std::string cuit;    ///< `NUCUIT`: with hyphens
-};
 
 /// What a press of "&Verificar" asks for. Texts are Windows-1252.
 struct PedidoVerificacion {

@@ -41,8 +41,7 @@ CorridaPrueba::CorridaPrueba(const std::filesystem::path& nomina, const std::str
     EscribirArchivo(carpetaPrograma.Empleador(), lineaEmpleador);
     const auto empleador = Empleador::Leer(carpetaPrograma);
     EXPECT_TRUE(empleador.has_value());
-    pedido = {
-        datos.string() + "/", "1", "1", {(*empleador)[0], (*empleador)[1], Empleador::CuitConGuiones((*empleador)[5])}};
+    pedido = {datos.string() + "/", "1", "1", empleador->Mostrado()};
 }
 
 std::optional<ResultadoCorrida> CorridaPrueba::Ejecutar() {
