@@ -1,6 +1,7 @@
 #include "app/AcuseRec.h"
 
 #include "app/Controles.h"
+#include "app/EleccionPapel.h"
 #include "app/ImpSelecc.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
@@ -24,8 +25,6 @@ constexpr int kAncho = 11295;
 constexpr int kAlto = 9195;
 constexpr int kAnchoImpSelecc = 5400;
 constexpr int kArribaImpSelecc = 650;
-constexpr int kPapelA4 = 9;
-constexpr int kPapelLegal = 5;
 
 /// Where each value goes: the left column holds lines 2 to 6, the right one 7 to 13.
 struct Lugar {
@@ -74,15 +73,7 @@ AcuseRec::AcuseRec(const Recibo::Valores& valores, Dialogos& dialogos, Impresora
     selecImpre_ = boton("SELEC_IMPRE", QStringLiteral("Selecc Impresora"), RectTw(6400, 180, 1800, 400));
     imprimir_ = boton("IMPRIMIR", QStringLiteral("Imprimir"), RectTw(8300, 180, 1300, 400));
     salir_ = boton("SALIR", QStringLiteral("Salir"), RectTw(9700, 180, 1300, 400));
-    a4_ = new QRadioButton(QStringLiteral("A4"), this);
-    a4_->setObjectName(QStringLiteral("SELEC_HOJA(9)"));
-    a4_->setGeometry(RectTw(6400, 660, 800, 285));
-    legal_ = new QRadioButton(QStringLiteral("Legal"), this);
-    legal_->setObjectName(QStringLiteral("SELEC_HOJA(5)"));
-    legal_->setGeometry(RectTw(7300, 660, 1000, 285));
-    auto* papeles = new QButtonGroup(this);
-    papeles->addButton(a4_, kPapelA4);
-    papeles->addButton(legal_, kPapelLegal);
+    papel_ = new EleccionPapel(this, RectTw(6400, 660, 800, 285), RectTw(7300, 660, 1000, 285));
 
     const auto& titulos = Recibo::Titulos();
     for (int k = 1; k <= static_cast<int>(Recibo::kValores); ++k) {
@@ -121,8 +112,6 @@ AcuseRec::AcuseRec(const Recibo::Valores& valores, Dialogos& dialogos, Impresora
     connect(selecImpre_, &QPushButton::clicked, this, &AcuseRec::SeleccionarImpresora);
     connect(imprimir_, &QPushButton::clicked, this, &AcuseRec::Imprimir);
     connect(salir_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(papeles, &QButtonGroup::idClicked, this, &AcuseRec::ElegirPapel);
-    ElegirPapel(kPapelA4);
 }
 
 void AcuseRec::VerRecibo(const QString& arch, Dialogos& dialogos, ImpresoraActual& impresora, QWidget* padre) {
@@ -142,17 +131,12 @@ void AcuseRec::showEvent(QShowEvent* evento) {
 
 QString AcuseRec::Linea(int k) const { return k >= 1 && k <= lineas_.size() ? lineas_[k - 1]->text() : QString(); }
 
-void AcuseRec::ElegirPapel(int codigo) {
-    papel_ = codigo == kPapelLegal ? Papel::Legal : Papel::A4;
-    (papel_ == Papel::Legal ? legal_ : a4_)->setChecked(true);
-}
-
-QList<QWidget*> AcuseRec::Controles() const { return {salir_, imprimir_, selecImpre_, a4_, legal_}; }
+QList<QWidget*> AcuseRec::Controles() const { return {salir_, imprimir_, selecImpre_, papel_->A4(), papel_->Legal()}; }
 
 void AcuseRec::Imprimir() {
     const auto controles = Controles();
     for (QWidget* control : controles) control->hide();
-    if (const auto impresora = impresora_.Preparar(papel_, QStringLiteral("Acuse de Recibo"))) {
+    if (const auto impresora = impresora_.Preparar(papel_->Elegido(), QStringLiteral("Acuse de Recibo"))) {
         // At the window's own resolution the letters keep their size against the layout; the
         // form is then scaled to fill the page within a small margin.
         impresora->setResolution(logicalDpiX());

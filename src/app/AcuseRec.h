@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EleccionPapel.h"
 #include "app/ImpresoraActual.h"
 #include "transfer/Recibo.h"
 
@@ -37,9 +38,8 @@ public:
     /// its right edge on this window's right edge.
     void SeleccionarImpresora();
     /// The paper option (9 A4, 5 Legal), as a click on `SELEC_HOJA(codigo)` does.
-    void ElegirPapel(int codigo);
 
-    [[nodiscard]] Papel PapelElegido() const { return papel_; }
+    [[nodiscard]] Papel PapelElegido() const { return papel_->Elegido(); }
     /// `LINEA(k)`, k = 1 to 12.
     [[nodiscard]] QString Linea(int k) const;
 
@@ -53,13 +53,11 @@ private:
 
     Dialogos& dialogos_;
     ImpresoraActual& impresora_;
-    Papel papel_ = Papel::A4;
+    EleccionPapel* papel_ = nullptr;
     QList<QLabel*> lineas_;
     QPushButton* selecImpre_;
     QPushButton* imprimir_;
     QPushButton* salir_;
-    QRadioButton* a4_;
-    QRadioButton* legal_;
 };
 
 }  // namespace teso::app

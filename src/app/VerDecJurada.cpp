@@ -1,6 +1,7 @@
 #include "app/VerDecJurada.h"
 
 #include "app/Controles.h"
+#include "app/EleccionPapel.h"
 #include "app/ImpSelecc.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
@@ -153,18 +154,7 @@ void VerDecJurada::ArmarBotones() {
     rotulo->setObjectName(QStringLiteral("Label3"));
     rotulo->setGeometry(RectTw(45, 1150, 780, 400));
     rotulo->setWordWrap(true);
-    auto* papeles = new QButtonGroup(this);
-    auto* a4 = new QRadioButton(QStringLiteral("A4"), marco_);
-    a4->setObjectName(QStringLiteral("SELEC_HOJA(9)"));
-    a4->setGeometry(RectTw(45, 1570, 780, 240));
-    auto* legal = new QRadioButton(QStringLiteral("Legal"), marco_);
-    legal->setObjectName(QStringLiteral("SELEC_HOJA(5)"));
-    legal->setGeometry(RectTw(45, 1810, 780, 240));
-    papeles->addButton(a4, 9);
-    papeles->addButton(legal, 5);
-    a4->setChecked(true);
-    connect(papeles, &QButtonGroup::idClicked, this,
-            [this](int codigo) { papel_ = codigo == 5 ? Papel::Legal : Papel::A4; });
+    papel_ = new EleccionPapel(marco_, RectTw(45, 1570, 780, 240), RectTw(45, 1810, 780, 240));
 
     struct Impresion {
         QString nombre;
@@ -228,14 +218,14 @@ void VerDecJurada::Imprimir(bool completo) {
     const int desde = completo ? 1 : hojaActual_;
     const int hasta = completo ? reporte_->CantidadHojas() : hojaActual_;
     const std::string rango = completo ? std::string("REPORTE COMPLETO") : "LA HOJA " + std::to_string(hojaActual_);
-    const std::string papel = papel_ == Papel::Legal ? "LEGAL" : "A4";
+    const std::string papel = papel_->Elegido() == Papel::Legal ? "LEGAL" : "A4";
     if (!dialogos_.preguntar("DESEA IMPRIMIR " + rango + " EN HOJA " + papel, " IMPRIMIR", Icono::Pregunta,
                              Botones::AceptarCancelar))
         return;
     {
         std::string trabajo = reporte_->Nombre();
         trabajo += completo ? "_COMPLETO" : "_HOJA_" + std::to_string(hojaActual_);
-        if (const auto impresora = impresora_.Preparar(papel_, Q(trabajo)))
+        if (const auto impresora = impresora_.Preparar(papel_->Elegido(), Q(trabajo)))
             ExportadorHojas::PintarPaginas(*impresora, *reporte_, desde, hasta);
     }
     const AvisoImpresion aviso = impresora_.Aviso("IMPRESION DE '" + rango + "'");

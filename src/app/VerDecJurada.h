@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EleccionPapel.h"
 #include "app/ImpresoraActual.h"
 #include "common/CarpetaPrograma.h"
 
@@ -50,7 +51,7 @@ public:
     /// The number of the sheet shown (from 1).
     [[nodiscard]] int HojaActual() const { return hojaActual_; }
     /// The paper chosen for printing.
-    [[nodiscard]] Papel PapelElegido() const { return papel_; }
+    [[nodiscard]] Papel PapelElegido() const { return papel_->Elegido(); }
     /// The page window of the sheet shown.
     [[nodiscard]] VerDecJuradaHoja* Hoja() const { return hoja_.data(); }
     [[nodiscard]] const ReporteDeclaracion& Reporte() const { return *reporte_; }
@@ -105,7 +106,7 @@ private:
     QWidget* marco_ = nullptr;
     QPushButton* adicionar_ = nullptr;
     int hojaActual_ = 1;
-    Papel papel_ = Papel::A4;
+    EleccionPapel* papel_ = nullptr;
     bool cerrando_ = false;
 };
 

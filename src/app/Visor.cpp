@@ -1,6 +1,7 @@
 #include "app/Visor.h"
 
 #include "app/Controles.h"
+#include "app/EleccionPapel.h"
 #include "app/ImpSelecc.h"
 #include "app/TextoQt.h"
 #include "app/Twips.h"
@@ -241,24 +242,14 @@ void Visor::ArmarBarraInferior() {
     auto* imprimir = Boton(barraInferior_, QStringLiteral("IMPRIMIR"), QStringLiteral("I&mprimir"), 2120, 480, 1100);
     connect(imprimir, &QPushButton::clicked, this, &Visor::Imprimir);
 
-    auto* papeles = new QButtonGroup(this);
+    papel_ = new EleccionPapel(barraInferior_, RectTw(3330, 510, 650, 285), RectTw(3990, 510, 850, 285));
+
     struct Opcion {
         QString nombre;
         QString texto;
         int izquierda;
         int ancho;
     };
-    const Opcion hojas[] = {{QStringLiteral("SELEC_HOJA(9)"), QStringLiteral("A4"), 3330, 650},
-                            {QStringLiteral("SELEC_HOJA(5)"), QStringLiteral("Legal"), 3990, 850}};
-    for (int i = 0; i < 2; ++i) {
-        auto* opcion = new QRadioButton(hojas[i].texto, barraInferior_);
-        opcion->setObjectName(hojas[i].nombre);
-        opcion->setGeometry(RectTw(hojas[i].izquierda, 510, hojas[i].ancho, 285));
-        papeles->addButton(opcion, i);
-    }
-    papeles->button(0)->setChecked(true);
-    connect(papeles, &QButtonGroup::idClicked, this, [this](int id) { papel_ = id == 0 ? Papel::A4 : Papel::Legal; });
-
     auto* alcances = new QButtonGroup(this);
     const Opcion rangos[] = {{QStringLiteral("Option1(0)"), QStringLiteral("Completo"), 4900, 1250},
                              {QStringLiteral("Option1(1)"), QStringLiteral("Desde pos. Actual"), 6180, 2000},
@@ -386,7 +377,8 @@ void Visor::ImprimirTema() {
     const int fila = listaTemas_->currentRow();
     if (fila < 0 || !modelo_.Temas().EsTema(static_cast<std::size_t>(fila)) || !ArchivoVigente()) return;
     {
-        const auto impresora = impresora_.Preparar(papel_, NombreTrabajo() + QStringLiteral("_TEMA_%1").arg(fila + 1));
+        const auto impresora =
+            impresora_.Preparar(papel_->Elegido(), NombreTrabajo() + QStringLiteral("_TEMA_%1").arg(fila + 1));
         VisorImpresion impresion(impresora.get(), LetraDe(LineaVisor{}));
         modelo_.ImprimirTema(static_cast<std::size_t>(fila), [&](const LineaVisor& linea) { impresion.Linea(linea); });
     }
@@ -397,7 +389,7 @@ void Visor::ImprimirTema() {
 void Visor::Imprimir() {
     if (!ArchivoVigente()) return;
     {
-        const auto impresora = impresora_.Preparar(papel_, NombreTrabajo());
+        const auto impresora = impresora_.Preparar(papel_->Elegido(), NombreTrabajo());
         VisorImpresion impresion(impresora.get(), LetraDe(LineaVisor{}));
         modelo_.Imprimir(modelo_.Rango(), [&](const LineaVisor& linea) { impresion.Linea(linea); });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EleccionPapel.h"
 #include "app/ImpresoraActual.h"
 #include "common/Dialogos.h"
 #include "viewer/ModeloVisor.h"
@@ -39,7 +40,7 @@ public:
 
     [[nodiscard]] const ModeloVisor& Modelo() const { return modelo_; }
     /// The paper chosen for printing.
-    [[nodiscard]] Papel PapelElegido() const { return papel_; }
+    [[nodiscard]] Papel PapelElegido() const { return papel_->Elegido(); }
 
 private:
     Visor(ModeloVisor modelo, const PedidoVisor& pedido, Dialogos& dialogos, ImpresoraActual& impresora,
@@ -76,7 +77,7 @@ private:
     PedidoVisor pedido_;
     Dialogos& dialogos_;
     ImpresoraActual& impresora_;
-    Papel papel_ = Papel::A4;
+    EleccionPapel* papel_ = nullptr;
     bool cerrando_ = false;
 
     QLabel* titulo_ = nullptr;
