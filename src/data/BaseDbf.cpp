@@ -145,6 +145,9 @@ ResultadoMotor BaseDbf::Conectar() {
         !ModuloDbf::Registrar(conexion_, &modulo_)) {
         return {kErrSintaxis, T("No se pudo iniciar el motor de datos.")};
     }
+    // The large groupings of a run sort with a helper thread on the second core; the order of
+    // the rows they give does not change.
+    sqlite3_exec(conexion_, "PRAGMA threads = 2", nullptr, nullptr, nullptr);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(conexion_, "TESO_VAL", 1, flags, nullptr, FuncionVal, nullptr, nullptr);
     sqlite3_create_function(conexion_, "TESO_CINT", 1, flags, nullptr, FuncionCint, nullptr, nullptr);
