@@ -1,5 +1,6 @@
 #include "transfer/CopiaDispositivo.h"
 
+#include "common/MotivoSistema.h"
 #include "common/Texto.h"
 #include "transfer/ArchivoEnCarpeta.h"
 
@@ -12,22 +13,6 @@ namespace teso {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The system's description of a file error, in the words of the Spanish desktop.
-std::string DescripcionError(const std::error_code& ec) {
-    switch (ec.value()) {
-        case ENOSPC: return "Disco lleno";
-        case EACCES:
-        case EPERM: return "Permiso denegado";
-        case EROFS: return T("El dispositivo está protegido contra escritura");
-        case ENOENT:
-        case ENOTDIR: return "No se ha encontrado la ruta de acceso";
-        case EFBIG: return T("El archivo excede el tamaño permitido");
-        case EIO: return "Error de E/S de dispositivo";
-        default: break;
-    }
-    return "Error de acceso a la ruta o el archivo (" + std::to_string(ec.value()) + ")";
-}
 
 /// A name beside `destino` that no file holds yet.
 fs::path Temporal(const fs::path& destino) {
@@ -74,7 +59,7 @@ bool CopiaDispositivo::Copiar(std::string_view archivo, const std::string& carpe
     if (ec) {
         std::error_code ignorado;
         fs::remove(temporal, ignorado);
-        dialogos_.mensaje(DescripcionError(ec), "", Icono::Ninguno);
+        dialogos_.mensaje(MotivoSistema(ec), "", Icono::Ninguno);
         return false;
     }
     dialogos_.mensaje("ARCHIVO COPIADO OK", "", Icono::Ninguno);
