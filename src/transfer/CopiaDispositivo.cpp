@@ -4,7 +4,6 @@
 #include "common/Texto.h"
 #include "transfer/ArchivoEnCarpeta.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <random>
 #include <system_error>
