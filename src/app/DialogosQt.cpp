@@ -11,7 +11,7 @@ namespace teso::app {
 
 namespace {
 
-/// Messages of the system break lines with CR, as the original message boxes did.
+/// The system's messages break lines with CR (or CR LF); a Qt message box breaks them with LF.
 QString TextoMensaje(const std::string& texto) {
     QString q = Q(texto);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
