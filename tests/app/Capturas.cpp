@@ -2,6 +2,7 @@
 // folder prepared with the sample payroll (see scripts/screenshots) and saves a PNG of each
 // into SALIDA. Message boxes are answered Yes and listed on standard output instead of shown.
 #include "app/AcercaDe.h"
+#include "app/ConfigurarServidor.h"
 #include "app/FormEmpleador.h"
 #include "app/ImpSelecc.h"
 #include "app/ImpresoraActual.h"
@@ -180,5 +181,9 @@ int main(int argc, char** argv) {
         GuardarModal(salida, "15_acuserec");
         transfer.ViaFtp();
     }
+
+    // The server settings, as "Configurar servidor..." opens them.
+    app::ConfigurarServidor servidor(programa, dialogos);
+    Guardar(servidor, salida, "16_configurar_servidor");
     return 0;
 }
