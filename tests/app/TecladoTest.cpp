@@ -2,11 +2,13 @@
 // as its "Salir" does, and the printer is chosen without the mouse.
 #include "app/AcuseRec.h"
 #include "app/CajaTexto.h"
+#include "app/ConfigurarServidor.h"
 #include "app/FormEmpleador.h"
 #include "app/ImpSelecc.h"
 #include "app/Info.h"
 #include "app/Inicial.h"
 #include "app/ResumenLC.h"
+#include "app/Transfer.h"
 #include "app/support/ProgramaPrueba.h"
 #include "transfer/Recibo.h"
 
@@ -38,6 +40,11 @@ std::unique_ptr<QWidget> Formulario(const QString& nombre, ProgramaPrueba& p) {
     if (nombre == "INFO") return std::make_unique<app::Info>(p.carpeta);
     if (nombre == "ACUSE_REC") return std::make_unique<app::AcuseRec>(Recibo::Valores{}, p.dialogos, p.impresora);
     if (nombre == "RESUMEN_LC") return std::make_unique<app::ResumenLC>(ResumenTablas{"INFORMACION FINAL OK", {}, ""});
+    if (nombre == "TRANSFER")
+        return std::make_unique<app::Transfer>(QStringLiteral("P60004_1234_122002_OA.ZIP"), p.carpeta,
+                                               app::OrigenTransfer{p.carpeta.Raiz().string(), "MUNICIPALIDAD"},
+                                               p.dialogos, p.impresora);
+    if (nombre == "CONFIGURAR_SERVIDOR") return std::make_unique<app::ConfigurarServidor>(p.carpeta, p.dialogos);
     return nullptr;
 }
 
@@ -56,7 +63,8 @@ private slots:
             }
         };
         revisar(p.Principal());
-        for (const char* nombre : {"EMPLEADOR", "IMP_SELECC", "INFO", "ACUSE_REC", "RESUMEN_LC"}) {
+        for (const char* nombre :
+             {"EMPLEADOR", "IMP_SELECC", "INFO", "ACUSE_REC", "RESUMEN_LC", "TRANSFER", "CONFIGURAR_SERVIDOR"}) {
             const auto form = Formulario(QString::fromLatin1(nombre), p);
             QVERIFY(form);
             revisar(*form);
