@@ -24,15 +24,6 @@ QLineEdit* Campo(QWidget* padre, const char* nombre, const std::string& valor) {
     return campo;
 }
 
-const char* TextoTls(UsoTls tls) {
-    switch (tls) {
-        case UsoTls::Intentar: return "intentar";
-        case UsoTls::Requerido: return "requerido";
-        case UsoTls::No: break;
-    }
-    return "no";
-}
-
 }  // namespace
 
 ConfigurarServidor::ConfigurarServidor(const CarpetaPrograma& programa, Dialogos& dialogos, QWidget* padre)

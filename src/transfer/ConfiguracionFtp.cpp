@@ -41,6 +41,8 @@ std::optional<UsoTls> LeerTls(std::string_view valor) {
     return std::nullopt;
 }
 
+}  // namespace
+
 const char* TextoTls(UsoTls tls) {
     switch (tls) {
         case UsoTls::Intentar: return "intentar";
@@ -49,8 +51,6 @@ const char* TextoTls(UsoTls tls) {
     }
     return "no";
 }
-
-}  // namespace
 
 ConfiguracionFtp ConfiguracionFtp::Predeterminada() {
     ConfiguracionFtp c;

@@ -16,6 +16,9 @@ enum class UsoTls {
     Requerido,  ///< TLS or no connection
 };
 
+/// The word of `TESO.INI` for a TLS choice: "no", "intentar" or "requerido".
+const char* TextoTls(UsoTls tls);
+
 /// The account of the institute's FTP server, kept in the settings file TESO.INI of the
 /// program folder:
 ///
