@@ -4,15 +4,15 @@
 //
 // With the environment variable TESO_FUZZ_SEMILLAS set to a folder, the program writes its
 // seed listings there (MLSD, Unix and Windows LIST as real servers send them) and ends.
+#include "Semillas.h"
 #include "common/Fecha.h"
 #include "transfer/ListadoList.h"
 #include "transfer/ListadoMlsd.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,30 +25,25 @@ void Revisar(const std::optional<std::vector<teso::ArchivoRemoto>>& leidos, cons
         if (!teso::NombreRemotoSeguro(archivo.nombre) || archivo.tamano < 0) __builtin_trap();
 }
 
-int EscribirSemillas(const char* carpeta) {
-    const std::pair<const char*, const char*> semillas[] = {
-        {"mlsd",
+std::vector<std::pair<std::string, std::string>> Semillas() {
+    return {
+        {"listado_mlsd",
          "type=cdir;modify=20261213041000; .\r\ntype=file;size=31337;modify=20261213041000; "
          "P60004_3895_122002_OA.ZIP\r\ntype=dir; VERSION\r\n"},
-        {"unix",
+        {"listado_unix",
          "total 8\r\n-rw-r--r--    1 ftp      ftp         31337 Dec 13 04:10 P60004_3895_122002_OA.ZIP\r\n"
          "drwxrwxrwx    2 ftp      ftp          4096 Jan 05  2025 VERSION\r\n"
          "-rw-r--r--    1 0 0 19 Jan 05  2025 TESO DDJJ v 141.REF\r\n"},
-        {"windows",
+        {"listado_windows",
          "12-13-26  04:10AM                31337 P60004_3895_122002_OA.ZIP\r\n"
          "12-13-2026  12:05PM       <DIR>          VERSION\r\n"},
     };
-    for (const auto& [nombre, texto] : semillas) {
-        std::ofstream salida(std::filesystem::path(carpeta) / (std::string("listado_") + nombre), std::ios::binary);
-        salida << texto;
-    }
-    return 0;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    if (const char* carpeta = std::getenv("TESO_FUZZ_SEMILLAS")) std::exit(EscribirSemillas(carpeta));
+    teso::fuzz::SemillasSiSePiden(Semillas, "fuzz_listado_ftp");
     return 0;
 }
 

@@ -4,16 +4,16 @@
 //
 // With the environment variable TESO_FUZZ_SEMILLAS set to a folder, the program writes its
 // seed files there and ends.
+#include "Semillas.h"
 #include "common/Texto.h"
 #include "common/TextoIni.h"
 #include "declaration/ConfiguracionZip.h"
 #include "transfer/ConfiguracionFtp.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,26 +22,21 @@ bool Iguales(const teso::ConfiguracionFtp& a, const teso::ConfiguracionFtp& b) {
            a.tls == b.tls && a.ca == b.ca;
 }
 
-int EscribirSemillas(const char* carpeta) {
-    const std::pair<const char*, const char*> semillas[] = {
-        {"sistema",
+std::vector<std::pair<std::string, std::string>> Semillas() {
+    return {
+        {"ini_sistema",
          "[FTP]\r\nServidor=ftp.ovt.invalid\r\nPuerto=21\r\nUsuario=fnlyimk\r\nClave=kvnmwa5\r\nTLS=no\r\nCA=\r\n"},
-        {"completo",
+        {"ini_completo",
          "; comentario\r\n[FTP]\r\nServidor=10.0.0.7\r\nPuerto=990\r\nTLS=Requerido\r\nCA=/etc/ca.pem\r\n"
          "[ZIP]\r\nCifrado=aes256\r\n"},
-        {"errores", "[ftp]\nPuerto=70000\nTLS=si\n[OTRA]\nClave=x\n"},
+        {"ini_errores", "[ftp]\nPuerto=70000\nTLS=si\n[OTRA]\nClave=x\n"},
     };
-    for (const auto& [nombre, texto] : semillas) {
-        std::ofstream salida(std::filesystem::path(carpeta) / (std::string("ini_") + nombre), std::ios::binary);
-        salida << texto;
-    }
-    return 0;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    if (const char* carpeta = std::getenv("TESO_FUZZ_SEMILLAS")) std::exit(EscribirSemillas(carpeta));
+    teso::fuzz::SemillasSiSePiden(Semillas, "fuzz_teso_ini");
     return 0;
 }
 

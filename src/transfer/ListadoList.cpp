@@ -145,11 +145,7 @@ Renglon LineaWindows(std::string_view linea, ArchivoRemoto& archivo) {
 
 std::optional<std::vector<ArchivoRemoto>> LeerListadoList(std::string_view cuerpo, const Fecha& hoy,
                                                           std::string& error) {
-    error.clear();
-    if (cuerpo.size() > kLargoMaximoListado) {
-        error = T("EL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS DEMASIADO GRANDE");
-        return std::nullopt;
-    }
+    if (!ListadoDeLargoAdmisible(cuerpo, error)) return std::nullopt;
     std::vector<ArchivoRemoto> archivos;
     long numero = 0;
     for (const std::string_view linea : Lineas(cuerpo)) {

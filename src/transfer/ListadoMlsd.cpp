@@ -49,12 +49,15 @@ bool LeerHechos(std::string_view hechos, ArchivoRemoto& archivo, bool& esArchivo
 
 }  // namespace
 
-std::optional<std::vector<ArchivoRemoto>> LeerListadoMlsd(std::string_view cuerpo, std::string& error) {
+bool ListadoDeLargoAdmisible(std::string_view cuerpo, std::string& error) {
     error.clear();
-    if (cuerpo.size() > kLargoMaximoListado) {
-        error = T("EL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS DEMASIADO GRANDE");
-        return std::nullopt;
-    }
+    if (cuerpo.size() <= kLargoMaximoListado) return true;
+    error = T("EL SERVIDOR ENVIÓ UNA LISTA DE ARCHIVOS DEMASIADO GRANDE");
+    return false;
+}
+
+std::optional<std::vector<ArchivoRemoto>> LeerListadoMlsd(std::string_view cuerpo, std::string& error) {
+    if (!ListadoDeLargoAdmisible(cuerpo, error)) return std::nullopt;
     std::vector<ArchivoRemoto> archivos;
     long numero = 0;
     for (const std::string_view linea : Lineas(cuerpo)) {

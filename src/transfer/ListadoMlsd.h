@@ -26,6 +26,10 @@ bool NombreRemotoSeguro(std::string_view nombre);
 /// refused instead of exhausting memory.
 inline constexpr std::size_t kLargoMaximoListado = 32U * 1024U * 1024U;
 
+/// Whether a listing body is within kLargoMaximoListado; otherwise false with the message
+/// for the user in `error` (emptied when it is).
+bool ListadoDeLargoAdmisible(std::string_view cuerpo, std::string& error);
+
 /// Reads the body of an MLSD answer: one entry per line (CR LF or LF), the facts
 /// "name=value;" up to the first blank, then the name (which may hold blanks and ";").
 /// Only files are returned (type "file", or no type fact); folders and the "cdir"/"pdir"
