@@ -3,8 +3,8 @@
 // against the floor of the same job (PisoCorrida: read every field once, write the final
 // tables' bytes, deflate them) measured in the same process just before. Each size runs in a
 // child process of its own, so that its peak memory is its own. Prints, per size: the floor,
-// the verification (both stages), the declaration report, the final tables, the archive, the
-// whole run, the ratio of the run to the floor, and the peak memory.
+// the verification (both stages), the declaration report with the final tables (built at the
+// same time, on two cores), the archive, the whole run, the ratio of the run to the floor, and the peak memory.
 #include "GeneradorNomina.h"
 #include "Medicion.h"
 #include "PisoCorrida.h"
@@ -21,11 +21,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,16 +96,21 @@ int Medir(long agentes) {
         return 1;
     }
     const auto declaracion = pantalla.inicios.at("ARMANDO CONSULTA. ESPERE ...");
-    const auto finales = pantalla.inicios.at("CREANDO EMPLEADOR DEFINITIVO. ESPERE ...");
     rusage uso{};
     ::getrusage(RUSAGE_SELF, &uso);
     const double verificacion = Segundos(inicio, declaracion);
     const double total = Segundos(inicio, fin);
-    std::printf(
-        "| %7ld | %9ld | %5.2f + %5.2f + %5.2f = %5.2f | %7.2f | %6.2f | %6.2f | %6.2f | %6.2f | %5.2f | %6ld |\n",
-        agentes, resumen.registrosSalario, piso.lectura, piso.escritura, piso.compresion, piso.Total(), verificacion,
-        Segundos(declaracion, finales), Segundos(finales, dialogos.resumen), Segundos(dialogos.resumen, fin), total,
-        total / piso.Total(), uso.ru_maxrss / 1024);
+    std::printf("| %7ld | %9ld | %5.2f + %5.2f + %5.2f = %5.2f | %7.2f | %6.2f | %6.2f | %6.2f | %5.2f | %6ld |\n",
+                agentes, resumen.registrosSalario, piso.lectura, piso.escritura, piso.compresion, piso.Total(),
+                verificacion, Segundos(declaracion, dialogos.resumen), Segundos(dialogos.resumen, fin), total,
+                total / piso.Total(), uso.ru_maxrss / 1024);
+    if (std::getenv("BENCH_DETALLE") != nullptr) {
+        std::vector<std::pair<Reloj::time_point, std::string>> orden;
+        for (const auto& [texto, cuando] : pantalla.inicios) orden.emplace_back(cuando, texto);
+        std::sort(orden.begin(), orden.end());
+        for (const auto& [cuando, texto] : orden)
+            std::fprintf(stderr, "%7.2f %s\n", Segundos(inicio, cuando), texto.c_str());
+    }
     std::error_code ec;
     std::filesystem::remove_all(raiz, ec);
     return 0;
@@ -114,9 +121,9 @@ int Medir(long agentes) {
 int main(int argc, char** argv) {
     const auto tamanos = teso::bench::TamanosPedidos(argc, argv);
     std::printf(
-        "| agentes | filas SALARIO | piso (lectura + escritura + compresión) | verificación | declaración | "
-        "tablas finales | zip | total | total / piso | MB pico |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+        "| agentes | filas SALARIO | piso (lectura + escritura + compresión) | verificación | "
+        "declaración y tablas finales (a la vez) | zip | total | total / piso | MB pico |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     int estado = 0;
     for (const long agentes : tamanos)

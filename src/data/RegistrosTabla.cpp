@@ -19,34 +19,6 @@ InfoCampo InfoDeCampo(const CampoDbf& campo) {
     }
 }
 
-namespace {
-
-int Signo(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
-
-int CompararTextos(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(texto::Mayuscula(a[i]));
-        const auto cb = static_cast<unsigned char>(texto::Mayuscula(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-}  // namespace
-
-int CompararValores(const Valor& a, const Valor& b) {
-    if (a.EsNulo() || b.EsNulo()) return a.EsNulo() == b.EsNulo() ? 0 : (a.EsNulo() ? -1 : 1);
-    if (a.EsNumero() && b.EsNumero()) return Signo(a.Numero() - b.Numero());
-    if (a.EsFecha() && b.EsFecha()) {
-        const Fecha fa = a.FechaValor();
-        const Fecha fb = b.FechaValor();
-        return fa < fb ? -1 : (fb < fa ? 1 : 0);
-    }
-    if (a.EsTexto() && b.EsTexto()) return CompararTextos(a.Texto(), b.Texto());
-    return CompararTextos(a.ComoTexto(), b.ComoTexto());
-}
-
 std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::path& ruta, std::string& error) {
     auto archivo = ArchivoDbf::Abrir(ruta, error);
     if (!archivo) return nullptr;
@@ -83,20 +55,10 @@ bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, s
     }
     claveIndice_ = clave;
     CargarOrdenFisico();
-    // Keys are read once, into one flat array by record number; sorting and key searches
-    // compare the cached values only.
-    const std::size_t k = clave.size();
-    claves_.assign(static_cast<std::size_t>(archivo_->CantidadRegistros()) * k, Valor());
-    for (const std::uint32_t registro : orden_)
-        for (std::size_t j = 0; j < k; ++j)
-            claves_[registro * k + j] = archivo_->Leer(registro, static_cast<std::size_t>(clave[j]));
-    std::stable_sort(orden_.begin(), orden_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        for (std::size_t j = 0; j < k; ++j) {
-            const int c = CompararValores(claves_[a * k + j], claves_[b * k + j]);
-            if (c != 0) return c < 0;
-        }
-        return false;
-    });
+    // Keys are read once, by record number; sorting and key searches compare those only.
+    claves_ = ClavesIndice(*archivo_, clave, orden_);
+    std::stable_sort(orden_.begin(), orden_.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return claves_.Comparar(a, b) < 0; });
     posicion_ = 0;
     return true;
 }
@@ -163,14 +125,12 @@ std::optional<std::string> RegistrosTabla::ValorIlegible(std::string_view nombre
 }
 
 int RegistrosTabla::CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const {
-    const std::size_t k = claveIndice_.size();
-    for (std::size_t j = 0; j < claves.size() && j < k; ++j) {
-        // Records added after the index was selected have no cached key.
-        const std::size_t posicion = registro * k + j;
-        const int c =
-            posicion < claves_.size()
-                ? CompararValores(claves_[posicion], claves[j])
-                : CompararValores(archivo_->Leer(registro, static_cast<std::size_t>(claveIndice_[j])), claves[j]);
+    for (std::size_t j = 0; j < claves.size() && j < claveIndice_.size(); ++j) {
+        // Records added after the index was selected have no kept key.
+        const int c = CompararValores(claves_.Tiene(registro)
+                                          ? claves_.ValorDe(registro, j)
+                                          : archivo_->Leer(registro, static_cast<std::size_t>(claveIndice_[j])),
+                                      claves[j]);
         if (c != 0) return c;
     }
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ArchivoDbf.h"
+#include "data/ClavesIndice.h"
 #include "data/EscritorDbf.h"
 #include "data/Registros.h"
 
@@ -62,16 +63,12 @@ private:
     std::vector<std::uint32_t> orden_;  ///< records without deletion mark, in visiting order
     std::size_t posicion_ = 0;          ///< index into orden_
     std::vector<int> claveIndice_;      ///< fields of the selected index
-    std::vector<Valor> claves_;         ///< their values, record by record
+    ClavesIndice claves_;               ///< their values, record by record
     std::vector<Valor> nuevo_;          ///< the record being added
     bool agregando_ = false;
 };
 
 /// Type code and reported size of a dBase field as the table layer reports them.
 InfoCampo InfoDeCampo(const CampoDbf& campo);
-
-/// Order of two values in an index: nulls first, numbers by value, dates by value, texts
-/// without regard to letter case.
-int CompararValores(const Valor& a, const Valor& b);
 
 }  // namespace teso

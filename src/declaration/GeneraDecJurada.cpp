@@ -6,6 +6,7 @@
 #include "common/Formato.h"
 #include "common/Numeros.h"
 #include "common/Pantalla.h"
+#include "common/PasoEnFondo.h"
 #include "common/Patrones.h"
 #include "common/TablasFinales.h"
 #include "common/Texto.h"
@@ -98,7 +99,7 @@ void GeneraDecJurada::Verif_y_GenDDJJ() {
     std::vector<CantidadRegTablas> tablas;
     EtapaControlCalidad(tablas);
     if (!Detenida()) EtapaInconsistencias();
-    if (!Detenida()) ArmarDeclaraciones();
+    if (!Detenida()) ArmarDeclaraciones(tablas);
     FinalizarProceso(tablas);
 }
 
@@ -197,8 +198,25 @@ void GeneraDecJurada::EtapaInconsistencias() {
     pantalla_.Reposar();
 }
 
-void GeneraDecJurada::ArmarDeclaraciones() {
+void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas) {
+    finales_ = std::make_unique<PasoEnFondo>([&programa = programa_, carpetaDatos = datos_.carpetaDatos, tablas,
+                                              &hechas = finalesHechas_](Pantalla& pantalla, Dialogos& dialogos) {
+        CrearDBFFinal finales(programa, carpetaDatos, programa.Trabajo(), pantalla, dialogos);
+        hechas.ok = finales.Generar(tablas);
+        hechas.fallaPreparacion = finales.FallaPreparacion();
+    });
+}
+
+void GeneraDecJurada::DescartarTablasFinales() {
+    if (finales_) finales_->Descartar();
+    finales_.reset();
+}
+
+void GeneraDecJurada::ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas) {
     if (!procesoOk_) return;
+    // The final tables read only the verified input tables and stage 2's seniorities: they
+    // are built on the second core while the declaration is.
+    EmpezarTablasFinales(tablas);
     ArmadoDeclaracion armado(datos_, programa_.Trabajo(), dialogos_, pantalla_, baseDatos_);
     const auto resultado = armado.Armar();
     numeroVerificacion_ = resultado.numeroVerificacion;
@@ -210,6 +228,7 @@ void GeneraDecJurada::ArmarDeclaraciones() {
 void GeneraDecJurada::AbandonarCorrida(bool avisar) {
     // A run that could not be completed leaves no report that could pass for a finished one;
     // its declaration, final tables and archive never left the working folder.
+    DescartarTablasFinales();
     if (reporte_) reporte_->Descartar();
     std::error_code ec;
     std::filesystem::remove(programa_.ReportesErr() / nombreReporteErr_, ec);
@@ -229,6 +248,7 @@ void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tab
         AbandonarCorrida(true);
         resultado_ = ResultadoCorrida::Fallida;
     } else if (!procesoOk_) {
+        DescartarTablasFinales();
         dialogos_.mensaje("SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'" + nombreReporteErr_ +
                               "'\rEN REPORTE DE ERRORES",
                           " ERROR", Icono::Critico);
@@ -239,6 +259,7 @@ void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tab
         resultado_ = FinalizarSinErrores(tablas) ? ResultadoCorrida::Limpia : ResultadoCorrida::Fallida;
     }
     // The working tables served this run only.
+    DescartarTablasFinales();
     BorrarCoincidentes(programa_.Trabajo(), "*.*");
     pantalla_.Reposar();
 }
@@ -246,9 +267,11 @@ void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tab
 bool GeneraDecJurada::FinalizarSinErrores(const std::vector<CantidadRegTablas>& tablas) {
     std::error_code ec;
     std::filesystem::remove(programa_.ReportesErr() / nombreReporteErr_, ec);
-    CrearDBFFinal finales(programa_, datos_.carpetaDatos, programa_.Trabajo(), pantalla_, dialogos_);
-    bool ok = finales.Generar(tablas) && !Detenida();
-    if (finales.FallaPreparacion()) {
+    if (!finales_) EmpezarTablasFinales(tablas);
+    finales_->Esperar(pantalla_, dialogos_);
+    finales_.reset();
+    bool ok = finalesHechas_.ok && !Detenida();
+    if (finalesHechas_.fallaPreparacion) {
         AbandonarCorrida(true);
         return false;
     }

@@ -13,6 +13,7 @@ namespace teso {
 
 class Dialogos;
 class Pantalla;
+class PasoEnFondo;
 class ReporteErrores;
 
 /// How a run ended.
@@ -28,7 +29,9 @@ enum class ResultadoCorrida {
 /// One press of "&Verificar": the employer test, stage 1, stage 2, the declaration, and
 /// either the error report or the final tables and the sending archive. The declaration, the
 /// final tables and the archive are built in the working folder and put in place together as
-/// the run's last step, so a run that does not end cleanly leaves none of them.
+/// the run's last step, so a run that does not end cleanly leaves none of them. The final
+/// tables, which do not depend on the declaration, are built on a second thread while the
+/// declaration is; their progress and messages reach the user after the declaration's.
 class GeneraDecJurada {
 public:
     /// Sets the run up for `datos`: deletes the previous run's work files, opens the data
@@ -59,7 +62,9 @@ private:
     void BorrarTemporales();
     void EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas);
     void EtapaInconsistencias();
-    void ArmarDeclaraciones();
+    void ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas);
+    void EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas);
+    void DescartarTablasFinales();
     void FinalizarProceso(const std::vector<CantidadRegTablas>& tablas);
     bool FinalizarSinErrores(const std::vector<CantidadRegTablas>& tablas);
     bool Compactar(const std::string& archivo, const std::string& numeroVerificacion);
@@ -74,6 +79,13 @@ private:
     Dialogos& dialogos_;
     Apertura baseDatos_;
     std::unique_ptr<ReporteErrores> reporte_;
+    /// What the final tables' step gave; read only after the step has been waited for.
+    struct TablasFinalesHechas {
+        bool ok = false;
+        bool fallaPreparacion = false;
+    };
+    TablasFinalesHechas finalesHechas_;
+    std::unique_ptr<PasoEnFondo> finales_;  ///< the final tables' step, while it may run
     std::string nombreReporteErr_;
     std::string nombreReporteDJ_;
     std::string nombreArchivoZip_;

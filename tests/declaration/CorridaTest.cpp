@@ -253,9 +253,14 @@ TEST_P(PreparacionPrevio, UnaFallaDetieneLaCorridaSinTablasFinales) {
     bench::OpcionesNomina opciones;
     opciones.agentes = 3;
     CorridaPrueba corrida(opciones);
+    // Broken when stage 2 is over (its last check's caption cleared), before the final tables
+    // start beside the declaration.
     bool roto = false;
+    std::string anterior;
     corrida.pantalla.alMostrar = [&](const std::string& leyenda) {
-        if (roto || leyenda != "ARMANDO CONSULTA. ESPERE ...") return;
+        const bool finEtapa2 = leyenda.empty() && anterior == "VERIFICANDO LEGAJOS Y ANTIG. EN REVISTA. ESPERE...";
+        if (!leyenda.empty()) anterior = leyenda;
+        if (roto || !finEtapa2) return;
         roto = true;
         GetParam().romper(corrida);
     };

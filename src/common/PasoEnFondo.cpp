@@ -1,0 +1,125 @@
+#include "common/PasoEnFondo.h"
+
+#include "common/Dialogos.h"
+#include "common/Pantalla.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace teso {
+
+namespace {
+
+/// How often a waiting run relays the step's progress: the window repaints at least this often.
+constexpr std::chrono::milliseconds kIntervaloRelevo{40};
+
+/// The step's screen: the last caption and bar width it set, for the run to relay.
+class PantallaDeFondo : public Pantalla {
+public:
+    void Leyenda(const std::string& texto) override {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        leyenda_ = texto;
+    }
+    [[nodiscard]] int AnchoBarra() const override { return ancho_.load(); }
+    void PonerAnchoBarra(int ancho) override { ancho_.store(ancho); }
+    void PresionarVista(VistaReportes /*vista*/) override {}
+
+    [[nodiscard]] std::string LeyendaActual() const {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        return leyenda_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::string leyenda_;
+    std::atomic<int> ancho_{kAnchoBarraReposo};
+};
+
+/// The step's dialogs: every message kept, in order, to be shown when the run waits for it.
+class DialogosDiferidos : public Dialogos {
+public:
+    void mensaje(const std::string& texto, const std::string& titulo, Icono icono) override {
+        Guardar([=](Dialogos& d) { d.mensaje(texto, titulo, icono); });
+    }
+    bool preguntar(const std::string& /*texto*/, const std::string& /*titulo*/, Icono /*icono*/,
+                   Botones /*botones*/) override {
+        return false;
+    }
+    std::optional<std::string> pedirTexto(const std::string& /*texto*/, const std::string& /*titulo*/,
+                                          const std::string& /*inicial*/) override {
+        return std::nullopt;
+    }
+    void resumenTablas(const ResumenTablas& resumen) override {
+        Guardar([=](Dialogos& d) { d.resumenTablas(resumen); });
+    }
+    void verReporte(const PedidoVisor& pedido) override {
+        Guardar([=](Dialogos& d) { d.verReporte(pedido); });
+    }
+    void verDeclaracion(const std::string& nombreReporte) override {
+        Guardar([=](Dialogos& d) { d.verDeclaracion(nombreReporte); });
+    }
+
+    /// The kept messages, taken out.
+    std::vector<std::function<void(Dialogos&)>> Tomar() {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        return std::exchange(guardados_, {});
+    }
+
+private:
+    void Guardar(std::function<void(Dialogos&)> mostrar) {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        guardados_.push_back(std::move(mostrar));
+    }
+
+    std::mutex mutex_;
+    std::vector<std::function<void(Dialogos&)>> guardados_;
+};
+
+}  // namespace
+
+class PasoEnFondo::Estado {
+public:
+    PantallaDeFondo pantalla;
+    DialogosDiferidos dialogos;
+};
+
+PasoEnFondo::PasoEnFondo(Paso paso) : estado_(std::make_unique<Estado>()) {
+    Estado* estado = estado_.get();
+    fin_ =
+        std::async(std::launch::async, [estado, paso = std::move(paso)] { paso(estado->pantalla, estado->dialogos); });
+}
+
+PasoEnFondo::~PasoEnFondo() {
+    if (fin_.valid()) fin_.wait();
+}
+
+void PasoEnFondo::Esperar(Pantalla& pantalla, Dialogos& dialogos) {
+    if (!fin_.valid()) return;
+    std::string mostrada;
+    while (fin_.wait_for(kIntervaloRelevo) != std::future_status::ready) {
+        if (auto leyenda = estado_->pantalla.LeyendaActual(); leyenda != mostrada) {
+            pantalla.Leyenda(leyenda);
+            mostrada = std::move(leyenda);
+        }
+        // Setting the bar lets the window's pending events run, even when it did not move.
+        pantalla.PonerAnchoBarra(estado_->pantalla.AnchoBarra());
+    }
+    auto fin = std::move(fin_);
+    for (const auto& mostrar : estado_->dialogos.Tomar()) mostrar(dialogos);
+    fin.get();
+}
+
+void PasoEnFondo::Descartar() {
+    if (!fin_.valid()) return;
+    // An exception of the step goes with its work.
+    fin_.wait();
+    fin_ = {};
+    estado_->dialogos.Tomar();
+}
+
+}  // namespace teso

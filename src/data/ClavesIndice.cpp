@@ -1,0 +1,119 @@
+#include "data/ClavesIndice.h"
+
+#include "common/Texto.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace teso {
+
+namespace {
+
+int Signo(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+}  // namespace
+
+int CompararTextos(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(texto::Mayuscula(a[i]));
+        const auto cb = static_cast<unsigned char>(texto::Mayuscula(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int CompararValores(const Valor& a, const Valor& b) {
+    if (a.EsNulo() || b.EsNulo()) return a.EsNulo() == b.EsNulo() ? 0 : (a.EsNulo() ? -1 : 1);
+    if (a.EsNumero() && b.EsNumero()) return Signo(a.Numero() - b.Numero());
+    if (a.EsFecha() && b.EsFecha()) {
+        const Fecha fa = a.FechaValor();
+        const Fecha fb = b.FechaValor();
+        return fa < fb ? -1 : (fb < fa ? 1 : 0);
+    }
+    if (a.EsTexto() && b.EsTexto()) return CompararTextos(a.Texto(), b.Texto());
+    return CompararTextos(a.ComoTexto(), b.ComoTexto());
+}
+
+ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& campos,
+                           const std::vector<std::uint32_t>& registros)
+    : cantidad_(archivo.CantidadRegistros()) {
+    const std::size_t n = cantidad_;
+    for (const int campo : campos) {
+        Columna& columna = columnas_.emplace_back();
+        const auto c = static_cast<std::size_t>(campo);
+        switch (archivo.Campos()[c].tipo) {
+            case 'N':
+            case 'F':
+            case 'L': columna.clase = Columna::Clase::Numero; break;
+            case 'D': columna.clase = Columna::Clase::Fecha; break;
+            case 'M': columna.clase = Columna::Clase::Nula; break;
+            default: columna.clase = Columna::Clase::Texto; break;
+        }
+        columna.presentes.assign(n, 0);
+        if (columna.clase == Columna::Clase::Numero) columna.numeros.assign(n, 0.0);
+        if (columna.clase == Columna::Clase::Fecha) columna.fechas.assign(n, Fecha{});
+        if (columna.clase == Columna::Clase::Texto) columna.inicios.assign(n + 1, 0);
+        // Texts are stored in record order, so that each record's text ends where the next
+        // one's starts; records not asked for (marked ones) keep an empty text.
+        std::vector<std::uint8_t> pedido(n, 0);
+        for (const std::uint32_t r : registros) pedido[r] = 1;
+        for (std::uint32_t r = 0; r < cantidad_; ++r) {
+            if (columna.clase == Columna::Clase::Texto) columna.inicios[r] = columna.textos.size();
+            if (pedido[r] == 0) continue;
+            const Valor valor = archivo.Leer(r, c);
+            if (valor.EsNulo()) continue;
+            columna.presentes[r] = 1;
+            switch (columna.clase) {
+                case Columna::Clase::Numero: columna.numeros[r] = valor.Numero(); break;
+                case Columna::Clase::Fecha: columna.fechas[r] = valor.FechaValor(); break;
+                case Columna::Clase::Texto: columna.textos += valor.Texto(); break;
+                case Columna::Clase::Nula: break;
+            }
+        }
+        if (columna.clase == Columna::Clase::Texto) columna.inicios[n] = columna.textos.size();
+    }
+}
+
+int ClavesIndice::Comparar(const Columna& columna, std::uint32_t a, std::uint32_t b) {
+    const bool hayA = columna.presentes[a] != 0;
+    const bool hayB = columna.presentes[b] != 0;
+    if (!hayA || !hayB) return hayA == hayB ? 0 : (hayA ? 1 : -1);
+    switch (columna.clase) {
+        case Columna::Clase::Numero: return Signo(columna.numeros[a] - columna.numeros[b]);
+        case Columna::Clase::Fecha: {
+            const Fecha& fa = columna.fechas[a];
+            const Fecha& fb = columna.fechas[b];
+            return fa < fb ? -1 : (fb < fa ? 1 : 0);
+        }
+        case Columna::Clase::Texto: {
+            const std::string_view todos(columna.textos);
+            return CompararTextos(todos.substr(columna.inicios[a], columna.inicios[a + 1] - columna.inicios[a]),
+                                  todos.substr(columna.inicios[b], columna.inicios[b + 1] - columna.inicios[b]));
+        }
+        case Columna::Clase::Nula: return 0;
+    }
+    return 0;
+}
+
+int ClavesIndice::Comparar(std::uint32_t a, std::uint32_t b) const {
+    for (const Columna& columna : columnas_)
+        if (const int c = Comparar(columna, a, b); c != 0) return c;
+    return 0;
+}
+
+Valor ClavesIndice::ValorDe(std::uint32_t registro, std::size_t j) const {
+    const Columna& columna = columnas_[j];
+    if (columna.presentes[registro] == 0) return {};
+    switch (columna.clase) {
+        case Columna::Clase::Numero: return Valor(columna.numeros[registro]);
+        case Columna::Clase::Fecha: return Valor(columna.fechas[registro]);
+        case Columna::Clase::Texto:
+            return Valor(columna.textos.substr(columna.inicios[registro],
+                                               columna.inicios[registro + 1] - columna.inicios[registro]));
+        case Columna::Clase::Nula: return {};
+    }
+    return {};
+}
+
+}  // namespace teso

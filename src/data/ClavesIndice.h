@@ -1,0 +1,60 @@
+#pragma once
+
+#include "common/Fecha.h"
+#include "common/Valor.h"
+#include "data/ArchivoDbf.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace teso {
+
+/// Order of two texts as index keys: byte by byte without regard to letter case.
+int CompararTextos(std::string_view a, std::string_view b);
+
+/// Order of two values as index keys: nulls first, numbers by value, dates by date, texts by
+/// `CompararTextos`; values of different kinds by their texts.
+int CompararValores(const Valor& a, const Valor& b);
+
+/// The key values of a selected index, read once for every record of a table and kept column
+/// by column in the narrowest form that orders them as `CompararValores` orders the values
+/// `ArchivoDbf::Leer` gives: numbers as doubles, dates as dates, texts packed in one buffer
+/// (a few bytes a record instead of a value object each; the keys of 600,000 salary rows fit
+/// in a few megabytes). The texts are copies: the keys outlive the file mapping they came from.
+class ClavesIndice {
+public:
+    ClavesIndice() = default;
+    /// Reads the fields `campos` (by position) of the records `registros` of `archivo`.
+    ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& campos,
+                 const std::vector<std::uint32_t>& registros);
+
+    /// Whether record `registro` has its keys here (records added after the index was selected
+    /// do not).
+    [[nodiscard]] bool Tiene(std::uint32_t registro) const { return registro < cantidad_; }
+
+    /// Orders two records by their whole key: negative, zero or positive.
+    [[nodiscard]] int Comparar(std::uint32_t a, std::uint32_t b) const;
+
+    /// The key value of field `j` (by its place in the key) of record `registro`.
+    [[nodiscard]] Valor ValorDe(std::uint32_t registro, std::size_t j) const;
+
+private:
+    /// One key field: its values by record number, of the one kind its dBase type reads as.
+    struct Columna {
+        enum class Clase : std::uint8_t { Numero, Fecha, Texto, Nula } clase = Clase::Nula;
+        std::vector<std::uint8_t> presentes;  ///< 0 for a null value
+        std::vector<double> numeros;
+        std::vector<Fecha> fechas;
+        std::string textos;                ///< the texts one after the other
+        std::vector<std::size_t> inicios;  ///< text of record r: [inicios[r], inicios[r + 1])
+    };
+
+    [[nodiscard]] static int Comparar(const Columna& columna, std::uint32_t a, std::uint32_t b);
+
+    std::vector<Columna> columnas_;
+    std::uint32_t cantidad_ = 0;
+};
+
+}  // namespace teso
