@@ -56,6 +56,16 @@ void Apertura::ConsultaDBF(const std::string& tablaOSelect) {
     Capturar(resultado.numero, resultado.descripcion);
 }
 
+void Apertura::RecorrerConsulta(const std::string& select, const std::function<bool(const FilaConsulta&)>& alLeer) {
+    CerrarTabla();
+    if (!base_) {
+        Capturar(kErrSinBase, T("No hay una carpeta abierta para la consulta."));
+        return;
+    }
+    const ResultadoMotor resultado = base_->Recorrer(select, alLeer);
+    Capturar(resultado.numero, resultado.descripcion);
+}
+
 void Apertura::Indice(const std::string& indice) {
     if (!base_ || !reg_) {
         Capturar(kErrSinRegistros, T("No hay una tabla abierta para seleccionar el índice '") + indice + "'.");

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/FilaConsulta.h"
 #include "data/Registros.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +36,10 @@ public:
     /// Closes any current record set, then opens a read-only snapshot of a table or of a
     /// SELECT statement; captured.
     void ConsultaDBF(const std::string& tablaOSelect);
+    /// Closes any current record set, then runs a SELECT statement and hands its rows to
+    /// `alLeer` one by one without keeping them; stops early when `alLeer` returns false;
+    /// captured.
+    void RecorrerConsulta(const std::string& select, const std::function<bool(const FilaConsulta&)>& alLeer);
     /// Selects an index of the current table-type record set; records are then visited in key
     /// order and can be searched by key; captured.
     void Indice(const std::string& indice);

@@ -268,49 +268,59 @@ std::unique_ptr<Registros> BaseDbf::Consultar(const std::string& tablaOSelect, R
         return std::make_unique<RegistrosInstantanea>(std::move(campos), std::move(filas));
     }
 
-    if (resultado = Conectar(); !resultado.Ok()) return nullptr;
+    std::vector<InfoCampo> campos;
+    std::vector<std::vector<Valor>> filas;
+    resultado = RecorrerFilas(
+        tablaOSelect,
+        [&](const FilaConsulta& fila) {
+            filas.push_back(fila.Valores());
+            return true;
+        },
+        campos);
+    if (!resultado.Ok()) return nullptr;
+    return std::make_unique<RegistrosInstantanea>(std::move(campos), std::move(filas));
+}
+
+ResultadoMotor BaseDbf::Recorrer(const std::string& select, const std::function<bool(const FilaConsulta&)>& alLeer) {
+    std::vector<InfoCampo> campos;
+    return RecorrerFilas(select, alLeer, campos);
+}
+
+ResultadoMotor BaseDbf::RecorrerFilas(const std::string& select, const std::function<bool(const FilaConsulta&)>& alLeer,
+                                      std::vector<InfoCampo>& campos) {
+    std::string error;
+    const auto tokens = TokenizarSql(select, error);
+    if (!tokens) return {kErrSintaxis, error};
+    if (auto conectado = Conectar(); !conectado.Ok()) return conectado;
     TablasDeSentencia guardia([this] { SoltarTablas(); });
     modulo_.ultimoError.clear();
     const auto sentencia = TraductorSql::Traducir(
         *tokens, [this](const std::string& carpeta) { return EsquemaDe(carpeta); }, error);
-    if (!sentencia) {
-        resultado = {kErrSintaxis, error};
-        return nullptr;
-    }
-    if (resultado = PrepararTablas(sentencia->tablas); !resultado.Ok()) return nullptr;
+    if (!sentencia) return {kErrSintaxis, error};
+    if (auto preparadas = PrepararTablas(sentencia->tablas); !preparadas.Ok()) return preparadas;
     Sentencia stmt(conexion_, sentencia->sql);
-    if (stmt.get() == nullptr) {
-        resultado = ErrorSqlite();
-        return nullptr;
-    }
+    if (stmt.get() == nullptr) return ErrorSqlite();
     const int columnas = sqlite3_column_count(stmt.get());
-    std::vector<InfoCampo> campos;
-    std::vector<std::vector<Valor>> filas;
+    // A column's kind is told by its declared type or, for an expression, by its first value.
+    const auto describir = [&](int tipoValor) {
+        for (int c = 0; c < columnas; ++c)
+            campos.push_back(InfoDeColumna(sqlite3_column_name(stmt.get(), c), sqlite3_column_decltype(stmt.get(), c),
+                                           tipoValor < 0 ? sqlite3_column_type(stmt.get(), c) : tipoValor));
+    };
+    campos.clear();
+    std::vector<Valor> valores;
+    valores.reserve(static_cast<std::size_t>(columnas));
     int rc = SQLITE_ROW;
-    bool primera = true;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        if (primera) {
-            for (int c = 0; c < columnas; ++c)
-                campos.push_back(InfoDeColumna(sqlite3_column_name(stmt.get(), c),
-                                               sqlite3_column_decltype(stmt.get(), c),
-                                               sqlite3_column_type(stmt.get(), c)));
-            primera = false;
-        }
-        auto& fila = filas.emplace_back();
-        fila.reserve(static_cast<std::size_t>(columnas));
+        if (campos.empty()) describir(-1);
+        valores.clear();
         for (int c = 0; c < columnas; ++c)
-            fila.push_back(ValorDeColumna(stmt.get(), c, campos[static_cast<std::size_t>(c)]));
+            valores.push_back(ValorDeColumna(stmt.get(), c, campos[static_cast<std::size_t>(c)]));
+        if (!alLeer(FilaConsulta(campos, valores))) return {};
     }
-    if (rc != SQLITE_DONE) {
-        resultado = ErrorSqlite();
-        return nullptr;
-    }
-    if (primera)
-        for (int c = 0; c < columnas; ++c)
-            campos.push_back(
-                InfoDeColumna(sqlite3_column_name(stmt.get(), c), sqlite3_column_decltype(stmt.get(), c), SQLITE_NULL));
-    resultado = {};
-    return std::make_unique<RegistrosInstantanea>(std::move(campos), std::move(filas));
+    if (rc != SQLITE_DONE) return ErrorSqlite();
+    if (campos.empty()) describir(SQLITE_NULL);
+    return {};
 }
 
 ResultadoMotor BaseDbf::CrearTabla(const CrearTablaSql& crear) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/FilaConsulta.h"
 #include "data/ModuloDbf.h"
 #include "data/Registros.h"
 #include "data/TraductorSql.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +50,10 @@ public:
     /// A read-only snapshot of a table (by name) or of a SELECT statement.
     std::unique_ptr<Registros> Consultar(const std::string& tablaOSelect, ResultadoMotor& resultado);
 
+    /// Runs a SELECT statement and hands its rows to `alLeer` one by one, as the engine gives
+    /// them, keeping none: for results too large to hold. Stops early when `alLeer` returns false.
+    ResultadoMotor Recorrer(const std::string& select, const std::function<bool(const FilaConsulta&)>& alLeer);
+
     /// Runs an action statement; `afectados` receives the records it wrote.
     ResultadoMotor Ejecutar(const std::string& sentencia, long& afectados);
 
@@ -62,6 +68,9 @@ private:
     ResultadoMotor CrearTabla(const CrearTablaSql& crear);
     ResultadoMotor CrearIndice(const CrearIndiceSql& crear);
     ResultadoMotor ColumnasPorNombre(SentenciaSql& sentencia);
+    /// `Recorrer`, giving also the result's columns in `campos` (with or without rows).
+    ResultadoMotor RecorrerFilas(const std::string& select, const std::function<bool(const FilaConsulta&)>& alLeer,
+                                 std::vector<InfoCampo>& campos);
     ResultadoMotor ErrorSqlite();
 
     std::filesystem::path carpeta_;

@@ -88,17 +88,15 @@ ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
         resultado.numeroVerificacion = NombresCorrida::GenerarNumeroVerificacion();
         resultado.nombreReporte = NombresCorrida::ReporteDeclaracion(datos_, resultado.numeroVerificacion);
         decJur.titulo(Titulo(datos_, resultado.numeroVerificacion));
-        std::vector<std::string> lineas = decJur.GrabarDJT();
-
-        DecJurPersonas personas;
-        personas.BaseD(baseDatos_);
-        bool fallo = false;
-        for (auto& linea : personas.GrabarPersonas(fallo)) lineas.push_back(std::move(linea));
-
         ArchivoAtomico archivo(destino_ / resultado.nombreReporte);
-        for (const auto& linea : lineas) archivo.Escribir(CodificarLinea(linea) + "\r\n");
-        if (fallo || !archivo.Confirmar()) {
-            if (!fallo)
+        const auto escribir = [&archivo](const std::string& linea) {
+            archivo.Escribir(CodificarLinea(linea) + "\r\n");
+        };
+        for (const auto& linea : decJur.GrabarDJT()) escribir(linea);
+        // The persons' lines go to the file as the query gives them.
+        const bool personas = DecJurPersonas::GrabarPersonas(baseDatos_, escribir);
+        if (!personas || !archivo.Confirmar()) {
+            if (personas)
                 dialogos_.mensaje("NO SE PUDO GRABAR EL REPORTE '" + resultado.nombreReporte + "' EN " +
                                       destino_.string() + ":\r" + archivo.Causa(),
                                   " ERROR", Icono::Critico);

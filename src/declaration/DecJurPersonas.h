@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace teso {
 
@@ -12,14 +12,11 @@ class Apertura;
 /// two decrees of `CARGO` and the label of the regime.
 class DecJurPersonas {
 public:
-    /// Keeps the data-folder table object and opens the source query on it.
-    void BaseD(Apertura& base);
-    /// The plain lines; none when the query did not open (the table layer showed why).
-    /// `fallo` tells the caller that the section could not be built.
-    std::vector<std::string> GrabarPersonas(bool& fallo);
-
-private:
-    Apertura* base_ = nullptr;
+    /// Reads the section from the data-folder tables of `base` and hands each plain line to
+    /// `escribir` as it is made, keeping none (an employer may have hundreds of thousands of
+    /// posts). False when the query failed: the table layer has shown why, and the lines
+    /// already handed over are not the whole section.
+    static bool GrabarPersonas(Apertura& base, const std::function<void(const std::string&)>& escribir);
 };
 
 }  // namespace teso
