@@ -56,6 +56,12 @@ ArchivoDbf::~ArchivoDbf() {
     if (datos_ != nullptr) munmap(const_cast<unsigned char*>(datos_), tamano_);
 }
 
+void ArchivoDbf::LiberarPaginas() const {
+    visitas_ = 0;
+    // A private read-only file mapping: dropped pages come back with the same bytes.
+    ::madvise(const_cast<unsigned char*>(datos_), tamano_, MADV_DONTNEED);
+}
+
 std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta, std::string& error) {
     const std::string nombre = Nombre(ruta);
     const int descriptor = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
@@ -155,6 +161,7 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
                                                         tabla->largoRegistro_, tabla->campos_);
         if (juego.juego == JuegoCaracteresDbf::Juego::Dudoso) return falla(JuegoCaracteresDbf::Describir(juego));
         if (juego.juego == JuegoCaracteresDbf::Juego::Dos850) tabla->codePage_ = 850;
+        tabla->LiberarPaginas();
     }
     return tabla;
 }
@@ -166,10 +173,12 @@ int ArchivoDbf::IndiceCampo(std::string_view nombre) const {
 }
 
 bool ArchivoDbf::Borrado(std::uint32_t registro) const {
+    Visitar(registro);
     return datos_[largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_] == '*';
 }
 
 std::string_view ArchivoDbf::Crudo(std::uint32_t registro, std::size_t campo) const {
+    Visitar(registro);
     const CampoDbf& c = campos_[campo];
     const std::size_t inicio = largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_ +
                                static_cast<std::size_t>(c.desplazamiento);

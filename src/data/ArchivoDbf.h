@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,13 @@ namespace teso {
 /// character set cannot be told); N and F fields as doubles (a field that is not a number
 /// reads as null); D fields as dates (an invalid date reads as null); L fields as the text
 /// "T" or "F".
+///
+/// Pages of the mapping that were read stay in the process's memory until it lets them go;
+/// a run that walks tables of hundreds of megabytes would count them all. Every few thousand
+/// records visited the reader lets every page go: the next read maps the page again from the
+/// system's file cache, so a sequential walk keeps about a megabyte of a table, and a walk in
+/// any order at most one page per record visited since. The bytes read never change: the
+/// mapping is read-only.
 class ArchivoDbf {
 public:
     ~ArchivoDbf();
@@ -66,6 +74,16 @@ public:
 
 private:
     ArchivoDbf() = default;
+    /// Notes a visit to record `registro`; every `kVisitasPorLiberacion` records, lets the
+    /// pages go.
+    void Visitar(std::uint32_t registro) const {
+        if (registro == ultimoVisitado_) return;
+        ultimoVisitado_ = registro;
+        if (++visitas_ >= kVisitasPorLiberacion) LiberarPaginas();
+    }
+    void LiberarPaginas() const;
+
+    static constexpr std::uint32_t kVisitasPorLiberacion = 1024;
 
     std::filesystem::path ruta_;
     const unsigned char* datos_ = nullptr;
@@ -75,6 +93,8 @@ private:
     std::uint32_t cantidad_ = 0;
     int codePage_ = 1252;
     std::vector<CampoDbf> campos_;
+    mutable std::uint32_t ultimoVisitado_ = std::numeric_limits<std::uint32_t>::max();
+    mutable std::uint32_t visitas_ = 0;
 };
 
 }  // namespace teso
