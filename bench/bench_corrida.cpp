@@ -34,12 +34,38 @@ namespace {
 using teso::bench::Reloj;
 using teso::bench::Segundos;
 
-/// The main screen of the run, noting when each phase starts (by its progress caption).
+/// The main screen of the run, noting when each phase starts (by its progress caption) and
+/// the longest time the run went without touching the screen: the desktop window repaints
+/// and handles its events only when the run sets its caption or its bar, so that is the
+/// longest the window stays frozen.
 class PantallaMedida : public teso::PantallaEnMemoria {
 public:
     std::map<std::string, Reloj::time_point> inicios;
+    Reloj::time_point ultimaVez = Reloj::now();
+    double maximaEspera = 0;
+    std::string trasLeyenda;         ///< the caption shown when the longest wait began
+    Reloj::time_point inicioEspera;  ///< when it began
+    std::string leyendaActual;
+
     void Leyenda(const std::string& texto) override {
+        Tocada();
+        leyendaActual = texto;
         if (!texto.empty() && !inicios.count(texto)) inicios[texto] = Reloj::now();
+    }
+    void PonerAnchoBarra(int ancho) override {
+        Tocada();
+        teso::PantallaEnMemoria::PonerAnchoBarra(ancho);
+    }
+
+private:
+    void Tocada() {
+        const auto ahora = Reloj::now();
+        if (const double espera = Segundos(ultimaVez, ahora); espera > maximaEspera) {
+            maximaEspera = espera;
+            trasLeyenda = leyendaActual;
+            inicioEspera = ultimaVez;
+        }
+        ultimaVez = ahora;
     }
 };
 
@@ -83,6 +109,7 @@ int Medir(long agentes) {
 
     // The sequence a user starts with "&Verificar": lock, detection, input test, run.
     const auto inicio = Reloj::now();
+    pantalla.ultimaVez = inicio;
     const auto resultado = teso::Verificacion(programa, pantalla, dialogos)
                                .Ejecutar({datos.string(),
                                           "1",
@@ -100,14 +127,17 @@ int Medir(long agentes) {
     ::getrusage(RUSAGE_SELF, &uso);
     const double verificacion = Segundos(inicio, declaracion);
     const double total = Segundos(inicio, fin);
-    std::printf("| %7ld | %9ld | %5.2f + %5.2f + %5.2f = %5.2f | %7.2f | %6.2f | %6.2f | %6.2f | %5.2f | %6ld |\n",
-                agentes, resumen.registrosSalario, piso.lectura, piso.escritura, piso.compresion, piso.Total(),
-                verificacion, Segundos(declaracion, dialogos.resumen), Segundos(dialogos.resumen, fin), total,
-                total / piso.Total(), uso.ru_maxrss / 1024);
+    std::printf(
+        "| %7ld | %9ld | %5.2f + %5.2f + %5.2f = %5.2f | %7.2f | %6.2f | %6.2f | %6.2f | %5.2f | %6ld | %5.0f |\n",
+        agentes, resumen.registrosSalario, piso.lectura, piso.escritura, piso.compresion, piso.Total(), verificacion,
+        Segundos(declaracion, dialogos.resumen), Segundos(dialogos.resumen, fin), total, total / piso.Total(),
+        uso.ru_maxrss / 1024, pantalla.maximaEspera * 1000);
     if (std::getenv("BENCH_DETALLE") != nullptr) {
         std::vector<std::pair<Reloj::time_point, std::string>> orden;
         for (const auto& [texto, cuando] : pantalla.inicios) orden.emplace_back(cuando, texto);
         std::sort(orden.begin(), orden.end());
+        std::fprintf(stderr, "espera más larga: %.0f ms desde %.2f s, en \"%s\"\n", pantalla.maximaEspera * 1000,
+                     Segundos(inicio, pantalla.inicioEspera), pantalla.trasLeyenda.c_str());
         for (const auto& [cuando, texto] : orden)
             std::fprintf(stderr, "%7.2f %s\n", Segundos(inicio, cuando), texto.c_str());
     }
@@ -122,8 +152,8 @@ int main(int argc, char** argv) {
     const auto tamanos = teso::bench::TamanosPedidos(argc, argv);
     std::printf(
         "| agentes | filas SALARIO | piso (lectura + escritura + compresión) | verificación | "
-        "declaración y tablas finales (a la vez) | zip | total | total / piso | MB pico |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+        "declaración y tablas finales (a la vez) | zip | total | total / piso | MB pico | ms sin repintar |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     int estado = 0;
     for (const long agentes : tamanos)

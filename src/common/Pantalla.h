@@ -39,6 +39,10 @@ public:
     /// points and, when true, ends without leaving any output. False by default.
     [[nodiscard]] virtual bool DetencionPedida() const { return false; }
 
+    /// Lets the window handle its pending events (repaint, a request to close) without changing
+    /// what it shows: for long steps that have no progress of their own to show.
+    void Latir() { PonerAnchoBarra(AnchoBarra()); }
+
     /// The end of a stage: the caption cleared and the bar back to its width at rest.
     void Reposar() {
         PonerAnchoBarra(kAnchoBarraReposo);

@@ -25,12 +25,18 @@ void Apertura::BaseDBF(const std::string& carpeta) {
     ResultadoMotor resultado;
     base_ = BaseDbf::Abrir(carpeta, resultado);
     if (base_ && !carpetaIndices_.empty()) base_->UsarCarpetaIndices(ruta_tabla::Carpeta(carpetaIndices_));
+    if (base_ && latido_) base_->AlEsperar(latido_);
     Capturar(resultado.numero, resultado.descripcion);
 }
 
 void Apertura::CarpetaIndices(const std::string& carpeta) {
     carpetaIndices_ = carpeta;
     if (base_) base_->UsarCarpetaIndices(carpeta.empty() ? std::filesystem::path() : ruta_tabla::Carpeta(carpeta));
+}
+
+void Apertura::AlEsperar(std::function<void()> latido) {
+    latido_ = std::move(latido);
+    if (base_) base_->AlEsperar(latido_);
 }
 
 void Apertura::TablaDBF(const std::string& tabla) {

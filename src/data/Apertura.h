@@ -30,6 +30,9 @@ public:
     /// instead of beside the tables: for a folder the program only reads. Never fails; an empty
     /// text puts them back beside their tables.
     void CarpetaIndices(const std::string& carpeta);
+    /// Has `latido` called about every 50 ms while a statement of this and every later database
+    /// runs (the run's window stays alive through a long grouping). Never fails.
+    void AlEsperar(std::function<void()> latido);
     /// Closes any current record set, then opens the table (name with or without ".DBF",
     /// any letter case) as a table-type record set; captured.
     void TablaDBF(const std::string& tabla);
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<Registros> reg_;
     std::string tablaActual_;
     std::string carpetaIndices_;
+    std::function<void()> latido_;
     int nroError_ = 0;
     std::string descError_;
     long afectados_ = 0;

@@ -148,6 +148,15 @@ ResultadoMotor BaseDbf::Conectar() {
     // The large groupings of a run sort with a helper thread on the second core; the order of
     // the rows they give does not change.
     sqlite3_exec(conexion_, "PRAGMA threads = 2", nullptr, nullptr, nullptr);
+    // Every few thousand engine steps, the caller's heartbeat when its interval has passed.
+    constexpr int kPasosPorConsulta = 4000;
+    sqlite3_progress_handler(
+        conexion_, kPasosPorConsulta,
+        [](void* latido) {
+            static_cast<Latido*>(latido)->TalVez();
+            return 0;
+        },
+        &latido_);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(conexion_, "TESO_VAL", 1, flags, nullptr, FuncionVal, nullptr, nullptr);
     sqlite3_create_function(conexion_, "TESO_CINT", 1, flags, nullptr, FuncionCint, nullptr, nullptr);
@@ -206,6 +215,8 @@ ResultadoMotor BaseDbf::ErrorSqlite() {
     return {kErrSintaxis, T("Error del motor de datos: ") + mensaje};
 }
 
+void BaseDbf::AlEsperar(std::function<void()> latido) { latido_ = Latido(std::move(latido)); }
+
 std::unique_ptr<Registros> BaseDbf::AbrirTabla(const std::string& nombre, ResultadoMotor& resultado) {
     const auto ruta = ruta_tabla::Buscar(carpeta_, nombre);
     if (!ruta) {
@@ -233,7 +244,7 @@ ResultadoMotor BaseDbf::SeleccionarIndice(Registros& registros, const std::strin
         return {kErrIndiceNoExiste,
                 T("'") + indice + T("' no es un índice de la tabla '") + ruta_tabla::NombreTabla(tabla) + "'."};
     std::string error;
-    if (!deTabla->SeleccionarIndice(definido->campos, error)) return {kErrCampoNoExiste, error};
+    if (!deTabla->SeleccionarIndice(definido->campos, error, &latido_)) return {kErrCampoNoExiste, error};
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Latido.h"
 #include "data/FilaConsulta.h"
 #include "data/ModuloDbf.h"
 #include "data/Registros.h"
@@ -41,6 +42,10 @@ public:
     /// Keeps the index files of the tables in `carpeta` instead of beside them (empty: beside).
     void UsarCarpetaIndices(std::filesystem::path carpeta) { carpetaIndices_ = std::move(carpeta); }
 
+    /// Has `latido` called about every 50 ms while a statement runs, so that the caller's window
+    /// stays alive during a long grouping or join (nothing when empty).
+    void AlEsperar(std::function<void()> latido);
+
     /// A table-type record set on a table of the folder.
     std::unique_ptr<Registros> AbrirTabla(const std::string& nombre, ResultadoMotor& resultado);
 
@@ -79,6 +84,7 @@ private:
     ModuloDbf::Contexto modulo_;                   ///< files behind the virtual tables
     std::map<std::string, std::string> esquemas_;  ///< folder -> attached schema
     std::vector<std::string> tablasCreadas_;       ///< "schema."NAME"" to drop
+    Latido latido_;                                ///< what `AlEsperar` asked for
 };
 
 }  // namespace teso

@@ -36,7 +36,7 @@ int CompararValores(const Valor& a, const Valor& b) {
 }
 
 ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& campos,
-                           const std::vector<std::uint32_t>& registros)
+                           const std::vector<std::uint32_t>& registros, Latido& latido)
     : cantidad_(archivo.CantidadRegistros()) {
     const std::size_t n = cantidad_;
     for (const int campo : campos) {
@@ -60,6 +60,7 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
         for (const std::uint32_t r : registros) pedido[r] = 1;
         for (std::uint32_t r = 0; r < cantidad_; ++r) {
             if (columna.clase == Columna::Clase::Texto) columna.inicios[r] = columna.textos.size();
+            if ((r & 0x3FFFU) == 0) latido.TalVez();
             if (pedido[r] == 0) continue;
             const Valor valor = archivo.Leer(r, c);
             if (valor.EsNulo()) continue;

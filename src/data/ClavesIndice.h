@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Fecha.h"
+#include "common/Latido.h"
 #include "common/Valor.h"
 #include "data/ArchivoDbf.h"
 
@@ -26,9 +27,10 @@ int CompararValores(const Valor& a, const Valor& b);
 class ClavesIndice {
 public:
     ClavesIndice() = default;
-    /// Reads the fields `campos` (by position) of the records `registros` of `archivo`.
-    ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& campos,
-                 const std::vector<std::uint32_t>& registros);
+    /// Reads the fields `campos` (by position) of the records `registros` of `archivo`,
+    /// giving `latido` a chance now and then.
+    ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& campos, const std::vector<std::uint32_t>& registros,
+                 Latido& latido);
 
     /// Whether record `registro` has its keys here (records added after the index was selected
     /// do not).

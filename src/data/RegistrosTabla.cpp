@@ -42,7 +42,7 @@ void RegistrosTabla::CargarOrdenFisico() {
     posicion_ = 0;
 }
 
-bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, std::string& error) {
+bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, std::string& error, Latido* latido) {
     if (!Sincronizar(error)) return false;
     std::vector<int> clave;
     for (const auto& nombre : campos) {
@@ -56,9 +56,14 @@ bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, s
     claveIndice_ = clave;
     CargarOrdenFisico();
     // Keys are read once, by record number; sorting and key searches compare those only.
-    claves_ = ClavesIndice(*archivo_, clave, orden_);
-    std::stable_sort(orden_.begin(), orden_.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return claves_.Comparar(a, b) < 0; });
+    Latido sinLatido;
+    Latido& avisar = latido != nullptr ? *latido : sinLatido;
+    claves_ = ClavesIndice(*archivo_, clave, orden_, avisar);
+    std::uint32_t comparaciones = 0;
+    std::stable_sort(orden_.begin(), orden_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if ((++comparaciones & 0xFFFFU) == 0) avisar.TalVez();
+        return claves_.Comparar(a, b) < 0;
+    });
     posicion_ = 0;
     return true;
 }

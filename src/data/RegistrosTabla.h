@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Latido.h"
 #include "data/ArchivoDbf.h"
 #include "data/ClavesIndice.h"
 #include "data/EscritorDbf.h"
@@ -23,8 +24,8 @@ public:
 
     /// Orders the records by the given key fields (ascending; nulls first, numbers by value,
     /// texts without regard to letter case) and moves to the first. False with `error` when a
-    /// field does not exist.
-    bool SeleccionarIndice(const std::vector<std::string>& campos, std::string& error);
+    /// field does not exist. `latido`, when given, is called now and then during the work.
+    bool SeleccionarIndice(const std::vector<std::string>& campos, std::string& error, Latido* latido = nullptr);
 
     [[nodiscard]] bool AlFinal() const override;
     void MoverPrimero() override;

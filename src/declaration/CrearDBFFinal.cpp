@@ -53,6 +53,7 @@ CrearDBFFinal::CrearDBFFinal(const CarpetaPrograma& programa, std::string carpet
       pantalla_(pantalla),
       dialogos_(dialogos),
       base_(dialogos) {
+    base_.AlEsperar([&pantalla] { pantalla.Latir(); });
     // A model that is missing leaves its table missing: `Generar` then fails on it.
     for (const auto nombre : kTablasFinales) {
         const auto modelo = ruta_tabla::Buscar(programa_.Raiz(), nombre);

@@ -46,6 +46,7 @@ GeneraDecJurada::GeneraDecJurada(const CarpetaPrograma& programa, DatosCorrida d
     BorrarTemporales();
     // The data folder is only read: the index of SALARIO goes to the working folder.
     baseDatos_.CarpetaIndices(programa_.Trabajo().string());
+    baseDatos_.AlEsperar([&pantalla] { pantalla.Latir(); });
     baseDatos_.BaseDBF(datos_.carpetaDatos);
     horaInicio_ = formato::Hora(FechaHora::Ahora());
 }
@@ -163,6 +164,7 @@ void GeneraDecJurada::EtapaInconsistencias() {
         CrearTablasTrans trans(programa_, dialogos_);
         if (!trans.Generar(datos_.carpetaDatos, pantalla_)) fallaMotor_ = true;
         Apertura programa(dialogos_);
+        programa.AlEsperar([this] { pantalla_.Latir(); });
         programa.BaseDBF(programa_.Trabajo().string());
         Colec_SAR colec(programa_, dialogos_);
         colec.CrearColeccion(*reporte_);
@@ -170,6 +172,7 @@ void GeneraDecJurada::EtapaInconsistencias() {
             if (fallaMotor_ || Detenida()) break;
             pantalla_.Leyenda(c->MjePantalla());
             c->SubTitulo(*reporte_);
+            c->AlEsperar([this] { pantalla_.Latir(); });
             programa.TablaDBF(c->Tabla(datos_.carpetaDatos));
             if (programa.Apertura_Ok()) {
                 const long n = programa.CantidadRegistros();
@@ -300,6 +303,7 @@ bool GeneraDecJurada::Compactar(const std::string& archivo, const std::string& n
     }
     if (finales.size() != kTablasFinales.size()) return false;
     ArchivoZip zip(programa_.Trabajo() / archivo, ConfiguracionZip::Leer(programa_));
+    zip.AlEsperar([this] { pantalla_.Latir(); });
     if (!zip.Crear(finales, ClaveArchivo(numeroVerificacion))) {
         dialogos_.mensaje(zip.Error(), " ERROR", Icono::Critico);
         return false;

@@ -13,6 +13,7 @@ ChequeoBusqueda::ChequeoBusqueda(PresentacionChequeo presentacion, const Carpeta
 
 std::string ChequeoBusqueda::Tabla(const std::string& /*carpetaDatos*/) {
     busqueda_ = std::make_unique<Apertura>(dialogos_);
+    busqueda_->AlEsperar(LatidoPedido());
     busqueda_->BaseDBF(programa_.Trabajo().string());
     busqueda_->TablaDBF(tablaBusqueda_);
     busqueda_->Indice(indice_);

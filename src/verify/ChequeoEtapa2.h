@@ -4,6 +4,7 @@
 #include "data/Registros.h"
 #include "verify/ReporteErrores.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ public:
     /// Prepares what the check needs (from the data folder `carpetaDatos` when it must) and
     /// returns the name of the work table that the driver must walk (with extension).
     virtual std::string Tabla(const std::string& carpetaDatos) = 0;
+    /// Has `latido` called now and then while the check prepares its tables (the run's window
+    /// stays alive through a long grouping).
+    void AlEsperar(std::function<void()> latido) { latido_ = std::move(latido); }
     /// The progress caption shown while the check runs.
     [[nodiscard]] std::string MjePantalla() const;
     /// Writes the title block.
@@ -51,6 +55,8 @@ protected:
     /// Writes one finding and counts it.
     void Informar(ReporteErrores& libre, const std::string& linea);
     void MarcarFallaPreparacion() { fallaPreparacion_ = true; }
+    /// What `AlEsperar` gave, for the check's own tables (empty when nothing was).
+    [[nodiscard]] const std::function<void()>& LatidoPedido() const { return latido_; }
 
     /// A number as text in its plain form ("" for null).
     static std::string Simple(const Valor& valor);
@@ -61,6 +67,7 @@ protected:
 
 private:
     PresentacionChequeo presentacion_;
+    std::function<void()> latido_;
     int errores_ = 0;
     bool fallaPreparacion_ = false;
 };

@@ -55,6 +55,7 @@ constexpr std::array<PasoIndice, 3> kIndices{{
 
 bool CrearTablasTrans::Generar(const std::string& carpetaDatos, Pantalla& pantalla) {
     Apertura base(dialogos_);
+    base.AlEsperar([&pantalla] { pantalla.Latir(); });
     base.BaseDBF(programa_.Trabajo().string());
     bool ok = base.Apertura_Ok();
     // The data folder enters the statements as a quoted string, whatever characters it holds.

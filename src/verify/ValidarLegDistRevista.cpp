@@ -35,6 +35,7 @@ std::string ValidarLegDistRevista::Tabla(const std::string& carpetaDatos) {
         return "PREVIOIN.DBF";
     }
     Apertura base(dialogos_);
+    base.AlEsperar(LatidoPedido());
     base.BaseDBF(programa_.Trabajo().string());
     base.Ejecutar(
         "INSERT INTO [PREVIOIN.DBF] SELECT TIPODOC, NRODOC, AROVT AS XAROVT, AROTS AS XAROTS "

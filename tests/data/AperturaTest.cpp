@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace teso {
 namespace {
 
@@ -191,6 +193,45 @@ TEST_F(AperturaTest, CarpetasInexistenteYConComilla) {
     EXPECT_EQ(base.NroError(), 0);
     base.TablaDBF("T");
     EXPECT_EQ(base.CantidadRegistros(), 2);
+}
+
+// A statement that takes a while keeps the caller's window alive: its heartbeat is called,
+// and about every 50 ms, not at every engine step. The rows a query gives one by one are the
+// rows its snapshot holds.
+TEST_F(AperturaTest, ConsultaLargaLlamaAlLatidoYRecorrerDaLasMismasFilas) {
+    Crear("GRANDE.DBF", 3000);
+    int latidos = 0;
+    base.AlEsperar([&] { ++latidos; });
+    base.BaseDBF(carpeta.Texto());
+    const auto inicio = std::chrono::steady_clock::now();
+    long pares = 0;
+    base.RecorrerConsulta(
+        "SELECT COUNT(*) AS PARES FROM [GRANDE.DBF] AS A, [GRANDE.DBF] AS B WHERE A.NUMERO < B.NUMERO",
+        [&](const FilaConsulta& fila) {
+            pares = static_cast<long>(fila.Campo("PARES").Numero());
+            return true;
+        });
+    const auto duracion = std::chrono::steady_clock::now() - inicio;
+    ASSERT_TRUE(base.Apertura_Ok());
+    EXPECT_EQ(pares, 3000L * 2999 / 2);
+    if (duracion >= std::chrono::milliseconds(120)) {
+        EXPECT_GE(latidos, 1);
+    }
+    EXPECT_LE(latidos, duracion / std::chrono::milliseconds(50) + 1);
+
+    std::vector<std::string> uno;
+    base.RecorrerConsulta("SELECT CODIGO FROM [GRANDE.DBF] WHERE NUMERO > 2990 ORDER BY NUMERO",
+                          [&](const FilaConsulta& fila) {
+                              uno.push_back(fila.Campo("codigo").ComoTexto());
+                              return true;
+                          });
+    base.ConsultaDBF("SELECT CODIGO FROM [GRANDE.DBF] WHERE NUMERO > 2990 ORDER BY NUMERO");
+    ASSERT_TRUE(base.Apertura_Ok());
+    std::vector<std::string> otro;
+    for (; !base.reg()->AlFinal(); base.reg()->MoverSiguiente())
+        otro.push_back(base.reg()->Campo("CODIGO").ComoTexto());
+    EXPECT_EQ(uno, otro);
+    EXPECT_EQ(uno.size(), 10U);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <utility>
+
+namespace teso {
+
+/// A caller's heartbeat for long work that has no progress of its own to show: the work calls
+/// `TalVez` as often as it likes, and the caller's function runs when 50 ms have passed since
+/// it last ran (the window that waits for the work repaints and handles its events). Nothing
+/// happens while no function is set.
+class Latido {
+public:
+    Latido() = default;
+    explicit Latido(std::function<void()> llamar) : llamar_(std::move(llamar)), ultimo_(Reloj::now()) {}
+
+    void TalVez() {
+        if (!llamar_) return;
+        const auto ahora = Reloj::now();
+        if (ahora - ultimo_ < kIntervalo) return;
+        ultimo_ = ahora;
+        llamar_();
+    }
+
+    [[nodiscard]] const std::function<void()>& Funcion() const { return llamar_; }
+
+private:
+    using Reloj = std::chrono::steady_clock;
+    static constexpr auto kIntervalo = std::chrono::milliseconds(50);
+    std::function<void()> llamar_;
+    Reloj::time_point ultimo_;
+};
+
+}  // namespace teso
