@@ -6,6 +6,9 @@
 #include "common/Version.h"
 #include "declaration/NumeroEnLetras.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace teso {
 
 namespace {
@@ -45,6 +48,26 @@ const char* const kLineaBlanco = " ; ; ; ;0";
 std::string ClavePersona(const Valor& tdoc, const Valor& ndoc) { return tdoc.ComoTexto() + ndoc.ComoTexto(); }
 
 DecJur::DecJur() = default;
+
+namespace {
+/// The same value to the bit: equal values that print differently (0 and -0) are not.
+bool MismoValor(const Valor& a, const Valor& b) {
+    if (a.EsNumero() && b.EsNumero())
+        return std::bit_cast<std::uint64_t>(a.Numero()) == std::bit_cast<std::uint64_t>(b.Numero());
+    return a.EsNumero() == b.EsNumero() && a == b;
+}
+}  // namespace
+
+const std::string& DecJur::Persona(const Valor& tdoc, const Valor& ndoc) {
+    UltimaPersona& ultima = ultimaPersona_;
+    if (!ultima.hay || !MismoValor(ultima.tdoc, tdoc) || !MismoValor(ultima.ndoc, ndoc)) {
+        ultima.tdoc = tdoc;
+        ultima.ndoc = ndoc;
+        ultima.clave = ClavePersona(tdoc, ndoc);
+        ultima.hay = true;
+    }
+    return ultima.clave;
+}
 
 std::optional<std::array<std::string, 12>> DecJur::LeerTitulo(std::string_view linea) {
     std::vector<std::string> campos;
@@ -102,7 +125,7 @@ void DecJur::Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, const
         totales_.push_back(fila);
         posicion = static_cast<int>(totales_.size());
     }
-    const std::string clave = ClavePersona(tdoc, ndoc);
+    const std::string& clave = Persona(tdoc, ndoc);
     ContarAgente(clave, posicion);
     RegDecJurTotal& fila = totales_[static_cast<std::size_t>(posicion - 1)];
     if (condRCA) {
@@ -117,7 +140,7 @@ void DecJur::Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, const
 void DecJur::Rellenar_Grillas_E8(bool condMR, bool condRCA, bool condDPS, const Valor& tdoc, const Valor& ndoc,
                                  double impo) {
     if (!condMR) return;
-    const std::string clave = ClavePersona(tdoc, ndoc);
+    const std::string& clave = Persona(tdoc, ndoc);
     if (claveE8_ == "*") {
         claveE8_ = clave;
         agenteE8_ = {};
@@ -157,7 +180,7 @@ void DecJur::RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool cond
     const std::array<bool, 5> condiciones = {condRCA, condRSA, condAFA, condDPSDAS, condDES};
     for (std::size_t i = 0; i < condiciones.size(); ++i) {
         if (condiciones[i]) {
-            AcumularConcepto(rubros_[i], conc, deta, impo, ClavePersona(tdoc, ndoc));
+            AcumularConcepto(rubros_[i], conc, deta, impo, Persona(tdoc, ndoc));
             return;
         }
     }

@@ -69,6 +69,9 @@ public:
     static double Alicuota(int indice);
 
 private:
+    /// `ClavePersona` of a row, remembered for the next rows of the same person (the rows come
+    /// in person order, and making the key formats two numbers).
+    const std::string& Persona(const Valor& tdoc, const Valor& ndoc);
     int BuscarDatoIndice(double valor) const;
     void ContarAgente(const std::string& clave, int posicion);
     void ContarAgenteDPS(const std::string& clave);
@@ -89,6 +92,13 @@ private:
     std::unordered_set<std::string> agentesContados_;
     long cantAgentesDPS_ = 0;
     std::optional<std::string> ultimoAgenteDPS_;
+    struct UltimaPersona {
+        Valor tdoc;
+        Valor ndoc;
+        std::string clave;
+        bool hay = false;
+    };
+    UltimaPersona ultimaPersona_;
 };
 
 /// The person key of a row: the plain text of the document type followed by the number.
