@@ -28,6 +28,9 @@ public:
     [[nodiscard]] int AnchoBarra() const override { return ancho_.load(); }
     void PonerAnchoBarra(int ancho) override { ancho_.store(ancho); }
     void PresionarVista(VistaReportes /*vista*/) override {}
+    /// True once the run has dropped the step: it may stop at its next safe point.
+    [[nodiscard]] bool DetencionPedida() const override { return detener_.load(); }
+    void Detener() { detener_.store(true); }
 
     [[nodiscard]] std::string LeyendaActual() const {
         const std::lock_guard<std::mutex> cerrojo(mutex_);
@@ -38,6 +41,7 @@ private:
     mutable std::mutex mutex_;
     std::string leyenda_;
     std::atomic<int> ancho_{kAnchoBarraReposo};
+    std::atomic<bool> detener_{false};
 };
 
 /// The step's dialogs: every message kept, in order, to be shown when the run waits for it.
@@ -116,7 +120,9 @@ void PasoEnFondo::Esperar(Pantalla& pantalla, Dialogos& dialogos) {
 
 void PasoEnFondo::Descartar() {
     if (!fin_.valid()) return;
-    // An exception of the step goes with its work.
+    // The step is told to stop at its next safe point; an exception of the step goes with its
+    // work.
+    estado_->pantalla.Detener();
     fin_.wait();
     fin_ = {};
     estado_->dialogos.Tomar();

@@ -30,7 +30,8 @@ public:
     /// gave them. An exception of the step is thrown here, after its messages.
     void Esperar(Pantalla& pantalla, Dialogos& dialogos);
 
-    /// Waits for the step and drops its messages: the run ended without using its work.
+    /// Tells the step to stop (its screen's `DetencionPedida` turns true), waits for it and drops
+    /// its messages: the run ended without using its work.
     void Descartar();
 
 private:

@@ -129,6 +129,7 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
                            datos_.numeroLiquidacion, SinGuiones(datos_.cuit)});
     colec.Encabezado(*reporte_, nombreReporteErr_);
     colec.CrearColeccion();
+    EmpezarTablasTrans(colec);
     for (const auto& v : colec.Col_Vd()) {
         if (Detenida()) break;
         pantalla_.Leyenda("VERIFICANDO " + v->Tabla() + ". ESPERE ...");
@@ -159,10 +160,32 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
     procesoOk_ = estructurasOk_ && !colec.Hay_Errores() && !fallaMotor_ && !detenida_;
 }
 
+void GeneraDecJurada::EmpezarTablasTrans(const Colec_VDBF& colec) {
+    // Stage 2's work tables need only sound table structures, not stage 1's record checks:
+    // when every structure is sound they are built on the second core while those checks run.
+    // Otherwise stage 2 does not run, or builds them itself when it does.
+    for (const auto& v : colec.Col_Vd()) {
+        baseDatos_.TablaDBF(v->Tabla());
+        const bool sana = baseDatos_.NroError() == 0 && colec.EstructuraCorrecta(*v, *baseDatos_.reg());
+        baseDatos_.CerrarTabla();
+        if (!sana) return;
+    }
+    trans_ = std::make_unique<PasoEnFondo>([&programa = programa_, carpetaDatos = datos_.carpetaDatos,
+                                            &hechas = transHechas_](Pantalla& pantalla, Dialogos& dialogos) {
+        hechas = CrearTablasTrans(programa, dialogos).Generar(carpetaDatos, pantalla);
+    });
+}
+
+bool GeneraDecJurada::EsperarTablasTrans() {
+    if (!trans_) return CrearTablasTrans(programa_, dialogos_).Generar(datos_.carpetaDatos, pantalla_);
+    trans_->Esperar(pantalla_, dialogos_);
+    trans_.reset();
+    return transHechas_;
+}
+
 void GeneraDecJurada::EtapaInconsistencias() {
     if (estructurasOk_ && !fallaMotor_ && reporte_ && reporte_->Abierto()) {
-        CrearTablasTrans trans(programa_, dialogos_);
-        if (!trans.Generar(datos_.carpetaDatos, pantalla_)) fallaMotor_ = true;
+        if (!EsperarTablasTrans()) fallaMotor_ = true;
         Apertura programa(dialogos_);
         programa.AlEsperar([this] { pantalla_.Latir(); });
         programa.BaseDBF(programa_.Trabajo().string());
@@ -210,9 +233,11 @@ void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>&
     });
 }
 
-void GeneraDecJurada::DescartarTablasFinales() {
-    if (finales_) finales_->Descartar();
-    finales_.reset();
+void GeneraDecJurada::DescartarPasosEnFondo() {
+    for (auto* paso : {&trans_, &finales_}) {
+        if (*paso) (*paso)->Descartar();
+        paso->reset();
+    }
 }
 
 void GeneraDecJurada::ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas) {
@@ -231,7 +256,7 @@ void GeneraDecJurada::ArmarDeclaraciones(const std::vector<CantidadRegTablas>& t
 void GeneraDecJurada::AbandonarCorrida(bool avisar) {
     // A run that could not be completed leaves no report that could pass for a finished one;
     // its declaration, final tables and archive never left the working folder.
-    DescartarTablasFinales();
+    DescartarPasosEnFondo();
     if (reporte_) reporte_->Descartar();
     std::error_code ec;
     std::filesystem::remove(programa_.ReportesErr() / nombreReporteErr_, ec);
@@ -251,7 +276,7 @@ void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tab
         AbandonarCorrida(true);
         resultado_ = ResultadoCorrida::Fallida;
     } else if (!procesoOk_) {
-        DescartarTablasFinales();
+        DescartarPasosEnFondo();
         dialogos_.mensaje("SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'" + nombreReporteErr_ +
                               "'\rEN REPORTE DE ERRORES",
                           " ERROR", Icono::Critico);
@@ -262,7 +287,7 @@ void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tab
         resultado_ = FinalizarSinErrores(tablas) ? ResultadoCorrida::Limpia : ResultadoCorrida::Fallida;
     }
     // The working tables served this run only.
-    DescartarTablasFinales();
+    DescartarPasosEnFondo();
     BorrarCoincidentes(programa_.Trabajo(), "*.*");
     pantalla_.Reposar();
 }

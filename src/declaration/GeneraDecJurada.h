@@ -13,6 +13,7 @@ namespace teso {
 
 class Dialogos;
 class Pantalla;
+class Colec_VDBF;
 class PasoEnFondo;
 class ReporteErrores;
 
@@ -31,7 +32,8 @@ enum class ResultadoCorrida {
 /// final tables and the archive are built in the working folder and put in place together as
 /// the run's last step, so a run that does not end cleanly leaves none of them. The final
 /// tables, which do not depend on the declaration, are built on a second thread while the
-/// declaration is; their progress and messages reach the user after the declaration's.
+/// declaration is, and stage 2's work tables, which do not depend on stage 1's record checks,
+/// while those checks run; their messages reach the user where the serial run showed them.
 class GeneraDecJurada {
 public:
     /// Sets the run up for `datos`: deletes the previous run's work files, opens the data
@@ -62,9 +64,11 @@ private:
     void BorrarTemporales();
     void EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas);
     void EtapaInconsistencias();
+    void EmpezarTablasTrans(const Colec_VDBF& colec);
+    bool EsperarTablasTrans();
     void ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas);
     void EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas);
-    void DescartarTablasFinales();
+    void DescartarPasosEnFondo();
     void FinalizarProceso(const std::vector<CantidadRegTablas>& tablas);
     bool FinalizarSinErrores(const std::vector<CantidadRegTablas>& tablas);
     bool Compactar(const std::string& archivo, const std::string& numeroVerificacion);
@@ -86,6 +90,8 @@ private:
     };
     TablasFinalesHechas finalesHechas_;
     std::unique_ptr<PasoEnFondo> finales_;  ///< the final tables' step, while it may run
+    bool transHechas_ = false;              ///< what the stage-2 work tables' step gave
+    std::unique_ptr<PasoEnFondo> trans_;    ///< that step, while it may run
     std::string nombreReporteErr_;
     std::string nombreReporteDJ_;
     std::string nombreArchivoZip_;

@@ -84,14 +84,22 @@ void Colec_VDBF::VerificarCampo(const CampoDiseno& definicion, const Registros& 
     lineas.push_back(prefijo + "NO EXISTE");
 }
 
-bool Colec_VDBF::Estructura_Ok(Validador& ob, const Registros& r, ReporteErrores& libre) {
+std::vector<std::string> Colec_VDBF::ErroresEstructura(const Validador& ob, const Registros& r) const {
     std::vector<std::string> lineas;
+    for (const auto& definicion : ob.Estructura()) VerificarCampo(definicion, r, lineas);
+    return lineas;
+}
+
+bool Colec_VDBF::EstructuraCorrecta(const Validador& ob, const Registros& r) const {
+    return ErroresEstructura(ob, r).empty();
+}
+
+bool Colec_VDBF::Estructura_Ok(Validador& ob, const Registros& r, ReporteErrores& libre) {
+    const std::vector<std::string> lineas = ErroresEstructura(ob, r);
     numerosYFechas_.clear();
-    for (const auto& definicion : ob.Estructura()) {
-        VerificarCampo(definicion, r, lineas);
+    for (const auto& definicion : ob.Estructura())
         if (definicion.tipo == kTipoNumero || definicion.tipo == kTipoFecha)
             numerosYFechas_.emplace_back(definicion.nombre);
-    }
     for (const auto& linea : lineas) libre.Linea(linea);
     const auto n = static_cast<long>(lineas.size());
     totalErrores_ += n;

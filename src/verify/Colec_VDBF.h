@@ -35,6 +35,8 @@ public:
     void SubTitulo(const std::string& dato, ReporteErrores& libre) const;
     /// Checks the table's fields against the validator's definitions; true when sound.
     bool Estructura_Ok(Validador& ob, const Registros& r, ReporteErrores& libre);
+    /// The same check, writing and counting nothing: whether the table's fields are sound.
+    [[nodiscard]] bool EstructuraCorrecta(const Validador& ob, const Registros& r) const;
     /// Reports an empty table.
     void No_Hay_Reg(long tr, Validador& ob, ReporteErrores& libre);
     /// Checks the current record (number `nr` of `treg`): first that every number and date
@@ -51,6 +53,8 @@ public:
 
 private:
     void VerificarCampo(const CampoDiseno& definicion, const Registros& r, std::vector<std::string>& lineas) const;
+    /// The structure error lines of the table, in the order of the definitions.
+    [[nodiscard]] std::vector<std::string> ErroresEstructura(const Validador& ob, const Registros& r) const;
     /// Writes one error line of record `nr` and counts it.
     void InformarError(Validador& ob, long nr, const std::string& leyenda, ReporteErrores& libre);
 

@@ -64,7 +64,7 @@ bool CrearTablasTrans::Generar(const std::string& carpetaDatos, Pantalla& pantal
         pantalla.Leyenda(leyenda);
         AvanzarBarra(paso, total, pantalla);
     };
-    for (std::size_t i = 0; ok && i < kTablas.size(); ++i) {
+    for (std::size_t i = 0; ok && i < kTablas.size() && !pantalla.DetencionPedida(); ++i) {
         mostrar(kTablas[i].leyenda, static_cast<long>(i + 1), static_cast<long>(kTablas.size()));
         base.Ejecutar(kTablas[i].crear);
         if (!base.Apertura_Ok()) {
@@ -74,13 +74,14 @@ bool CrearTablasTrans::Generar(const std::string& carpetaDatos, Pantalla& pantal
         base.Ejecutar(std::string(kTablas[i].seleccion) + enCarpeta + kTablas[i].agrupacion);
         ok = base.Apertura_Ok();
     }
-    for (std::size_t i = 0; ok && i < kIndices.size(); ++i) {
+    for (std::size_t i = 0; ok && i < kIndices.size() && !pantalla.DetencionPedida(); ++i) {
         mostrar(kIndices[i].leyenda, static_cast<long>(i + 1), static_cast<long>(kIndices.size()));
         base.Ejecutar(kIndices[i].sentencia);
         ok = base.Apertura_Ok();
     }
     pantalla.Reposar();
-    return ok;
+    // A stopped run's tables are incomplete.
+    return ok && !pantalla.DetencionPedida();
 }
 
 }  // namespace teso

@@ -18,7 +18,8 @@ public:
 
     /// Builds the tables from the data folder `carpetaDatos`, showing progress on `pantalla`. Every statement
     /// that fails shows the engine's message (" Error de Apertura"); returns false when any
-    /// did, since the checks would then see incomplete tables.
+    /// did, since the checks would then see incomplete tables, or when `pantalla` asked to stop
+    /// (checked between statements).
     bool Generar(const std::string& carpetaDatos, Pantalla& pantalla);
 
 private:

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace teso {
 namespace {
 
@@ -362,6 +364,42 @@ TEST(Corrida, TablaFinalQueNoCapturaMuestraElResumenConError) {
     for (const auto& nombre : prueba::NombresEn(corrida.carpetaPrograma.Envios()))
         EXPECT_EQ(nombre.find(".ZIP"), std::string::npos) << nombre;
 }
+
+// A run stopped by the user at any step, also while a step runs beside it on the second core
+// (stage 2's work tables during stage 1, the final tables during the declaration), ends as
+// stopped, leaves no report, declaration, table or archive, and its working folder empty.
+class Detencion : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Detencion, SeDetieneSinDejarNada) {
+    bench::OpcionesNomina opciones;
+    opciones.agentes = 2000;
+    CorridaPrueba corrida(opciones);
+    bool pedida = false;
+    corrida.pantalla.alMostrar = [&](const std::string& leyenda) {
+        if (leyenda == GetParam()) {
+            corrida.pantalla.detener = true;
+            pedida = true;
+        }
+    };
+    EXPECT_EQ(corrida.Ejecutar(), ResultadoCorrida::Detenida);
+    EXPECT_TRUE(pedida);
+    EXPECT_TRUE(corrida.dialogos.resumenes.empty());
+    EXPECT_TRUE(corrida.dialogos.declaraciones.empty());
+    for (const auto& carpeta : {corrida.carpetaPrograma.ReportesErr(), corrida.carpetaPrograma.ReportesOk(),
+                                corrida.carpetaPrograma.Envios(), corrida.carpetaPrograma.Trabajo()})
+        EXPECT_TRUE(prueba::NombresEn(carpeta).empty()) << carpeta;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasos, Detencion,
+                         ::testing::Values("VERIFICANDO AFILIADO. ESPERE ...", "VERIFICANDO SALARIO. ESPERE ...",
+                                           "VERIFICANDO APORTES PERSONALES. ESPERE...",
+                                           "ARMANDO DECLARACIONES JURADAS. ESPERE ..."),
+                         [](const ::testing::TestParamInfo<std::string>& paso) {
+                             std::string nombre;
+                             for (const char c : paso.param)
+                                 if (std::isalpha(static_cast<unsigned char>(c))) nombre += c;
+                             return nombre;
+                         });
 
 }  // namespace
 }  // namespace teso
