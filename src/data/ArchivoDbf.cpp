@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -46,6 +47,31 @@ std::string_view SinBlancos(std::string_view crudo) {
     std::size_t fin = crudo.size();
     while (fin > inicio && EsBlanco(crudo[fin - 1])) --fin;
     return crudo.substr(inicio, fin - inicio);
+}
+
+/// The common form of a stored number, "123" or "123.45" with at most 15 digits, read without
+/// the general parser. The digits make an integer below 2^53 and the power of ten is exact, so
+/// the one division rounds to the same double as reading the decimal text does. nullopt for
+/// any other form, which the general parser reads.
+std::optional<double> DecimalCorto(std::string_view texto) {
+    constexpr std::size_t kDigitosMaximos = 15;
+    constexpr std::array<double, kDigitosMaximos + 1> kPotencias{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t entero = 0;
+    std::size_t digitos = 0;
+    std::size_t decimales = 0;
+    bool punto = false;
+    for (const char c : texto) {
+        if (c == '.' && !punto && digitos > 0) {
+            punto = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digitos > kDigitosMaximos) return std::nullopt;
+        entero = entero * 10 + static_cast<std::uint64_t>(c - '0');
+        if (punto) ++decimales;
+    }
+    if (digitos == 0 || (punto && decimales == 0)) return std::nullopt;
+    return static_cast<double>(entero) / kPotencias[decimales];
 }
 
 std::string Nombre(const std::filesystem::path& ruta) { return ruta.filename().string(); }
@@ -194,6 +220,7 @@ std::optional<double> ArchivoDbf::NumeroCrudo(std::string_view crudo) {
         texto.remove_prefix(1);
     }
     if (texto.empty() || texto.front() == '+' || texto.front() == '-') return std::nullopt;
+    if (const auto simple = DecimalCorto(texto)) return negativo ? -*simple : *simple;
     double valor = 0;
     const auto [fin, codigo] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (codigo != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
@@ -208,7 +235,8 @@ bool ArchivoDbf::Ilegible(std::uint32_t registro, std::size_t campo) const {
     if (tipo != 'N' && tipo != 'F' && tipo != 'D') return false;
     const std::string_view texto = SinBlancos(Crudo(registro, campo));
     if (texto.empty() || (tipo == 'D' && texto.find_first_not_of('0') == std::string_view::npos)) return false;
-    return Leer(registro, campo).EsNulo();
+    // What `Leer` does with a field that is not blank, without making its value.
+    return tipo == 'D' ? !Fecha::DesdeDbf(Crudo(registro, campo)) : !NumeroCrudo(Crudo(registro, campo));
 }
 
 Valor ArchivoDbf::Leer(std::uint32_t registro, std::size_t campo) const {

@@ -89,7 +89,8 @@ Valor ValorDeColumna(sqlite3_stmt* stmt, int columna, const InfoCampo& info) {
         case SQLITE_INTEGER:
         case SQLITE_FLOAT: return Valor(sqlite3_column_double(stmt, columna));
         default: {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, columna));
+            // As bytes: the text is taken whole without SQLite copying it to end it in NUL.
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, columna));
             std::string texto(bytes != nullptr ? bytes : "",
                               static_cast<std::size_t>(sqlite3_column_bytes(stmt, columna)));
             if (info.tipo == kTipoFecha && texto.size() == 10) {

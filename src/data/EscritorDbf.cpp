@@ -101,9 +101,15 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
                     T("El valor '") + valor.ComoTexto() + T("' no es una fecha para el campo ") + campo.nombre + ".";
                 return false;
             }
-            std::array<char, 16> buffer{};
-            std::snprintf(buffer.data(), buffer.size(), "%04d%02d%02d", fecha->anio, fecha->mes, fecha->dia);
-            texto = buffer.data();
+            // "YYYYMMDD": a valid date has a year of four digits at most.
+            texto.resize(8);
+            const auto digitos = [&texto](std::size_t desde, std::size_t cuantos, int numero) {
+                for (std::size_t i = desde + cuantos; i-- > desde; numero /= 10)
+                    texto[i] = static_cast<char>('0' + numero % 10);
+            };
+            digitos(0, 4, fecha->anio);
+            digitos(4, 2, fecha->mes);
+            digitos(6, 2, fecha->dia);
             break;
         }
         case 'L':

@@ -146,7 +146,7 @@ bool ClaveDeArgumentos(const ArchivoDbf& archivo, const std::vector<int>& column
                 AgregarClaveNumero(clave, *numero);
             }
         } else {
-            const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(argumento));
+            const auto* texto = static_cast<const char*>(sqlite3_value_blob(argumento));
             AgregarClaveTexto(clave, std::string_view(texto != nullptr ? texto : "",
                                                       static_cast<std::size_t>(sqlite3_value_bytes(argumento))));
         }
@@ -359,7 +359,8 @@ int Actualizar(sqlite3_vtab* vtab, int argc, sqlite3_value** argv, sqlite3_int64
             case SQLITE_INTEGER:
             case SQLITE_FLOAT: valores.emplace_back(sqlite3_value_double(argv[i])); break;
             default: {
-                const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
+                // As bytes: the text is taken whole without SQLite copying it to end it in NUL.
+                const auto* texto = static_cast<const char*>(sqlite3_value_blob(argv[i]));
                 valores.emplace_back(
                     std::string(texto != nullptr ? texto : "", static_cast<std::size_t>(sqlite3_value_bytes(argv[i]))));
             }

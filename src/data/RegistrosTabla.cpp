@@ -106,6 +106,19 @@ long RegistrosTabla::CuentaRegistros() const {
 }
 
 int RegistrosTabla::IndiceDe(std::string_view nombre) const {
+    // The checks ask for the same few names for every record, each from its own text: the
+    // answer for a text is remembered by its address, and used only after its name is
+    // compared again.
+    auto& recordado = recordados_[(reinterpret_cast<std::uintptr_t>(nombre.data()) >> 3U) % recordados_.size()];
+    if (recordado.texto == nombre.data() && recordado.indice >= 0 &&
+        info_[static_cast<std::size_t>(recordado.indice)].nombre == nombre)
+        return recordado.indice;
+    const int indice = BuscarIndice(nombre);
+    if (indice >= 0) recordado = {nombre.data(), indice};
+    return indice;
+}
+
+int RegistrosTabla::BuscarIndice(std::string_view nombre) const {
     if (const auto it = indicePorNombre_.find(nombre); it != indicePorNombre_.end()) return it->second;
     if (const auto it = indicePorNombre_.find(texto::Mayusculas(nombre)); it != indicePorNombre_.end())
         return it->second;

@@ -6,6 +6,8 @@
 #include "data/EscritorDbf.h"
 #include "data/Registros.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -49,6 +51,7 @@ private:
     [[nodiscard]] int CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const;
     /// Index of a field by name, letter case ignored; -1 when there is none.
     [[nodiscard]] int IndiceDe(std::string_view nombre) const;
+    [[nodiscard]] int BuscarIndice(std::string_view nombre) const;
 
     /// Hash of names that also takes string views, so a lookup copies nothing.
     struct HashNombre {
@@ -66,6 +69,12 @@ private:
     std::vector<int> claveIndice_;      ///< fields of the selected index
     ClavesIndice claves_;               ///< their values, record by record
     std::vector<Valor> nuevo_;          ///< the record being added
+    /// Answers of `IndiceDe` by the address of the name's text.
+    struct Recordado {
+        const char* texto = nullptr;
+        int indice = -1;
+    };
+    mutable std::array<Recordado, 32> recordados_{};
     bool agregando_ = false;
 };
 

@@ -15,11 +15,6 @@ void ValidarAportesPers::ImprimirErrores(const Registros& r, ReporteErrores& lib
     const Valor suma = r.Campo("TRSA");
     const Valor registros = r.Campo("CANTREG");
     const Valor liquidos = r.Campo("CLIQ");
-    const std::string comun =
-        " " + Simple(r.Campo("TIPODOC")) + std::string(4, ' ') + Columna(r.Campo("NRODOC"), "########", 8) +
-        std::string(4, ' ') + Columna(r.Campo("NCARGO"), "####", 4) + std::string(4, ' ') +
-        Columna(suma, "##,###,##0.00", 13) + std::string(6, ' ') + Columna(registros, "###,##0", 7) +
-        std::string(9, ' ') + Columna(liquidos, "###,##0", 7) + std::string(5, ' ');
     const struct {
         bool falla;
         const char* novedad;
@@ -28,8 +23,17 @@ void ValidarAportesPers::ImprimirErrores(const Registros& r, ReporteErrores& lib
         {registros.Numero() != 3, "REG.> 3"},
         {liquidos.Numero() != 1, "LIQ ERR"},
     };
-    for (const auto& prueba : pruebas)
-        if (prueba.falla) Informar(libre, comun + prueba.novedad);
+    // The row's columns are formatted only for a row that has something to report.
+    std::string comun;
+    for (const auto& prueba : pruebas) {
+        if (!prueba.falla) continue;
+        if (comun.empty())
+            comun = " " + Simple(r.Campo("TIPODOC")) + std::string(4, ' ') + Columna(r.Campo("NRODOC"), "########", 8) +
+                    std::string(4, ' ') + Columna(r.Campo("NCARGO"), "####", 4) + std::string(4, ' ') +
+                    Columna(suma, "##,###,##0.00", 13) + std::string(6, ' ') + Columna(registros, "###,##0", 7) +
+                    std::string(9, ' ') + Columna(liquidos, "###,##0", 7) + std::string(5, ' ');
+        Informar(libre, comun + prueba.novedad);
+    }
 }
 
 }  // namespace teso

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+
 namespace teso {
 namespace {
 
@@ -226,6 +231,31 @@ TEST(EscritorDbf, RechazaValoresQueNoCabenSinAgregarlos) {
     ASSERT_TRUE(tabla);
     EXPECT_EQ(tabla->CantidadRegistros(), 1U);
     EXPECT_EQ(tabla->Leer(0, 1), Valor(-123.0));
+}
+
+// Numbers are read to the same double as the C library reads their text, for every form a
+// field holds: integers and decimals of any length, signs, blanks around, zeros in front.
+TEST(ArchivoDbf, NumerosIgualesALaLecturaDeLaBibliotecaC) {
+    std::mt19937 azar(17);
+    const auto digitos = [&](int cuantos) {
+        std::string texto;
+        for (int i = 0; i < cuantos; ++i) texto += static_cast<char>('0' + azar() % 10);
+        return texto;
+    };
+    for (int caso = 0; caso < 200000; ++caso) {
+        std::string texto = digitos(1 + static_cast<int>(azar() % 12));
+        if (azar() % 2 == 0) texto += "." + digitos(1 + static_cast<int>(azar() % 8));
+        if (azar() % 4 == 0) texto = "-" + texto;
+        const std::string campo = std::string(azar() % 3, ' ') + texto;
+        const auto leido = ArchivoDbf::NumeroCrudo(campo);
+        ASSERT_TRUE(leido.has_value()) << campo;
+        const double esperado = std::strtod(texto.c_str(), nullptr);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*leido), std::bit_cast<std::uint64_t>(esperado)) << campo;
+    }
+    for (const char* raro : {"5.", ".5", "1e3", "0x10", "1.2.3", "12 3", "--1", ""})
+        EXPECT_EQ(ArchivoDbf::NumeroCrudo(raro).has_value(),
+                  std::string_view(raro) == "5." || std::string_view(raro) == ".5" || std::string_view(raro) == "1e3")
+            << raro;
 }
 
 }  // namespace
