@@ -49,28 +49,44 @@ std::string_view SinBlancos(std::string_view crudo) {
     return crudo.substr(inicio, fin - inicio);
 }
 
-/// The common form of a stored number, "123" or "123.45" with at most 15 digits, read without
-/// the general parser. The digits make an integer below 2^53 and the power of ten is exact, so
-/// the one division rounds to the same double as reading the decimal text does. nullopt for
-/// any other form, which the general parser reads.
+/// The common form of a stored number, "123" or "123.4500" with at most 15 digits once the
+/// zeros that end its decimals are left out, read without the general parser. The digits make
+/// an integer below 2^53 and the power of ten is exact, so the one division rounds to the same
+/// double as reading the decimal text does. nullopt for any other form, which the general
+/// parser reads.
 std::optional<double> DecimalCorto(std::string_view texto) {
     constexpr std::size_t kDigitosMaximos = 15;
-    constexpr std::array<double, kDigitosMaximos + 1> kPotencias{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr std::array<double, kDigitosMaximos + 1> kPotencias{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::uint64_t entero = 0;
     std::size_t digitos = 0;
     std::size_t decimales = 0;
+    std::size_t cerosPendientes = 0;  ///< decimal zeros not yet known to be followed by a digit
     bool punto = false;
+    bool hayDecimal = false;
     for (const char c : texto) {
-        if (c == '.' && !punto && digitos > 0) {
+        if (c == '.' && !punto && digitos + cerosPendientes > 0) {
             punto = true;
             continue;
         }
-        if (c < '0' || c > '9' || ++digitos > kDigitosMaximos) return std::nullopt;
+        if (c < '0' || c > '9') return std::nullopt;
+        if (punto) {
+            hayDecimal = true;
+            if (c == '0') {
+                ++cerosPendientes;
+                continue;
+            }
+            for (; cerosPendientes > 0; --cerosPendientes) {
+                if (++digitos > kDigitosMaximos) return std::nullopt;
+                entero *= 10;
+                ++decimales;
+            }
+            ++decimales;
+        }
+        if (++digitos > kDigitosMaximos) return std::nullopt;
         entero = entero * 10 + static_cast<std::uint64_t>(c - '0');
-        if (punto) ++decimales;
     }
-    if (digitos == 0 || (punto && decimales == 0)) return std::nullopt;
+    if (digitos + cerosPendientes == 0 || (punto && !hayDecimal)) return std::nullopt;
     return static_cast<double>(entero) / kPotencias[decimales];
 }
 

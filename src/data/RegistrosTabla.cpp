@@ -109,7 +109,9 @@ int RegistrosTabla::IndiceDe(std::string_view nombre) const {
     // The checks ask for the same few names for every record, each from its own text: the
     // answer for a text is remembered by its address, and used only after its name is
     // compared again.
-    auto& recordado = recordados_[(reinterpret_cast<std::uintptr_t>(nombre.data()) >> 3U) % recordados_.size()];
+    constexpr std::uint64_t kMezcla = 0x9E3779B97F4A7C15ULL;  // spreads nearby addresses over the slots
+    const auto ranura = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.data())) * kMezcla) >> 56U;
+    auto& recordado = recordados_[ranura];
     if (recordado.texto == nombre.data() && recordado.indice >= 0 &&
         info_[static_cast<std::size_t>(recordado.indice)].nombre == nombre)
         return recordado.indice;

@@ -74,7 +74,7 @@ private:
         const char* texto = nullptr;
         int indice = -1;
     };
-    mutable std::array<Recordado, 32> recordados_{};
+    mutable std::array<Recordado, 256> recordados_{};  ///< by the top eight bits of a mixed address
     bool agregando_ = false;
 };
 

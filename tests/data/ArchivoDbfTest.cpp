@@ -245,6 +245,7 @@ TEST(ArchivoDbf, NumerosIgualesALaLecturaDeLaBibliotecaC) {
     for (int caso = 0; caso < 200000; ++caso) {
         std::string texto = digitos(1 + static_cast<int>(azar() % 12));
         if (azar() % 2 == 0) texto += "." + digitos(1 + static_cast<int>(azar() % 8));
+        if (azar() % 3 == 0) texto += std::string(azar() % 12, '0');  // a work table's ten decimals
         if (azar() % 4 == 0) texto = "-" + texto;
         const std::string campo = std::string(azar() % 3, ' ') + texto;
         const auto leido = ArchivoDbf::NumeroCrudo(campo);
@@ -252,7 +253,7 @@ TEST(ArchivoDbf, NumerosIgualesALaLecturaDeLaBibliotecaC) {
         const double esperado = std::strtod(texto.c_str(), nullptr);
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*leido), std::bit_cast<std::uint64_t>(esperado)) << campo;
     }
-    for (const char* raro : {"5.", ".5", "1e3", "0x10", "1.2.3", "12 3", "--1", ""})
+    for (const char* raro : {"5.", ".5", "1e3", "0x10", "1.2.3", "12 3", "--1", "", "."})
         EXPECT_EQ(ArchivoDbf::NumeroCrudo(raro).has_value(),
                   std::string_view(raro) == "5." || std::string_view(raro) == ".5" || std::string_view(raro) == "1e3")
             << raro;
