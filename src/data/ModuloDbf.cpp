@@ -6,11 +6,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <compare>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 namespace teso {
 
@@ -24,17 +26,29 @@ struct ValorCrudo {
     std::string propio;  ///< text converted from a DOS code page, or a date in ISO form
 };
 
+/// One record in an equality index: the digest of its key and its number. An index holds
+/// every record with a key, sorted by digest and then by number, so the records of one digest
+/// come in file order. Keys themselves are not kept (a table of a million agents would need a
+/// hundred megabytes for them): a candidate's key is read again from its record and compared
+/// whole, so two keys that share a digest never mix.
+struct EntradaIndice {
+    std::uint64_t resumen = 0;
+    std::uint32_t registro = 0;
+    auto operator<=>(const EntradaIndice&) const = default;
+};
+
 struct TablaDbf : sqlite3_vtab {
     ModuloDbf::Contexto* contexto = nullptr;
     std::filesystem::path ruta;
     std::unique_ptr<ArchivoDbf> archivo;
     std::unique_ptr<EscritorDbf> escritor;
-    /// Hash indexes by the set of columns they serve, keyed on the normalized values.
-    std::map<std::string, std::unordered_map<std::string, std::vector<std::uint32_t>>> hashes;
+    /// Equality indexes by the set of columns they serve (see `IndiceIgualdad`).
+    std::map<std::string, std::vector<EntradaIndice>> indices;
 };
 
 struct CursorDbf : sqlite3_vtab_cursor {
-    const std::vector<std::uint32_t>* candidatos = nullptr;  ///< null: full scan
+    bool porIndice = false;                 ///< false: full scan
+    std::vector<std::uint32_t> candidatos;  ///< with an index: the records of the sought key
     std::size_t posicion = 0;
     std::uint32_t registro = 0;
 };
@@ -264,8 +278,8 @@ int CerrarCursor(sqlite3_vtab_cursor* cursor) {
 }
 
 void SaltarBorrados(CursorDbf* cursor, const ArchivoDbf& archivo) {
-    if (cursor->candidatos != nullptr) {
-        if (cursor->posicion < cursor->candidatos->size()) cursor->registro = (*cursor->candidatos)[cursor->posicion];
+    if (cursor->porIndice) {
+        if (cursor->posicion < cursor->candidatos.size()) cursor->registro = cursor->candidatos[cursor->posicion];
         return;
     }
     while (cursor->posicion < archivo.CantidadRegistros() &&
@@ -279,22 +293,27 @@ int Filtrar(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int, sqli
     auto* tabla = static_cast<TablaDbf*>(base->pVtab);
     const ArchivoDbf& archivo = *tabla->archivo;
     cursor->posicion = 0;
-    cursor->candidatos = nullptr;
-    if (idxNum == 1) {
-        static const std::vector<std::uint32_t> kNinguno;
+    cursor->porIndice = idxNum == 1;
+    cursor->candidatos.clear();
+    if (cursor->porIndice) {
         const std::vector<int> columnas = ColumnasDe(idxStr);
-        auto [entrada, nueva] = tabla->hashes.try_emplace(idxStr);
-        auto& hash = entrada->second;
-        if (nueva) {
-            std::string clave;
-            for (std::uint32_t r = 0; r < archivo.CantidadRegistros(); ++r)
-                if (!archivo.Borrado(r) && ClaveDeFila(archivo, r, columnas, clave)) hash[clave].push_back(r);
-        }
+        const auto resumen = [](const std::string& clave) { return std::hash<std::string>{}(clave); };
+        auto [entrada, nueva] = tabla->indices.try_emplace(idxStr);
+        auto& indice = entrada->second;
         std::string clave;
-        cursor->candidatos = &kNinguno;
+        if (nueva) {
+            for (std::uint32_t r = 0; r < archivo.CantidadRegistros(); ++r)
+                if (!archivo.Borrado(r) && ClaveDeFila(archivo, r, columnas, clave))
+                    indice.push_back({resumen(clave), r});
+            std::sort(indice.begin(), indice.end());
+        }
         if (ClaveDeArgumentos(archivo, columnas, argv, clave)) {
-            const auto encontrado = hash.find(clave);
-            if (encontrado != hash.end()) cursor->candidatos = &encontrado->second;
+            const auto buscado = resumen(clave);
+            auto it = std::lower_bound(indice.begin(), indice.end(), EntradaIndice{buscado, 0});
+            std::string deFila;
+            for (; it != indice.end() && it->resumen == buscado; ++it)
+                if (ClaveDeFila(archivo, it->registro, columnas, deFila) && deFila == clave)
+                    cursor->candidatos.push_back(it->registro);
         }
     }
     SaltarBorrados(cursor, archivo);
@@ -310,7 +329,7 @@ int Siguiente(sqlite3_vtab_cursor* base) {
 
 int Fin(sqlite3_vtab_cursor* base) {
     auto* cursor = static_cast<CursorDbf*>(base);
-    if (cursor->candidatos != nullptr) return cursor->posicion >= cursor->candidatos->size();
+    if (cursor->porIndice) return cursor->posicion >= cursor->candidatos.size();
     return cursor->posicion >= static_cast<TablaDbf*>(base->pVtab)->archivo->CantidadRegistros();
 }
 
