@@ -4,7 +4,10 @@
 // tables' bytes, deflate them) measured in the same process just before. Each size runs in a
 // child process of its own, so that its peak memory is its own. Prints, per size: the floor,
 // the verification (both stages), the declaration report with the final tables (built at the
-// same time, on two cores), the archive, the whole run, the ratio of the run to the floor, and the peak memory.
+// same time, on two cores), the archive, the whole run, the ratio of the run to the floor, the
+// peak memory, and the longest time the run left the window without a repaint. With
+// BENCH_DETALLE set in the environment, also the start of every progress caption and where
+// the longest wait was, on standard error.
 #include "GeneradorNomina.h"
 #include "Medicion.h"
 #include "PisoCorrida.h"

@@ -96,6 +96,7 @@ std::string Nombre(const std::filesystem::path& ruta) { return ruta.filename().s
 
 ArchivoDbf::~ArchivoDbf() {
     if (datos_ != nullptr) munmap(const_cast<unsigned char*>(datos_), tamano_);
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 void ArchivoDbf::LiberarPaginas() const {
@@ -124,8 +125,8 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
         return nullptr;
     }
     void* mapa = ::mmap(nullptr, tamano, PROT_READ, MAP_PRIVATE, descriptor, 0);
-    ::close(descriptor);
     if (mapa == MAP_FAILED) {
+        ::close(descriptor);
         error = T("No se puede leer el archivo '") + nombre + "'.";
         return nullptr;
     }
@@ -133,6 +134,7 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
     std::unique_ptr<ArchivoDbf> tabla(new ArchivoDbf());
     tabla->ruta_ = ruta;
     tabla->datos_ = static_cast<const unsigned char*>(mapa);
+    tabla->descriptor_ = descriptor;  // kept for `CopiarRegistro`
     tabla->tamano_ = tamano;
 
     const auto falla = [&](const std::string& detalle) {
@@ -247,16 +249,35 @@ std::optional<double> ArchivoDbf::NumeroCrudo(std::string_view crudo) {
 }
 
 bool ArchivoDbf::Ilegible(std::uint32_t registro, std::size_t campo) const {
+    return IlegibleEn(Crudo(registro, campo), campo);
+}
+
+bool ArchivoDbf::IlegibleEn(std::string_view crudo, std::size_t campo) const {
     const char tipo = campos_[campo].tipo;
     if (tipo != 'N' && tipo != 'F' && tipo != 'D') return false;
-    const std::string_view texto = SinBlancos(Crudo(registro, campo));
+    const std::string_view texto = SinBlancos(crudo);
     if (texto.empty() || (tipo == 'D' && texto.find_first_not_of('0') == std::string_view::npos)) return false;
     // What `Leer` does with a field that is not blank, without making its value.
-    return tipo == 'D' ? !Fecha::DesdeDbf(Crudo(registro, campo)) : !NumeroCrudo(Crudo(registro, campo));
+    return tipo == 'D' ? !Fecha::DesdeDbf(crudo) : !NumeroCrudo(crudo);
 }
 
 Valor ArchivoDbf::Leer(std::uint32_t registro, std::size_t campo) const {
-    const std::string_view crudo = Crudo(registro, campo);
+    return Decodificar(Crudo(registro, campo), campo);
+}
+
+std::string_view ArchivoDbf::CampoEn(std::string_view registro, std::size_t campo) const {
+    const CampoDbf& c = campos_[campo];
+    return registro.substr(static_cast<std::size_t>(c.desplazamiento), static_cast<std::size_t>(c.ancho));
+}
+
+bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) const {
+    destino.resize(largoRegistro_);
+    const auto posicion = static_cast<off_t>(largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_);
+    return registro < cantidad_ && descriptor_ >= 0 &&
+           ::pread(descriptor_, destino.data(), largoRegistro_, posicion) == static_cast<ssize_t>(largoRegistro_);
+}
+
+Valor ArchivoDbf::Decodificar(std::string_view crudo, std::size_t campo) const {
     switch (campos_[campo].tipo) {
         case 'N':
         case 'F': {

@@ -37,7 +37,8 @@ namespace teso {
 /// records visited the reader lets every page go: the next read maps the page again from the
 /// system's file cache, so a sequential walk keeps about a megabyte of a table, and a walk in
 /// any order at most one page per record visited since. The bytes read never change: the
-/// mapping is read-only.
+/// mapping is read-only. A walk in an order of its own reads whole records from the file
+/// instead (`CopiarRegistro`), which the reader keeps open for that.
 class ArchivoDbf {
 public:
     ~ArchivoDbf();
@@ -65,6 +66,16 @@ public:
     [[nodiscard]] bool Ilegible(std::uint32_t registro, std::size_t campo) const;
     /// The raw bytes of a field of a record.
     [[nodiscard]] std::string_view Crudo(std::uint32_t registro, std::size_t campo) const;
+
+    /// Copies the bytes of a whole record with one read of the file, without touching the
+    /// mapping: for records visited in an order of their own (an index), whose pages would
+    /// otherwise each come into memory for one record. False when the record cannot be read.
+    bool CopiarRegistro(std::uint32_t registro, std::string& destino) const;
+    /// The bytes of a field within a record's bytes (from `CopiarRegistro`).
+    [[nodiscard]] std::string_view CampoEn(std::string_view registro, std::size_t campo) const;
+    /// `Leer` and `Ilegible` on a field's stored bytes.
+    [[nodiscard]] Valor Decodificar(std::string_view crudo, std::size_t campo) const;
+    [[nodiscard]] bool IlegibleEn(std::string_view crudo, std::size_t campo) const;
     /// The DOS code page the header names (437, 850) or 1252.
     [[nodiscard]] int CodePage() const { return codePage_; }
 
@@ -87,6 +98,7 @@ private:
 
     std::filesystem::path ruta_;
     const unsigned char* datos_ = nullptr;
+    int descriptor_ = -1;
     std::size_t tamano_ = 0;
     std::size_t largoEncabezado_ = 0;
     std::size_t largoRegistro_ = 0;

@@ -76,6 +76,7 @@ bool RegistrosTabla::Sincronizar(std::string& error) {
     if (!archivo) return false;
     const std::uint32_t anteriores = archivo_->CantidadRegistros();
     archivo_ = std::move(archivo);
+    copiado_ = kNingunRegistro;
     // New records go to the end of the visiting order, also with an index selected.
     for (std::uint32_t i = anteriores; i < archivo_->CantidadRegistros(); ++i)
         if (!archivo_->Borrado(i)) orden_.push_back(i);
@@ -127,11 +128,25 @@ int RegistrosTabla::BuscarIndice(std::string_view nombre) const {
     return -1;
 }
 
+std::string_view RegistrosTabla::CrudoActual(std::size_t campo) const {
+    const std::uint32_t registro = orden_[posicion_];
+    if (claveIndice_.empty()) return archivo_->Crudo(registro, campo);
+    // In an index's order every record may be on another page of the file: one read of the
+    // record instead of bringing its page into memory.
+    if (copiado_ != registro) {
+        copiado_ = kNingunRegistro;
+        if (!archivo_->CopiarRegistro(registro, copia_)) return archivo_->Crudo(registro, campo);
+        copiado_ = registro;
+    }
+    return archivo_->CampoEn(copia_, campo);
+}
+
 Valor RegistrosTabla::Campo(std::string_view nombre) const {
     if (AlFinal()) return {};
     const int indice = IndiceDe(nombre);
     if (indice < 0) return {};
-    return archivo_->Leer(orden_[posicion_], static_cast<std::size_t>(indice));
+    const auto campo = static_cast<std::size_t>(indice);
+    return archivo_->Decodificar(CrudoActual(campo), campo);
 }
 
 std::optional<std::string> RegistrosTabla::ValorIlegible(std::string_view nombre) const {
@@ -139,9 +154,8 @@ std::optional<std::string> RegistrosTabla::ValorIlegible(std::string_view nombre
     const int indice = IndiceDe(nombre);
     if (indice < 0) return std::nullopt;
     const auto campo = static_cast<std::size_t>(indice);
-    const auto registro = orden_[posicion_];
-    return archivo_->Ilegible(registro, campo) ? std::optional<std::string>(archivo_->Crudo(registro, campo))
-                                               : std::nullopt;
+    const std::string_view crudo = CrudoActual(campo);
+    return archivo_->IlegibleEn(crudo, campo) ? std::optional<std::string>(crudo) : std::nullopt;
 }
 
 int RegistrosTabla::CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +53,8 @@ private:
     /// Index of a field by name, letter case ignored; -1 when there is none.
     [[nodiscard]] int IndiceDe(std::string_view nombre) const;
     [[nodiscard]] int BuscarIndice(std::string_view nombre) const;
+    /// The stored bytes of a field of the current record.
+    [[nodiscard]] std::string_view CrudoActual(std::size_t campo) const;
 
     /// Hash of names that also takes string views, so a lookup copies nothing.
     struct HashNombre {
@@ -69,6 +72,9 @@ private:
     std::vector<int> claveIndice_;      ///< fields of the selected index
     ClavesIndice claves_;               ///< their values, record by record
     std::vector<Valor> nuevo_;          ///< the record being added
+    static constexpr std::uint32_t kNingunRegistro = std::numeric_limits<std::uint32_t>::max();
+    mutable std::string copia_;                        ///< bytes of the record read last in index order
+    mutable std::uint32_t copiado_ = kNingunRegistro;  ///< its number
     /// Answers of `IndiceDe` by the address of the name's text.
     struct Recordado {
         const char* texto = nullptr;
