@@ -41,8 +41,7 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
     const std::size_t n = cantidad_;
     for (const int campo : campos) {
         Columna& columna = columnas_.emplace_back();
-        const auto c = static_cast<std::size_t>(campo);
-        switch (archivo.Campos()[c].tipo) {
+        switch (archivo.Campos()[static_cast<std::size_t>(campo)].tipo) {
             case 'N':
             case 'F':
             case 'L': columna.clase = Columna::Clase::Numero; break;
@@ -54,15 +53,19 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
         if (columna.clase == Columna::Clase::Numero) columna.numeros.assign(n, 0.0);
         if (columna.clase == Columna::Clase::Fecha) columna.fechas.assign(n, Fecha{});
         if (columna.clase == Columna::Clase::Texto) columna.inicios.assign(n + 1, 0);
-        // Texts are stored in record order, so that each record's text ends where the next
-        // one's starts; records not asked for (marked ones) keep an empty text.
-        std::vector<std::uint8_t> pedido(n, 0);
-        for (const std::uint32_t r : registros) pedido[r] = 1;
-        for (std::uint32_t r = 0; r < cantidad_; ++r) {
+    }
+    // One walk of the file for all the key fields. Texts are stored in record order, so that
+    // each record's text ends where the next one's starts; records not asked for (marked ones)
+    // keep an empty text.
+    std::vector<std::uint8_t> pedido(n, 0);
+    for (const std::uint32_t r : registros) pedido[r] = 1;
+    for (std::uint32_t r = 0; r < cantidad_; ++r) {
+        if ((r & 0x3FFFU) == 0) latido.TalVez();
+        for (std::size_t j = 0; j < columnas_.size(); ++j) {
+            Columna& columna = columnas_[j];
             if (columna.clase == Columna::Clase::Texto) columna.inicios[r] = columna.textos.size();
-            if ((r & 0x3FFFU) == 0) latido.TalVez();
             if (pedido[r] == 0) continue;
-            const Valor valor = archivo.Leer(r, c);
+            const Valor valor = archivo.Leer(r, static_cast<std::size_t>(campos[j]));
             if (valor.EsNulo()) continue;
             columna.presentes[r] = 1;
             switch (columna.clase) {
@@ -72,8 +75,9 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
                 case Columna::Clase::Nula: break;
             }
         }
-        if (columna.clase == Columna::Clase::Texto) columna.inicios[n] = columna.textos.size();
     }
+    for (Columna& columna : columnas_)
+        if (columna.clase == Columna::Clase::Texto) columna.inicios[n] = columna.textos.size();
 }
 
 int ClavesIndice::Comparar(const Columna& columna, std::uint32_t a, std::uint32_t b) {
