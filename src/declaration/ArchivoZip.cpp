@@ -304,10 +304,6 @@ bool ArchivoZip::Escribir(bool desdeCero, const std::vector<std::filesystem::pat
             zip_set_archive_comment(zip.get(), comentario->data(), static_cast<zip_uint16_t>(comentario->size())) < 0)
             return FallarCon(Motivo(zip.get()) + ": " + nombreZip);
 
-        if (latido_)
-            zip_register_progress_callback_with_state(
-                zip.get(), 0.01, [](zip_t*, double, void* latido) { (*static_cast<std::function<void()>*>(latido))(); },
-                nullptr, &latido_);
         if (zip_close(zip.get()) < 0) return FallarCon("NO SE PUDO GRABAR " + nombreZip + ": " + Motivo(zip.get()));
         (void)zip.release();  // closed and freed by libzip
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,10 +41,6 @@ public:
 
     [[nodiscard]] const std::filesystem::path& Ruta() const { return ruta_; }
 
-    /// Has `latido` called often (every per cent of the work) while `Crear` or `Agregar`
-    /// compresses and writes, so the caller's window stays alive.
-    void AlEsperar(std::function<void()> latido) { latido_ = std::move(latido); }
-
     /// Creates the archive with `archivos` (in order), replacing any file of that name.
     /// Two files whose names differ only in letter case make one entry, the later one.
     /// False when the list is empty, a file is missing, the password is empty or the
@@ -81,7 +76,6 @@ public:
     [[nodiscard]] const std::string& Error() const { return error_; }
 
 private:
-    std::function<void()> latido_;
     bool Escribir(bool desdeCero, const std::vector<std::filesystem::path>& archivos, std::string_view clave,
                   const std::optional<std::string>& comentario);
     bool FallarCon(std::string error);

@@ -328,8 +328,12 @@ bool GeneraDecJurada::Compactar(const std::string& archivo, const std::string& n
     }
     if (finales.size() != kTablasFinales.size()) return false;
     ArchivoZip zip(programa_.Trabajo() / archivo, ConfiguracionZip::Leer(programa_));
-    zip.AlEsperar([this] { pantalla_.Latir(); });
-    if (!zip.Crear(finales, ClaveArchivo(numeroVerificacion))) {
+    const std::string clave = ClaveArchivo(numeroVerificacion);
+    // Compressed on a second thread: libzip reports no progress for whole stretches of its
+    // work, and the window repaints while the run waits.
+    bool creado = false;
+    PasoEnFondo([&](Pantalla&, Dialogos&) { creado = zip.Crear(finales, clave); }).Esperar(pantalla_, dialogos_);
+    if (!creado) {
         dialogos_.mensaje(zip.Error(), " ERROR", Icono::Critico);
         return false;
     }
