@@ -226,7 +226,7 @@ std::unique_ptr<Registros> BaseDbf::AbrirTabla(const std::string& nombre, Result
         return nullptr;
     }
     std::string error;
-    auto registros = RegistrosTabla::Abrir(*ruta, error);
+    auto registros = RegistrosTabla::Abrir(*ruta, error, &latido_);
     if (!registros) {
         resultado = {kErrArchivoDanado, error};
         return nullptr;

@@ -19,7 +19,8 @@ InfoCampo InfoDeCampo(const CampoDbf& campo) {
     }
 }
 
-std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::path& ruta, std::string& error) {
+std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::path& ruta, std::string& error,
+                                                      Latido* latido) {
     auto archivo = ArchivoDbf::Abrir(ruta, error);
     if (!archivo) return nullptr;
     std::unique_ptr<RegistrosTabla> registros(new RegistrosTabla());
@@ -29,16 +30,18 @@ std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::pat
         registros->indicePorNombre_.emplace(texto::Mayusculas(campo.nombre), static_cast<int>(registros->info_.size()));
         registros->info_.push_back(InfoDeCampo(campo));
     }
-    registros->CargarOrdenFisico();
+    registros->CargarOrdenFisico(latido);
     return registros;
 }
 
-void RegistrosTabla::CargarOrdenFisico() {
+void RegistrosTabla::CargarOrdenFisico(Latido* latido) {
     orden_.clear();
     const std::uint32_t total = archivo_->CantidadRegistros();
     orden_.reserve(total);
-    for (std::uint32_t i = 0; i < total; ++i)
+    for (std::uint32_t i = 0; i < total; ++i) {
+        if (latido != nullptr && (i & 0xFFFFU) == 0) latido->TalVez();
         if (!archivo_->Borrado(i)) orden_.push_back(i);
+    }
     posicion_ = 0;
 }
 
@@ -54,7 +57,7 @@ bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, s
         clave.push_back(indice);
     }
     claveIndice_ = clave;
-    CargarOrdenFisico();
+    CargarOrdenFisico(latido);
     // Keys are read once, by record number; sorting and key searches compare those only.
     Latido sinLatido;
     Latido& avisar = latido != nullptr ? *latido : sinLatido;

@@ -22,8 +22,10 @@ namespace teso {
 /// records are appended to the file.
 class RegistrosTabla : public Registros {
 public:
-    /// Opens the table file; nullptr with `error` when it is not a sound table.
-    static std::unique_ptr<RegistrosTabla> Abrir(const std::filesystem::path& ruta, std::string& error);
+    /// Opens the table file; nullptr with `error` when it is not a sound table. `latido`, when
+    /// given, is called now and then while the records are listed.
+    static std::unique_ptr<RegistrosTabla> Abrir(const std::filesystem::path& ruta, std::string& error,
+                                                 Latido* latido = nullptr);
 
     /// Orders the records by the given key fields (ascending; nulls first, numbers by value,
     /// texts without regard to letter case) and moves to the first. False with `error` when a
@@ -48,7 +50,7 @@ public:
 private:
     RegistrosTabla() = default;
     bool Sincronizar(std::string& error);
-    void CargarOrdenFisico();
+    void CargarOrdenFisico(Latido* latido = nullptr);
     [[nodiscard]] int CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const;
     /// Index of a field by name, letter case ignored; -1 when there is none.
     [[nodiscard]] int IndiceDe(std::string_view nombre) const;
