@@ -3,6 +3,7 @@
 // readings, and a measurement in a child process of its own (so each size reports its own
 // peak memory).
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace teso::bench {
@@ -40,6 +42,27 @@ inline bool EnHijo(const std::function<int()>& trabajo) {
     int salida = 0;
     ::waitpid(hijo, &salida, 0);
     return WIFEXITED(salida) && WEXITSTATUS(salida) == 0;
+}
+
+/// The peak memory of this process so far, in MB.
+inline long MegasPico() {
+    rusage uso{};
+    ::getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss / 1024;
+}
+
+/// Prints the header of a Markdown table (`encabezado`, its columns between "|") and its rule,
+/// then `medir(agentes)` in a child process of its own for every size asked for on the command
+/// line, each printing its row. The exit status of the program: 0 when every size ended well.
+inline int MedirTamanos(int argc, char** argv, std::string_view encabezado, const std::function<int(long)>& medir) {
+    std::printf("%.*s\n", static_cast<int>(encabezado.size()), encabezado.data());
+    for (std::size_t i = 1; i < encabezado.size(); ++i)
+        if (encabezado[i] == '|') std::printf("|---");
+    std::printf("|\n");
+    int estado = 0;
+    for (const long agentes : TamanosPedidos(argc, argv))
+        if (!EnHijo([&medir, agentes] { return medir(agentes); })) estado = 1;
+    return estado;
 }
 
 }  // namespace teso::bench

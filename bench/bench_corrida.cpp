@@ -126,15 +126,13 @@ int Medir(long agentes) {
         return 1;
     }
     const auto declaracion = pantalla.inicios.at("ARMANDO CONSULTA. ESPERE ...");
-    rusage uso{};
-    ::getrusage(RUSAGE_SELF, &uso);
     const double verificacion = Segundos(inicio, declaracion);
     const double total = Segundos(inicio, fin);
     std::printf(
         "| %7ld | %9ld | %5.2f + %5.2f + %5.2f = %5.2f | %7.2f | %6.2f | %6.2f | %6.2f | %5.2f | %6ld | %5.0f |\n",
         agentes, resumen.registrosSalario, piso.lectura, piso.escritura, piso.compresion, piso.Total(), verificacion,
         Segundos(declaracion, dialogos.resumen), Segundos(dialogos.resumen, fin), total, total / piso.Total(),
-        uso.ru_maxrss / 1024, pantalla.maximaEspera * 1000);
+        teso::bench::MegasPico(), pantalla.maximaEspera * 1000);
     if (std::getenv("BENCH_DETALLE") != nullptr) {
         std::vector<std::pair<Reloj::time_point, std::string>> orden;
         for (const auto& [texto, cuando] : pantalla.inicios) orden.emplace_back(cuando, texto);
@@ -152,14 +150,9 @@ int Medir(long agentes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto tamanos = teso::bench::TamanosPedidos(argc, argv);
-    std::printf(
+    return teso::bench::MedirTamanos(
+        argc, argv,
         "| agentes | filas SALARIO | piso (lectura + escritura + compresión) | verificación | "
-        "declaración y tablas finales (a la vez) | zip | total | total / piso | MB pico | ms sin repintar |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
-    std::fflush(stdout);
-    int estado = 0;
-    for (const long agentes : tamanos)
-        if (!teso::bench::EnHijo([agentes] { return Medir(agentes); })) estado = 1;
-    return estado;
+        "declaración y tablas finales (a la vez) | zip | total | total / piso | MB pico | ms sin repintar |",
+        Medir);
 }

@@ -35,11 +35,9 @@ int Medir(long agentes) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    rusage uso{};
-    ::getrusage(RUSAGE_SELF, &uso);
     std::printf("| %7ld | %9llu | %6.2f | %6.2f | %6.2f | %6.2f | %6ld |\n", agentes,
                 static_cast<unsigned long long>(piso.registros), piso.lectura, piso.escritura, piso.compresion,
-                piso.Total(), uso.ru_maxrss / 1024);
+                piso.Total(), teso::bench::MegasPico());
     std::error_code ec;
     std::filesystem::remove_all(raiz, ec);
     return 0;
@@ -48,11 +46,6 @@ int Medir(long agentes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto tamanos = teso::bench::TamanosPedidos(argc, argv);
-    std::printf("| agentes | registros | lectura | escritura | compresión | piso | MB pico |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
-    int estado = 0;
-    for (const long agentes : tamanos)
-        if (!teso::bench::EnHijo([agentes] { return Medir(agentes); })) estado = 1;
-    return estado;
+    return teso::bench::MedirTamanos(
+        argc, argv, "| agentes | registros | lectura | escritura | compresión | piso | MB pico |", Medir);
 }

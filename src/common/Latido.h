@@ -23,8 +23,6 @@ public:
         llamar_();
     }
 
-    [[nodiscard]] const std::function<void()>& Funcion() const { return llamar_; }
-
 private:
     using Reloj = std::chrono::steady_clock;
     static constexpr auto kIntervalo = std::chrono::milliseconds(50);

@@ -33,7 +33,9 @@ enum class ResultadoCorrida {
 /// the run's last step, so a run that does not end cleanly leaves none of them. The final
 /// tables, which do not depend on the declaration, are built on a second thread while the
 /// declaration is, and stage 2's work tables, which do not depend on stage 1's record checks,
-/// while those checks run; their messages reach the user where the serial run showed them.
+/// while those checks run; their messages reach the user at the point of the run where each
+/// step belongs: the work tables' at the start of stage 2, the final tables' after the
+/// declaration.
 class GeneraDecJurada {
 public:
     /// Sets the run up for `datos`: deletes the previous run's work files, opens the data

@@ -11,6 +11,7 @@
 #include "declaration/CodigoBarras.h"
 #include "declaration/DecJur.h"
 #include "declaration/NumeroEnLetras.h"
+#include "support/BytesPrueba.h"
 #include "support/CarpetaTemporal.h"
 
 #include <array>
@@ -141,12 +142,7 @@ inline std::vector<ReporteDanado> ReportesDanados() {
     };
     std::string noDigito = sano;
     noDigito[inicio(4) + 4] = 'x';
-    std::string aleatorio;
-    unsigned semilla = 7;
-    for (int i = 0; i < 3000; ++i) {
-        semilla = semilla * 1103515245U + 12345U;
-        aleatorio.push_back(static_cast<char>(semilla >> 16));
-    }
+    const std::string aleatorio = BytesAleatorios(3000, 7);
     std::string plano;
     for (const auto& linea : ReportePrueba().titulo) plano += texto::AUtf8(linea) + "\r\n";
     plano += "FIN TITULOTESO DDJJ v 141\r\n";

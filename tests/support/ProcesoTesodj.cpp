@@ -18,6 +18,25 @@ namespace {
 std::atomic<int> contador{0};
 }
 
+pid_t LanzarProceso(std::vector<std::string> argumentos, const std::filesystem::path& salida,
+                    const std::filesystem::path& errores) {
+    std::vector<char*> argv;
+    for (auto& a : argumentos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (errores == salida)
+        posix_spawn_file_actions_adddup2(&acciones, 1, 2);
+    else
+        posix_spawn_file_actions_addopen(&acciones, 2, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    const int resultado = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    return resultado == 0 ? pid : -1;
+}
+
 ProcesoTesodj::ProcesoTesodj(const std::vector<std::string>& argumentos, const std::filesystem::path& programa,
                              const std::filesystem::path& temporal) {
     const int numero = ++contador;
@@ -27,18 +46,7 @@ ProcesoTesodj::ProcesoTesodj(const std::vector<std::string>& argumentos, const s
     todos.insert(todos.end(), argumentos.begin(), argumentos.end());
     todos.emplace_back("--programa");
     todos.push_back(programa.string());
-    std::vector<char*> argv;
-    for (auto& a : todos) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&acciones, 1, salida_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&acciones, 2, errores_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), environ) == 0) pid_ = pid;
-    posix_spawn_file_actions_destroy(&acciones);
+    pid_ = LanzarProceso(std::move(todos), salida_, errores_);
 }
 
 ProcesoTesodj::~ProcesoTesodj() {

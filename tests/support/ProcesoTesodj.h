@@ -8,6 +8,12 @@
 
 namespace teso::prueba {
 
+/// Starts a program found on the PATH (or by its path) with `argumentos` (the first is the
+/// program), standard input from /dev/null, standard output to `salida` and standard error to
+/// `errores` (the same file when both are equal). The process id, or -1 when it did not start.
+pid_t LanzarProceso(std::vector<std::string> argumentos, const std::filesystem::path& salida,
+                    const std::filesystem::path& errores);
+
 /// The build's tesodj running as a process of its own, for the tests of what happens while
 /// a run works: a second run, a kill. Standard output and error go to files of `temporal`.
 /// The destructor kills and waits for a process still running.

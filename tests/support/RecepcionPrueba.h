@@ -2,6 +2,7 @@
 
 #include "common/LineaCodificada.h"
 #include "common/Texto.h"
+#include "support/BytesPrueba.h"
 #include "transfer/Recepcion.h"
 #include "transfer/Recibo.h"
 
@@ -52,12 +53,7 @@ inline std::vector<ReciboDanado> RecibosDanados() {
     tamano[inicio(9) + 1] = '6';  // "4" (stored 153) becomes ">" (stored 163)
     std::string letra = sano;
     letra[inicio(7) + 1] = 'Z';
-    std::string aleatorio;
-    unsigned semilla = 11;
-    for (int i = 0; i < 2000; ++i) {
-        semilla = semilla * 1103515245U + 12345U;
-        aleatorio.push_back(static_cast<char>(semilla >> 16));
-    }
+    const std::string aleatorio = BytesAleatorios(2000, 11);
     std::string plano;
     for (const auto& linea : Recibo::Lineas(RecepcionDePrueba(), "PEÑA", "P60004_3895_122002_OA.REC"))
         plano += texto::AUtf8(linea) + "\r\n";
