@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -271,10 +272,29 @@ std::string_view ArchivoDbf::CampoEn(std::string_view registro, std::size_t camp
 }
 
 bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) const {
-    destino.resize(largoRegistro_);
-    const auto posicion = static_cast<off_t>(largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_);
-    return registro < cantidad_ && descriptor_ >= 0 &&
-           ::pread(descriptor_, destino.data(), largoRegistro_, posicion) == static_cast<ssize_t>(largoRegistro_);
+    if (registro >= cantidad_ || descriptor_ < 0) return false;
+    const std::size_t inicio = largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_;
+    const std::size_t fin = inicio + largoRegistro_;
+    if (inicio < bloqueInicio_ || fin > bloqueInicio_ + bloque_.size()) {
+        // A block the walk took more than half of is followed by a bigger one.
+        bloqueTamano_ = bloqueUsados_ * largoRegistro_ * 2 > bloque_.size()
+                            ? std::min(bloqueTamano_ * 2, kBloqueMaximo)
+                            : kBloqueMinimo;
+        const std::size_t desde = inicio - inicio % bloqueTamano_;
+        bloque_.resize(std::min(tamano_, std::max(desde + bloqueTamano_, fin)) - desde);
+        const ssize_t leidos = ::pread(descriptor_, bloque_.data(), bloque_.size(), static_cast<off_t>(desde));
+        bloqueUsados_ = 0;
+        if (leidos < 0 || static_cast<std::size_t>(leidos) < fin - desde) {
+            bloque_.clear();
+            return false;
+        }
+        bloque_.resize(static_cast<std::size_t>(leidos));
+        bloqueInicio_ = desde;
+    }
+    ++bloqueUsados_;
+    const char* registroEnBloque = bloque_.data() + (inicio - bloqueInicio_);
+    destino.assign(registroEnBloque, largoRegistro_);
+    return true;
 }
 
 Valor ArchivoDbf::Decodificar(std::string_view crudo, std::size_t campo) const {

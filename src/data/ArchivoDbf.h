@@ -37,8 +37,8 @@ namespace teso {
 /// records visited the reader lets every page go: the next read maps the page again from the
 /// system's file cache, so a sequential walk keeps about a megabyte of a table, and a walk in
 /// any order at most one page per record visited since. The bytes read never change: the
-/// mapping is read-only. A walk in an order of its own reads whole records from the file
-/// instead (`CopiarRegistro`), which the reader keeps open for that.
+/// mapping is read-only. A walk in an order of its own reads whole records from the file instead
+/// (`CopiarRegistro`), which the reader keeps open for that.
 class ArchivoDbf {
 public:
     ~ArchivoDbf();
@@ -67,9 +67,12 @@ public:
     /// The raw bytes of a field of a record.
     [[nodiscard]] std::string_view Crudo(std::uint32_t registro, std::size_t campo) const;
 
-    /// Copies the bytes of a whole record with one read of the file, without touching the
-    /// mapping: for records visited in an order of their own (an index), whose pages would
-    /// otherwise each come into memory for one record. False when the record cannot be read.
+    /// Copies the bytes of a whole record from the file, without touching the mapping: for
+    /// records visited in an order of their own (an index), whose pages would otherwise each
+    /// come into memory for one record. The file is read in blocks of the reader's own: 4 KB
+    /// where the walk jumps about, up to 64 KB while it takes most of each block, so an
+    /// index that follows the file, or keeps near records together, costs one read for many
+    /// records. False when the record cannot be read.
     bool CopiarRegistro(std::uint32_t registro, std::string& destino) const;
     /// The bytes of a field within a record's bytes (from `CopiarRegistro`).
     [[nodiscard]] std::string_view CampoEn(std::string_view registro, std::size_t campo) const;
@@ -95,6 +98,8 @@ private:
     void LiberarPaginas() const;
 
     static constexpr std::uint32_t kVisitasPorLiberacion = 1024;
+    static constexpr std::size_t kBloqueMinimo = 4 * 1024;
+    static constexpr std::size_t kBloqueMaximo = 64 * 1024;
 
     std::filesystem::path ruta_;
     const unsigned char* datos_ = nullptr;
@@ -107,6 +112,11 @@ private:
     std::vector<CampoDbf> campos_;
     mutable std::uint32_t ultimoVisitado_ = std::numeric_limits<std::uint32_t>::max();
     mutable std::uint32_t visitas_ = 0;
+    // The block of records last read by `CopiarRegistro`.
+    mutable std::vector<char> bloque_;
+    mutable std::size_t bloqueInicio_ = 0;  ///< offset of the block in the file
+    mutable std::size_t bloqueTamano_ = kBloqueMinimo;
+    mutable std::size_t bloqueUsados_ = 0;  ///< records taken from the block
 };
 
 }  // namespace teso

@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace teso {
 namespace {
@@ -257,6 +261,48 @@ TEST(ArchivoDbf, NumerosIgualesALaLecturaDeLaBibliotecaC) {
         EXPECT_EQ(ArchivoDbf::NumeroCrudo(raro).has_value(),
                   std::string_view(raro) == "5." || std::string_view(raro) == ".5" || std::string_view(raro) == "1e3")
             << raro;
+}
+
+// Records copied from the file in blocks are the records of the mapping, whatever the order
+// of the walk: forward over block edges (29-byte records straddle every 4 KB), backward,
+// near records out of order as an index keeps them, and scattered over the whole file.
+TEST(ArchivoDbf, CopiarRegistroDaLosBytesDelRegistroEnCualquierOrden) {
+    CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "BLOQUES.DBF";
+    constexpr std::uint32_t kRegistros = 6000;  // 174 KB: more than the largest block
+    std::vector<prueba::Fila> filas;
+    for (std::uint32_t i = 0; i < kRegistros; ++i)
+        filas.push_back({{"NOMBRE", Valor("N" + std::to_string(i))},
+                         {"IMPORTE", Valor(i * 0.25)},
+                         {"FECHA", Valor(Fecha{2000 + static_cast<int>(i % 20), 1 + static_cast<int>(i % 12), 1})}});
+    prueba::CrearTabla(ruta, kCampos, filas);
+    std::string error;
+    const auto tabla = ArchivoDbf::Abrir(ruta, error);
+    ASSERT_TRUE(tabla) << error;
+
+    std::vector<std::uint32_t> adelante(kRegistros);
+    for (std::uint32_t i = 0; i < kRegistros; ++i) adelante[i] = i;
+    std::vector<std::uint32_t> atras(adelante.rbegin(), adelante.rend());
+    std::vector<std::uint32_t> cercanos;  // r, r+2, r+1 by groups of three, the groups in a scattered order
+    std::vector<std::uint32_t> dispersos = adelante;
+    std::shuffle(dispersos.begin(), dispersos.end(), std::mt19937(5));
+    for (std::uint32_t grupo = 0; grupo < kRegistros / 3; ++grupo) {
+        const std::uint32_t r = 3 * ((grupo * 7919U) % (kRegistros / 3));
+        cercanos.insert(cercanos.end(), {r, r + 2, r + 1});
+    }
+    const std::vector<std::pair<const char*, std::vector<std::uint32_t>>> recorridos = {
+        {"adelante", adelante}, {"atras", atras}, {"cercanos", cercanos}, {"dispersos", dispersos}};
+    for (const auto& [nombre, orden] : recorridos) {
+        std::string copia;
+        for (const std::uint32_t registro : orden) {
+            ASSERT_TRUE(tabla->CopiarRegistro(registro, copia)) << nombre << " " << registro;
+            for (std::size_t campo = 0; campo < kCampos.size(); ++campo)
+                ASSERT_EQ(tabla->CampoEn(copia, campo), tabla->Crudo(registro, campo))
+                    << nombre << ", registro " << registro << ", campo " << campo;
+        }
+    }
+    std::string copia;
+    EXPECT_FALSE(tabla->CopiarRegistro(kRegistros, copia));
 }
 
 }  // namespace
