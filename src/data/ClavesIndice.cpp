@@ -3,6 +3,8 @@
 #include "common/Texto.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <string_view>
 
 namespace teso {
@@ -10,6 +12,23 @@ namespace teso {
 namespace {
 
 int Signo(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+/// A number as 64 bits that order as the numbers do (both zeros alike).
+std::uint64_t CodigoNumero(double numero) {
+    if (numero == 0) numero = 0;  // -0 orders as 0
+    const auto bits = std::bit_cast<std::uint64_t>(numero);
+    constexpr std::uint64_t kSigno = 1ULL << 63U;
+    return (bits & kSigno) != 0 ? ~bits : bits | kSigno;
+}
+
+/// A date as 64 bits that order as the dates do.
+std::uint64_t CodigoFecha(const Fecha& fecha) {
+    const auto sesgado = [](int valor) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(valor) ^ 0x80000000U); };
+    return (sesgado(fecha.anio) << 32U) | ((sesgado(fecha.mes) & 0xFFFFU) << 16U) | (sesgado(fecha.dia) & 0xFFFFU);
+}
+
+/// A key whose bytes would take more walks of the records than this is sorted by comparison.
+constexpr std::size_t kMaximoDigitos = 40;
 
 }  // namespace
 
@@ -105,6 +124,85 @@ int ClavesIndice::Comparar(std::uint32_t a, std::uint32_t b) const {
     for (const Columna& columna : columnas_)
         if (const int c = Comparar(columna, a, b); c != 0) return c;
     return 0;
+}
+
+std::vector<ClavesIndice::Digito> ClavesIndice::Digitos() const {
+    // From the least significant: the last field's bytes first; within a field, its value's
+    // bytes and then whether it is there at all (a null orders first).
+    std::vector<Digito> digitos;
+    for (auto columna = columnas_.rbegin(); columna != columnas_.rend(); ++columna) {
+        switch (columna->clase) {
+            case Columna::Clase::Numero:
+            case Columna::Clase::Fecha:
+                for (std::uint32_t b = 0; b < 8; ++b) digitos.push_back({&*columna, Digito::Parte::Codigo, b});
+                break;
+            case Columna::Clase::Texto: {
+                // Letters compared in upper case, then the shorter text first: the length is
+                // the least significant part, and a text ends in zeros up to the longest.
+                std::size_t largo = 0;
+                for (std::uint32_t r = 0; r < cantidad_; ++r)
+                    largo = std::max(largo, columna->inicios[r + 1] - columna->inicios[r]);
+                for (std::uint32_t b = 0; b == 0 || (largo >> (8U * b)) != 0; ++b)
+                    digitos.push_back({&*columna, Digito::Parte::Largo, b});
+                for (auto i = static_cast<std::uint32_t>(largo); i-- > 0;)
+                    digitos.push_back({&*columna, Digito::Parte::Letra, i});
+                break;
+            }
+            case Columna::Clase::Nula: continue;
+        }
+        digitos.push_back({&*columna, Digito::Parte::Presencia, 0});
+    }
+    return digitos;
+}
+
+std::uint8_t ClavesIndice::ByteDe(const Digito& digito, std::uint32_t registro) {
+    const Columna& columna = *digito.columna;
+    switch (digito.parte) {
+        case Digito::Parte::Presencia: return columna.presentes[registro];
+        case Digito::Parte::Codigo: {
+            const std::uint64_t codigo = columna.clase == Columna::Clase::Numero ? CodigoNumero(columna.numeros[registro])
+                                                                                 : CodigoFecha(columna.fechas[registro]);
+            return static_cast<std::uint8_t>(codigo >> (8U * digito.posicion));
+        }
+        case Digito::Parte::Largo: {
+            const std::size_t largo = columna.inicios[registro + 1] - columna.inicios[registro];
+            return static_cast<std::uint8_t>(largo >> (8U * digito.posicion));
+        }
+        case Digito::Parte::Letra: {
+            const std::size_t inicio = columna.inicios[registro];
+            if (digito.posicion >= columna.inicios[registro + 1] - inicio) return 0;
+            return static_cast<std::uint8_t>(texto::Mayuscula(columna.textos[inicio + digito.posicion]));
+        }
+    }
+    return 0;
+}
+
+void ClavesIndice::Ordenar(std::vector<std::uint32_t>& registros, Latido& latido) const {
+    const std::vector<Digito> digitos = Digitos();
+    if (digitos.size() > kMaximoDigitos) {
+        std::uint32_t comparaciones = 0;
+        std::stable_sort(registros.begin(), registros.end(), [&](std::uint32_t a, std::uint32_t b) {
+            if ((++comparaciones & 0xFFFFU) == 0) latido.TalVez();
+            return Comparar(a, b) < 0;
+        });
+        return;
+    }
+    // Each walk keeps the order of the records whose byte is equal, so after the most
+    // significant byte the records are in the order of the whole key, ties as they came.
+    std::vector<std::uint8_t> bytes(registros.size());
+    std::vector<std::uint32_t> otro(registros.size());
+    for (const Digito& digito : digitos) {
+        std::array<std::size_t, 257> cuenta{};
+        for (std::size_t i = 0; i < registros.size(); ++i) {
+            if ((i & 0xFFFFU) == 0) latido.TalVez();
+            bytes[i] = ByteDe(digito, registros[i]);
+            ++cuenta[bytes[i] + 1U];
+        }
+        if (std::count(cuenta.begin(), cuenta.end(), registros.size()) == 1) continue;  // one byte for all: in order
+        for (std::size_t b = 1; b < cuenta.size(); ++b) cuenta[b] += cuenta[b - 1];
+        for (std::size_t i = 0; i < registros.size(); ++i) otro[cuenta[bytes[i]]++] = registros[i];
+        registros.swap(otro);
+    }
 }
 
 Valor ClavesIndice::ValorDe(std::uint32_t registro, std::size_t j) const {

@@ -39,6 +39,13 @@ public:
     /// Orders two records by their whole key: negative, zero or positive.
     [[nodiscard]] int Comparar(std::uint32_t a, std::uint32_t b) const;
 
+    /// Puts `registros` in the order of their keys, records of equal keys keeping their order:
+    /// what a stable sort with `Comparar` gives. The keys are taken a byte at a time from the
+    /// least significant (a radix sort: a few walks of the records instead of a comparison
+    /// sort's many scattered compares); a key of long texts, whose bytes would take more walks
+    /// than the comparisons cost, is sorted by comparison.
+    void Ordenar(std::vector<std::uint32_t>& registros, Latido& latido) const;
+
     /// The key value of field `j` (by its place in the key) of record `registro`.
     [[nodiscard]] Valor ValorDe(std::uint32_t registro, std::size_t j) const;
 
@@ -54,6 +61,16 @@ private:
     };
 
     [[nodiscard]] static int Comparar(const Columna& columna, std::uint32_t a, std::uint32_t b);
+
+    /// One byte of a record's key, for the radix sort: the bytes of all the key's fields,
+    /// numbered from the least significant.
+    struct Digito {
+        const Columna* columna;
+        enum class Parte : std::uint8_t { Presencia, Codigo, Largo, Letra } parte;
+        std::uint32_t posicion;  ///< byte of the code or of the length, or place of the letter
+    };
+    [[nodiscard]] std::vector<Digito> Digitos() const;
+    [[nodiscard]] static std::uint8_t ByteDe(const Digito& digito, std::uint32_t registro);
 
     std::vector<Columna> columnas_;
     std::uint32_t cantidad_ = 0;

@@ -62,11 +62,7 @@ bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, s
     Latido sinLatido;
     Latido& avisar = latido != nullptr ? *latido : sinLatido;
     claves_ = ClavesIndice(*archivo_, clave, orden_, avisar);
-    std::uint32_t comparaciones = 0;
-    std::stable_sort(orden_.begin(), orden_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        if ((++comparaciones & 0xFFFFU) == 0) avisar.TalVez();
-        return claves_.Comparar(a, b) < 0;
-    });
+    claves_.Ordenar(orden_, avisar);
     posicion_ = 0;
     return true;
 }

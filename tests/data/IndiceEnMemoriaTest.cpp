@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 
 namespace teso {
 namespace {
@@ -79,6 +80,57 @@ TEST(IndiceEnMemoria, OrdenaComoLaComparacionDeValoresYLeeCadaValor) {
             return true;
         });
         EXPECT_EQ(tabla->Campo("ORDEN"), Valor(static_cast<double>(*primero)));
+    }
+}
+
+// The order of the keys as read from the file, for texts that differ only in case, in a
+// letter past the ASCII range or in a zero byte, long texts (sorted by comparison), numbers
+// written as "-0.00" (which order as zero), far apart and close together, and marked records
+// left out.
+TEST(IndiceEnMemoria, OrdenIgualAlDeLaComparacionParaValoresExtremos) {
+    const std::vector<CampoDbf> campos = {
+        {"CORTO", 'C', 4, 0, 0}, {"LARGO", 'C', 50, 0, 0}, {"NUMERO", 'N', 20, 2, 0}, {"FECHA", 'D', 8, 0, 0}};
+    const std::vector<std::string> cortos = {"ab", "AB", "aB", std::string("a\0b", 3), std::string("a\0", 2),
+                                             "a", "\xF1", "\xD1", "\xFF", "b"};
+    const std::vector<double> numeros = {-0.001, 0.0, 0.004, -1e15, 1e15, 0.01, -0.01, 123456789.5, -123456789.5};
+    std::mt19937 azar(23);
+    std::vector<prueba::Fila> filas;
+    std::vector<int> borrados;
+    for (int i = 0; i < 5000; ++i) {
+        prueba::Fila fila;
+        if (azar() % 9 != 0) fila["CORTO"] = Valor(cortos[azar() % cortos.size()]);
+        if (azar() % 9 != 0) fila["LARGO"] = Valor(std::string(40, 'x') + cortos[azar() % cortos.size()]);
+        if (azar() % 9 != 0) fila["NUMERO"] = Valor(numeros[azar() % numeros.size()]);
+        if (azar() % 9 != 0)
+            fila["FECHA"] = Valor(Fecha{1 + static_cast<int>(azar() % 9999), 1 + static_cast<int>(azar() % 12), 1});
+        if (azar() % 17 == 0) borrados.push_back(i);
+        filas.push_back(std::move(fila));
+    }
+    prueba::CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "EXTREMOS.DBF";
+    prueba::CrearTabla(ruta, campos, filas, borrados);
+    std::string error;
+    const auto archivo = ArchivoDbf::Abrir(ruta, error);
+    ASSERT_TRUE(archivo) << error;
+    ASSERT_EQ(ArchivoDbf::NumeroCrudo("-0.00").value_or(1.0), 0.0);
+
+    for (const std::vector<int>& clave : {std::vector<int>{0, 2}, {1}, {2, 3, 0}, {3, 1}}) {
+        std::vector<std::uint32_t> registros;
+        for (std::uint32_t r = 0; r < archivo->CantidadRegistros(); ++r)
+            if (!archivo->Borrado(r)) registros.push_back(r);
+        std::vector<std::uint32_t> esperado = registros;
+        std::stable_sort(esperado.begin(), esperado.end(), [&](std::uint32_t a, std::uint32_t b) {
+            for (const int campo : clave) {
+                const auto c = static_cast<std::size_t>(campo);
+                if (const int orden = CompararValores(archivo->Leer(a, c), archivo->Leer(b, c)); orden != 0)
+                    return orden < 0;
+            }
+            return false;
+        });
+        Latido latido;
+        const ClavesIndice claves(*archivo, clave, registros, latido);
+        claves.Ordenar(registros, latido);
+        EXPECT_EQ(registros, esperado) << "clave de " << clave.size() << " campos desde el " << clave.front();
     }
 }
 
