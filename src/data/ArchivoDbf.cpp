@@ -277,9 +277,8 @@ bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) co
     const std::size_t fin = inicio + largoRegistro_;
     if (inicio < bloqueInicio_ || fin > bloqueInicio_ + bloque_.size()) {
         // A block the walk took more than half of is followed by a bigger one.
-        bloqueTamano_ = bloqueUsados_ * largoRegistro_ * 2 > bloque_.size()
-                            ? std::min(bloqueTamano_ * 2, kBloqueMaximo)
-                            : kBloqueMinimo;
+        bloqueTamano_ = bloqueUsados_ * largoRegistro_ * 2 > bloque_.size() ? std::min(bloqueTamano_ * 2, kBloqueMaximo)
+                                                                            : kBloqueMinimo;
         const std::size_t desde = inicio - inicio % bloqueTamano_;
         bloque_.resize(std::min(tamano_, std::max(desde + bloqueTamano_, fin)) - desde);
         const ssize_t leidos = ::pread(descriptor_, bloque_.data(), bloque_.size(), static_cast<off_t>(desde));

@@ -23,7 +23,9 @@ std::uint64_t CodigoNumero(double numero) {
 
 /// A date as 64 bits that order as the dates do.
 std::uint64_t CodigoFecha(const Fecha& fecha) {
-    const auto sesgado = [](int valor) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(valor) ^ 0x80000000U); };
+    const auto sesgado = [](int valor) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(valor) ^ 0x80000000U);
+    };
     return (sesgado(fecha.anio) << 32U) | ((sesgado(fecha.mes) & 0xFFFFU) << 16U) | (sesgado(fecha.dia) & 0xFFFFU);
 }
 
@@ -130,27 +132,28 @@ std::vector<ClavesIndice::Digito> ClavesIndice::Digitos() const {
     // From the least significant: the last field's bytes first; within a field, its value's
     // bytes and then whether it is there at all (a null orders first).
     std::vector<Digito> digitos;
-    for (auto columna = columnas_.rbegin(); columna != columnas_.rend(); ++columna) {
-        switch (columna->clase) {
+    for (std::size_t j = columnas_.size(); j-- > 0;) {
+        const Columna& columna = columnas_[j];
+        switch (columna.clase) {
             case Columna::Clase::Numero:
             case Columna::Clase::Fecha:
-                for (std::uint32_t b = 0; b < 8; ++b) digitos.push_back({&*columna, Digito::Parte::Codigo, b});
+                for (std::uint32_t b = 0; b < 8; ++b) digitos.push_back({&columna, Digito::Parte::Codigo, b});
                 break;
             case Columna::Clase::Texto: {
                 // Letters compared in upper case, then the shorter text first: the length is
                 // the least significant part, and a text ends in zeros up to the longest.
                 std::size_t largo = 0;
                 for (std::uint32_t r = 0; r < cantidad_; ++r)
-                    largo = std::max(largo, columna->inicios[r + 1] - columna->inicios[r]);
+                    largo = std::max(largo, columna.inicios[r + 1] - columna.inicios[r]);
                 for (std::uint32_t b = 0; b == 0 || (largo >> (8U * b)) != 0; ++b)
-                    digitos.push_back({&*columna, Digito::Parte::Largo, b});
+                    digitos.push_back({&columna, Digito::Parte::Largo, b});
                 for (auto i = static_cast<std::uint32_t>(largo); i-- > 0;)
-                    digitos.push_back({&*columna, Digito::Parte::Letra, i});
+                    digitos.push_back({&columna, Digito::Parte::Letra, i});
                 break;
             }
             case Columna::Clase::Nula: continue;
         }
-        digitos.push_back({&*columna, Digito::Parte::Presencia, 0});
+        digitos.push_back({&columna, Digito::Parte::Presencia, 0});
     }
     return digitos;
 }
@@ -160,8 +163,9 @@ std::uint8_t ClavesIndice::ByteDe(const Digito& digito, std::uint32_t registro) 
     switch (digito.parte) {
         case Digito::Parte::Presencia: return columna.presentes[registro];
         case Digito::Parte::Codigo: {
-            const std::uint64_t codigo = columna.clase == Columna::Clase::Numero ? CodigoNumero(columna.numeros[registro])
-                                                                                 : CodigoFecha(columna.fechas[registro]);
+            const std::uint64_t codigo = columna.clase == Columna::Clase::Numero
+                                             ? CodigoNumero(columna.numeros[registro])
+                                             : CodigoFecha(columna.fechas[registro]);
             return static_cast<std::uint8_t>(codigo >> (8U * digito.posicion));
         }
         case Digito::Parte::Largo: {

@@ -90,8 +90,8 @@ TEST(IndiceEnMemoria, OrdenaComoLaComparacionDeValoresYLeeCadaValor) {
 TEST(IndiceEnMemoria, OrdenIgualAlDeLaComparacionParaValoresExtremos) {
     const std::vector<CampoDbf> campos = {
         {"CORTO", 'C', 4, 0, 0}, {"LARGO", 'C', 50, 0, 0}, {"NUMERO", 'N', 20, 2, 0}, {"FECHA", 'D', 8, 0, 0}};
-    const std::vector<std::string> cortos = {"ab", "AB", "aB", std::string("a\0b", 3), std::string("a\0", 2),
-                                             "a", "\xF1", "\xD1", "\xFF", "b"};
+    const std::vector<std::string> cortos = {
+        "ab", "AB", "aB", std::string("a\0b", 3), std::string("a\0", 2), "a", "\xF1", "\xD1", "\xFF", "b"};
     const std::vector<double> numeros = {-0.001, 0.0, 0.004, -1e15, 1e15, 0.01, -0.01, 123456789.5, -123456789.5};
     std::mt19937 azar(23);
     std::vector<prueba::Fila> filas;
