@@ -51,6 +51,12 @@ struct CursorDbf : sqlite3_vtab_cursor {
     std::vector<std::uint32_t> candidatos;  ///< with an index: the records of the sought key
     std::size_t posicion = 0;
     std::uint32_t registro = 0;
+    /// The index and key `candidatos` were found for: a join asks again for the key of the
+    /// previous row (the rows of one agent come together), and the table's file does not
+    /// change while it is open.
+    bool hayBusqueda = false;
+    std::string indiceBuscado;
+    std::string claveBuscada;
 };
 
 void LeerCrudo(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t campo, ValorCrudo& v) {
@@ -288,32 +294,45 @@ void SaltarBorrados(CursorDbf* cursor, const ArchivoDbf& archivo) {
     cursor->registro = static_cast<std::uint32_t>(cursor->posicion);
 }
 
+/// The records of `clave` in the equality index of `columnas` (built at its first use).
+void BuscarCandidatos(TablaDbf& tabla, const std::string& idxStr, const std::vector<int>& columnas,
+                      const std::string& clave, std::vector<std::uint32_t>& candidatos) {
+    const ArchivoDbf& archivo = *tabla.archivo;
+    const auto resumen = [](const std::string& texto) { return std::hash<std::string>{}(texto); };
+    auto [entrada, nueva] = tabla.indices.try_emplace(idxStr);
+    auto& indice = entrada->second;
+    if (nueva) {
+        std::string deFila;
+        for (std::uint32_t r = 0; r < archivo.CantidadRegistros(); ++r)
+            if (!archivo.Borrado(r) && ClaveDeFila(archivo, r, columnas, deFila))
+                indice.push_back({resumen(deFila), r});
+        std::sort(indice.begin(), indice.end());
+    }
+    candidatos.clear();
+    const auto buscado = resumen(clave);
+    std::string deFila;
+    for (auto it = std::lower_bound(indice.begin(), indice.end(), EntradaIndice{buscado, 0});
+         it != indice.end() && it->resumen == buscado; ++it)
+        if (ClaveDeFila(archivo, it->registro, columnas, deFila) && deFila == clave) candidatos.push_back(it->registro);
+}
+
 int Filtrar(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int, sqlite3_value** argv) {
     auto* cursor = static_cast<CursorDbf*>(base);
     auto* tabla = static_cast<TablaDbf*>(base->pVtab);
     const ArchivoDbf& archivo = *tabla->archivo;
     cursor->posicion = 0;
     cursor->porIndice = idxNum == 1;
-    cursor->candidatos.clear();
     if (cursor->porIndice) {
         const std::vector<int> columnas = ColumnasDe(idxStr);
-        const auto resumen = [](const std::string& clave) { return std::hash<std::string>{}(clave); };
-        auto [entrada, nueva] = tabla->indices.try_emplace(idxStr);
-        auto& indice = entrada->second;
         std::string clave;
-        if (nueva) {
-            for (std::uint32_t r = 0; r < archivo.CantidadRegistros(); ++r)
-                if (!archivo.Borrado(r) && ClaveDeFila(archivo, r, columnas, clave))
-                    indice.push_back({resumen(clave), r});
-            std::sort(indice.begin(), indice.end());
-        }
-        if (ClaveDeArgumentos(archivo, columnas, argv, clave)) {
-            const auto buscado = resumen(clave);
-            auto it = std::lower_bound(indice.begin(), indice.end(), EntradaIndice{buscado, 0});
-            std::string deFila;
-            for (; it != indice.end() && it->resumen == buscado; ++it)
-                if (ClaveDeFila(archivo, it->registro, columnas, deFila) && deFila == clave)
-                    cursor->candidatos.push_back(it->registro);
+        if (!ClaveDeArgumentos(archivo, columnas, argv, clave)) {
+            cursor->candidatos.clear();
+            cursor->hayBusqueda = false;
+        } else if (!cursor->hayBusqueda || clave != cursor->claveBuscada || cursor->indiceBuscado != idxStr) {
+            BuscarCandidatos(*tabla, idxStr, columnas, clave, cursor->candidatos);
+            cursor->hayBusqueda = true;
+            cursor->indiceBuscado = idxStr;
+            cursor->claveBuscada = std::move(clave);
         }
     }
     SaltarBorrados(cursor, archivo);

@@ -182,6 +182,30 @@ TEST_F(SentenciasTest, IndiceDeSalarioYUnionOrdenadaPorCuil) {
     EXPECT_EQ(base.reg()->Campos()[2].tipo, 8);
 }
 
+// A join asks for the key of the row before again, or for another key and then an earlier
+// one, or for a null key: each row gets the agents of its own key.
+TEST_F(SentenciasTest, UnionConClavesRepetidasAlternadasYNulas) {
+    Fila sinDocumento = Salario(1, 1, 1, "01", "RSA", 5);
+    sinDocumento.erase("NRODOC");
+    prueba::CrearTablaEntrada(
+        datos, "SALARIO",
+        {Salario(1, 3000, 1, "01", "RSA", 1), Salario(1, 3000, 1, "01", "RSA", 2), Salario(2, 77, 1, "01", "RSA", 3),
+         Salario(1, 3000, 1, "01", "RSA", 4), sinDocumento, Salario(1, 3000, 1, "01", "RSA", 6),
+         Salario(5, 5, 1, "01", "RSA", 7), Salario(1, 1500, 1, "01", "RSA", 8)});
+    base.BaseDBF(D);
+    base.ConsultaDBF(
+        "SELECT SALARIO.IMPORTE, AFILIADO.CUIL FROM SALARIO LEFT JOIN AFILIADO ON "
+        "SALARIO.TIPODOC=AFILIADO.TIPODOC AND SALARIO.NRODOC=AFILIADO.NRODOC");
+    ASSERT_TRUE(base.Apertura_Ok()) << base.DescError();
+    std::vector<std::string> filas;
+    for (auto* r = base.reg(); !r->AlFinal(); r->MoverSiguiente())
+        filas.push_back(r->Campo("IMPORTE").ComoTexto() + ":" + r->Campo("CUIL").ComoTexto());
+    // Agent 1/3000 is twice in AFILIADO.
+    EXPECT_EQ(filas, (std::vector<std::string>{"1:20000030009", "1:20000030009", "2:20000030009", "2:20000030009",
+                                               "3:27000000779", "4:20000030009", "4:20000030009", "5:", "6:20000030009",
+                                               "6:20000030009", "7:", "8:20000015000"}));
+}
+
 TEST_F(SentenciasTest, TablasFinalesEnOtraCarpetaConUnionIzquierda) {
     const auto envios = programa / "ENVIOS";
     for (const std::string tabla : {"DEMFINAL", "AFIFINAL", "REVFINAL", "SALFINAL"})
