@@ -88,6 +88,8 @@ std::optional<double> DecimalCorto(std::string_view texto) {
         entero = entero * 10 + static_cast<std::uint64_t>(c - '0');
     }
     if (digitos + cerosPendientes == 0 || (punto && !hayDecimal)) return std::nullopt;
+    // Whole numbers (documents, posts, codes) are most of what a table holds: no division.
+    if (decimales == 0) return static_cast<double>(entero);
     return static_cast<double>(entero) / kPotencias[decimales];
 }
 
