@@ -298,6 +298,12 @@ bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) co
     return true;
 }
 
+std::string_view ArchivoDbf::TextoCrudo(std::string_view crudo) {
+    std::size_t fin = crudo.size();
+    while (fin > 0 && EsBlanco(crudo[fin - 1])) --fin;
+    return crudo.substr(0, fin);
+}
+
 Valor ArchivoDbf::Decodificar(std::string_view crudo, std::size_t campo) const {
     switch (campos_[campo].tipo) {
         case 'N':
@@ -318,10 +324,8 @@ Valor ArchivoDbf::Decodificar(std::string_view crudo, std::size_t campo) const {
         }
         case 'M': return {};
         default: {
-            std::size_t fin = crudo.size();
-            while (fin > 0 && EsBlanco(crudo[fin - 1])) --fin;
-            if (fin == 0) return {};
-            std::string_view texto = crudo.substr(0, fin);
+            const std::string_view texto = TextoCrudo(crudo);
+            if (texto.empty()) return {};
             if (codePage_ != 1252) return Valor(texto::DesdeCodigoDos(texto, codePage_));
             return Valor(std::string(texto));
         }

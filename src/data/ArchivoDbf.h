@@ -85,6 +85,9 @@ public:
     /// Reads a stored number field the way the table layer does; nullopt when blank or not a
     /// number.
     static std::optional<double> NumeroCrudo(std::string_view crudo);
+    /// A stored text field without its trailing blanks, before any code-page conversion (what
+    /// `Leer` gives for a table of code page 1252); empty for a blank field.
+    static std::string_view TextoCrudo(std::string_view crudo);
 
 private:
     ArchivoDbf() = default;

@@ -78,6 +78,13 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
     // One walk of the file for all the key fields. Texts are stored in record order, so that
     // each record's text ends where the next one's starts; records not asked for (marked ones)
     // keep an empty text.
+    std::vector<char> directos;  ///< 'N' number field, 'C' text field of code page 1252, else 0
+    for (const int campo : campos) {
+        const char tipo = archivo.Campos()[static_cast<std::size_t>(campo)].tipo;
+        const bool numero = tipo == 'N' || tipo == 'F';
+        const bool texto = tipo != 'D' && tipo != 'L' && tipo != 'M' && !numero && archivo.CodePage() == 1252;
+        directos.push_back(numero ? 'N' : (texto ? 'C' : 0));
+    }
     std::vector<std::uint8_t> pedido(n, 0);
     for (const std::uint32_t r : registros) pedido[r] = 1;
     for (std::uint32_t r = 0; r < cantidad_; ++r) {
@@ -86,7 +93,24 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
             Columna& columna = columnas_[j];
             if (columna.clase == Columna::Clase::Texto) columna.inicios[r] = columna.textos.size();
             if (pedido[r] == 0) continue;
-            const Valor valor = archivo.Leer(r, static_cast<std::size_t>(campos[j]));
+            const auto campo = static_cast<std::size_t>(campos[j]);
+            // The common kinds straight from the stored bytes, as `Leer` reads them.
+            if (directos[j] == 'N') {
+                if (const auto numero = ArchivoDbf::NumeroCrudo(archivo.Crudo(r, campo))) {
+                    columna.presentes[r] = 1;
+                    columna.numeros[r] = *numero;
+                }
+                continue;
+            }
+            if (directos[j] == 'C') {
+                const std::string_view texto = ArchivoDbf::TextoCrudo(archivo.Crudo(r, campo));
+                if (!texto.empty()) {
+                    columna.presentes[r] = 1;
+                    columna.textos += texto;
+                }
+                continue;
+            }
+            const Valor valor = archivo.Leer(r, campo);
             if (valor.EsNulo()) continue;
             columna.presentes[r] = 1;
             switch (columna.clase) {
