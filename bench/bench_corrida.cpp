@@ -6,8 +6,8 @@
 // the verification (both stages), the declaration report with the final tables (built at the
 // same time, on two cores), the archive, the whole run, the ratio of the run to the floor, the
 // peak memory, and the longest time the run left the window without a repaint. With
-// BENCH_DETALLE set in the environment, also the start of every progress caption and where
-// the longest wait was, on standard error.
+// BENCH_DETALLE set in the environment, also the start of every progress caption, where the
+// longest wait was and every wait of more than 100 ms, on standard error.
 #include "GeneradorNomina.h"
 #include "Medicion.h"
 #include "PisoCorrida.h"
@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -49,6 +50,8 @@ public:
     std::string trasLeyenda;         ///< the caption shown when the longest wait began
     Reloj::time_point inicioEspera;  ///< when it began
     std::string leyendaActual;
+    /// Every wait of more than 100 ms: when it began, how long, under which caption.
+    std::vector<std::tuple<Reloj::time_point, double, std::string>> esperasLargas;
 
     void Leyenda(const std::string& texto) override {
         Tocada();
@@ -63,7 +66,9 @@ public:
 private:
     void Tocada() {
         const auto ahora = Reloj::now();
-        if (const double espera = Segundos(ultimaVez, ahora); espera > maximaEspera) {
+        const double espera = Segundos(ultimaVez, ahora);
+        if (espera > 0.1) esperasLargas.emplace_back(ultimaVez, espera, leyendaActual);
+        if (espera > maximaEspera) {
             maximaEspera = espera;
             trasLeyenda = leyendaActual;
             inicioEspera = ultimaVez;
@@ -141,6 +146,9 @@ int Medir(long agentes) {
                      Segundos(inicio, pantalla.inicioEspera), pantalla.trasLeyenda.c_str());
         for (const auto& [cuando, texto] : orden)
             std::fprintf(stderr, "%7.2f %s\n", Segundos(inicio, cuando), texto.c_str());
+        for (const auto& [cuando, espera, texto] : pantalla.esperasLargas)
+            std::fprintf(stderr, "espera de %.0f ms desde %.2f s, en \"%s\"\n", espera * 1000, Segundos(inicio, cuando),
+                         texto.c_str());
     }
     std::error_code ec;
     std::filesystem::remove_all(raiz, ec);

@@ -59,7 +59,11 @@ std::string NoCabe(const CampoDbf& campo, const std::string& valor) {
 
 bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& destino, std::string& error) {
     const auto ancho = static_cast<std::size_t>(campo.ancho);
-    std::string texto;
+    // What the field holds, before its blanks: in `cifras` for numbers and dates, the value's
+    // own text for a text.
+    std::array<char, 400> cifras;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before it is read
+    std::string_view texto;
+    std::string convertido;
     if (valor.EsNulo()) {
         destino.append(ancho, ' ');
         return true;
@@ -77,11 +81,10 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
                     T("El valor '") + valor.ComoTexto() + T("' no es un número para el campo ") + campo.nombre + ".";
                 return false;
             }
-            std::array<char, 400> buffer{};
             const int decimales = campo.decimales < campo.ancho ? campo.decimales : 0;
-            const auto [fin, codigo] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *numero,
+            const auto [fin, codigo] = std::to_chars(cifras.data(), cifras.data() + cifras.size(), *numero,
                                                      std::chars_format::fixed, decimales);
-            texto.assign(buffer.data(), codigo == std::errc() ? fin : buffer.data());
+            texto = {cifras.data(), codigo == std::errc() ? static_cast<std::size_t>(fin - cifras.data()) : 0};
             if (texto.empty() || texto.size() > ancho) {
                 error = NoCabe(campo, formato::NumeroTexto(*numero));
                 return false;
@@ -102,23 +105,28 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
                 return false;
             }
             // "YYYYMMDD": a valid date has a year of four digits at most.
-            texto.resize(8);
-            const auto digitos = [&texto](std::size_t desde, std::size_t cuantos, int numero) {
+            const auto digitos = [&cifras](std::size_t desde, std::size_t cuantos, int numero) {
                 for (std::size_t i = desde + cuantos; i-- > desde; numero /= 10)
-                    texto[i] = static_cast<char>('0' + numero % 10);
+                    cifras[i] = static_cast<char>('0' + numero % 10);
             };
             digitos(0, 4, fecha->anio);
             digitos(4, 2, fecha->mes);
             digitos(6, 2, fecha->dia);
+            texto = {cifras.data(), 8};
             break;
         }
         case 'L':
             texto = (valor.EsNumero() ? valor.Numero() != 0 : texto::Mayusculas(valor.ComoTexto()) == "T") ? "T" : "F";
             break;
         default:
-            texto = valor.ComoTexto();
+            if (valor.EsTexto()) {
+                texto = valor.Texto();
+            } else {
+                convertido = valor.ComoTexto();
+                texto = convertido;
+            }
             if (texto.size() > ancho) {
-                error = NoCabe(campo, texto);
+                error = NoCabe(campo, std::string(texto));
                 return false;
             }
             break;
@@ -229,15 +237,17 @@ bool EscritorDbf::Agregar(const std::vector<Valor>& valores, std::string& error,
         error = T("La tabla '") + ruta_.filename().string() + T("' ya fue cerrada.");
         return false;
     }
-    std::string registro;
-    registro.reserve(largoRegistro_);
-    registro.push_back(borrado ? '*' : ' ');
+    // Straight into the pending bytes; a value that does not fit takes its record back out.
+    const std::size_t inicio = pendiente_.size();
+    pendiente_.push_back(borrado ? '*' : ' ');
     static const Valor kNulo;
     for (std::size_t i = 0; i < campos_.size(); ++i) {
         const Valor& valor = i < valores.size() ? valores[i] : kNulo;
-        if (!FormatearCampoDbf(campos_[i], valor, registro, error)) return false;
+        if (!FormatearCampoDbf(campos_[i], valor, pendiente_, error)) {
+            pendiente_.resize(inicio);
+            return false;
+        }
     }
-    pendiente_.append(registro);
     ++agregados_;
     if (pendiente_.size() >= (1U << 20)) return Volcar(error);
     return true;

@@ -44,6 +44,8 @@ struct TablaDbf : sqlite3_vtab {
     std::unique_ptr<EscritorDbf> escritor;
     /// Equality indexes by the set of columns they serve (see `IndiceIgualdad`).
     std::map<std::string, std::vector<EntradaIndice>> indices;
+    /// The values of the record being added, kept from one record to the next.
+    std::vector<Valor> fila;
 };
 
 struct CursorDbf : sqlite3_vtab_cursor {
@@ -389,8 +391,8 @@ int Actualizar(sqlite3_vtab* vtab, int argc, sqlite3_value** argv, sqlite3_int64
             return SQLITE_ERROR;
         }
     }
-    std::vector<Valor> valores;
-    valores.reserve(static_cast<std::size_t>(argc - 2));
+    std::vector<Valor>& valores = tabla->fila;
+    valores.clear();
     for (int i = 2; i < argc; ++i) {
         switch (sqlite3_value_type(argv[i])) {
             case SQLITE_NULL: valores.emplace_back(); break;
