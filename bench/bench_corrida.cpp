@@ -3,8 +3,9 @@
 // against the floor of the same job (PisoCorrida: read every field once, write the final
 // tables' bytes, deflate them) measured in the same process just before. Each size runs in a
 // child process of its own, so that its peak memory is its own. Prints, per size: the floor,
-// the verification (both stages), the declaration report with the final tables (built at the
-// same time, on two cores), the archive, the whole run, the ratio of the run to the floor, the
+// the verification (both stages), the declaration report with the final tables and their
+// archive (built at the same time, on two cores), the publication of the outputs, the whole
+// run, the ratio of the run to the floor, the
 // peak memory, and the longest time the run left the window without a repaint. With
 // BENCH_DETALLE set in the environment, also the start of every progress caption, where the
 // longest wait was and every wait of more than 100 ms, on standard error.
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     return teso::bench::MedirTamanos(
         argc, argv,
         "| agentes | filas SALARIO | piso (lectura + escritura + compresión) | verificación | "
-        "declaración y tablas finales (a la vez) | zip | total | total / piso | MB pico | ms sin repintar |",
+        "declaración, tablas finales y zip (a la vez) | publicación | total | total / piso | MB pico | ms sin repintar "
+        "|",
         Medir);
 }

@@ -85,9 +85,8 @@ ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
                                    r.Campo("IMPORTE").Numero(), r.Campo("TIPODOC"), r.Campo("NRODOC"));
             r.MoverSiguiente();
         }
-        resultado.numeroVerificacion = NombresCorrida::GenerarNumeroVerificacion();
-        resultado.nombreReporte = NombresCorrida::ReporteDeclaracion(datos_, resultado.numeroVerificacion);
-        decJur.titulo(Titulo(datos_, resultado.numeroVerificacion));
+        resultado.nombreReporte = NombresCorrida::ReporteDeclaracion(datos_, numeroVerificacion_);
+        decJur.titulo(Titulo(datos_, numeroVerificacion_));
         ArchivoAtomico archivo(destino_ / resultado.nombreReporte);
         const auto escribir = [&archivo](const std::string& linea) {
             archivo.Escribir(CodificarLinea(linea) + "\r\n");

@@ -12,22 +12,23 @@ class Pantalla;
 struct DatosCorrida;
 
 /// The declaration of a run without errors: two walks of `SALARIO` in index order fill the
-/// figures, the run code is drawn, and the encoded declaration report (declaration proper and
-/// per-person section) is written.
+/// figures, and the encoded declaration report (declaration proper and per-person section),
+/// carrying the run code, is written.
 class ArmadoDeclaracion {
 public:
     struct Resultado {
-        long registros = 0;              ///< rows of SALARIO; 0 means no declaration
-        std::string numeroVerificacion;  ///< the run code
-        std::string nombreReporte;       ///< the declaration report, without folder
-        bool fallaMotor = false;         ///< a table or the file failed (message shown)
+        long registros = 0;         ///< rows of SALARIO; 0 means no declaration
+        std::string nombreReporte;  ///< the declaration report, without folder
+        bool fallaMotor = false;    ///< a table or the file failed (message shown)
     };
 
     /// `destino` is the folder where the report is written (the run's working folder: the run
-    /// puts it in `REPORTES_OK` with its other outputs at its end).
-    ArmadoDeclaracion(const DatosCorrida& datos, std::filesystem::path destino, Dialogos& dialogos, Pantalla& pantalla,
-                      Apertura& baseDatos)
+    /// puts it in `REPORTES_OK` with its other outputs at its end); `numeroVerificacion` is the
+    /// run code the run drew (`NombresCorrida::GenerarNumeroVerificacion`).
+    ArmadoDeclaracion(const DatosCorrida& datos, std::string numeroVerificacion, std::filesystem::path destino,
+                      Dialogos& dialogos, Pantalla& pantalla, Apertura& baseDatos)
         : datos_(datos),
+          numeroVerificacion_(std::move(numeroVerificacion)),
           destino_(std::move(destino)),
           dialogos_(dialogos),
           pantalla_(pantalla),
@@ -44,6 +45,7 @@ public:
 
 private:
     const DatosCorrida& datos_;
+    std::string numeroVerificacion_;
     std::filesystem::path destino_;
     Dialogos& dialogos_;
     Pantalla& pantalla_;

@@ -225,11 +225,17 @@ void GeneraDecJurada::EtapaInconsistencias() {
 }
 
 void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas) {
+    // The archive is packed as soon as its tables are there, while the declaration may still
+    // be in the making: its name and password need only the run code, drawn before.
+    const std::string archivo = NombresCorrida::ArchivoEnvio(datos_, numeroVerificacion_);
     finales_ = std::make_unique<PasoEnFondo>([&programa = programa_, carpetaDatos = datos_.carpetaDatos, tablas,
+                                              archivo, numero = numeroVerificacion_,
                                               &hechas = finalesHechas_](Pantalla& pantalla, Dialogos& dialogos) {
         CrearDBFFinal finales(programa, carpetaDatos, programa.Trabajo(), pantalla, dialogos);
         hechas.ok = finales.Generar(tablas);
         hechas.fallaPreparacion = finales.FallaPreparacion();
+        if (hechas.ok && !pantalla.DetencionPedida())
+            hechas.compactado = Compactar(programa, archivo, numero, hechas.errorZip);
     });
 }
 
@@ -243,11 +249,11 @@ void GeneraDecJurada::DescartarPasosEnFondo() {
 void GeneraDecJurada::ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas) {
     if (!procesoOk_) return;
     // The final tables read only the verified input tables and stage 2's seniorities: they
-    // are built on the second core while the declaration is.
+    // are built, and packed, on the second core while the declaration is.
+    numeroVerificacion_ = NombresCorrida::GenerarNumeroVerificacion();
     EmpezarTablasFinales(tablas);
-    ArmadoDeclaracion armado(datos_, programa_.Trabajo(), dialogos_, pantalla_, baseDatos_);
+    ArmadoDeclaracion armado(datos_, numeroVerificacion_, programa_.Trabajo(), dialogos_, pantalla_, baseDatos_);
     const auto resultado = armado.Armar();
-    numeroVerificacion_ = resultado.numeroVerificacion;
     nombreReporteDJ_ = resultado.nombreReporte;
     if (resultado.fallaMotor) fallaMotor_ = true;
     procesoOk_ = procesoOk_ && resultado.registros > 0 && !resultado.fallaMotor;
@@ -305,8 +311,11 @@ bool GeneraDecJurada::FinalizarSinErrores(const std::vector<CantidadRegTablas>& 
     }
     if (ok) {
         nombreArchivoZip_ = NombresCorrida::ArchivoEnvio(datos_, numeroVerificacion_);
-        ok = Compactar(nombreArchivoZip_, numeroVerificacion_);
-        if (!ok) dialogos_.mensaje("ERROR EN COMPACTADO, NO SE GENERO INFORMACION", " ERROR", Icono::Critico);
+        ok = finalesHechas_.compactado;
+        if (!ok) {
+            if (!finalesHechas_.errorZip.empty()) dialogos_.mensaje(finalesHechas_.errorZip, " ERROR", Icono::Critico);
+            dialogos_.mensaje("ERROR EN COMPACTADO, NO SE GENERO INFORMACION", " ERROR", Icono::Critico);
+        }
     }
     if (ok && !Detenida() && PublicarSalidas()) {
         MensajeCompletado();
@@ -319,22 +328,18 @@ bool GeneraDecJurada::FinalizarSinErrores(const std::vector<CantidadRegTablas>& 
     return false;
 }
 
-bool GeneraDecJurada::Compactar(const std::string& archivo, const std::string& numeroVerificacion) {
+bool GeneraDecJurada::Compactar(const CarpetaPrograma& programa, const std::string& archivo,
+                                const std::string& numeroVerificacion, std::string& error) {
     std::error_code ec;
     std::vector<std::filesystem::path> finales;
     for (const auto& tabla : kTablasFinales) {
-        const auto ruta = programa_.Trabajo() / tabla;
+        const auto ruta = programa.Trabajo() / tabla;
         if (std::filesystem::is_regular_file(ruta, ec)) finales.push_back(ruta);
     }
     if (finales.size() != kTablasFinales.size()) return false;
-    ArchivoZip zip(programa_.Trabajo() / archivo, ConfiguracionZip::Leer(programa_));
-    const std::string clave = ClaveArchivo(numeroVerificacion);
-    // Compressed on a second thread: libzip reports no progress for whole stretches of its
-    // work, and the window repaints while the run waits.
-    bool creado = false;
-    PasoEnFondo([&](Pantalla&, Dialogos&) { creado = zip.Crear(finales, clave); }).Esperar(pantalla_, dialogos_);
-    if (!creado) {
-        dialogos_.mensaje(zip.Error(), " ERROR", Icono::Critico);
+    ArchivoZip zip(programa.Trabajo() / archivo, ConfiguracionZip::Leer(programa));
+    if (!zip.Crear(finales, ClaveArchivo(numeroVerificacion))) {
+        error = zip.Error();
         return false;
     }
     return true;

@@ -73,7 +73,10 @@ private:
     void DescartarPasosEnFondo();
     void FinalizarProceso(const std::vector<CantidadRegTablas>& tablas);
     bool FinalizarSinErrores(const std::vector<CantidadRegTablas>& tablas);
-    bool Compactar(const std::string& archivo, const std::string& numeroVerificacion);
+    /// The run's archive of the final tables in the working folder; false with the reason in
+    /// `error` (empty when a final table is missing).
+    static bool Compactar(const CarpetaPrograma& programa, const std::string& archivo,
+                          const std::string& numeroVerificacion, std::string& error);
     bool PublicarSalidas();
     void MensajeCompletado() const;
     void AbandonarCorrida(bool avisar);
@@ -89,6 +92,8 @@ private:
     struct TablasFinalesHechas {
         bool ok = false;
         bool fallaPreparacion = false;
+        bool compactado = false;  ///< the archive was made (only after the tables were)
+        std::string errorZip;     ///< why it was not, when libzip said
     };
     TablasFinalesHechas finalesHechas_;
     std::unique_ptr<PasoEnFondo> finales_;  ///< the final tables' step, while it may run
