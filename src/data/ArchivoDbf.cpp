@@ -2,6 +2,7 @@
 
 #include "data/JuegoCaracteresDbf.h"
 
+#include "common/Latido.h"
 #include "common/Texto.h"
 
 #include <fcntl.h>
@@ -222,6 +223,27 @@ int ArchivoDbf::IndiceCampo(std::string_view nombre) const {
 bool ArchivoDbf::Borrado(std::uint32_t registro) const {
     Visitar(registro);
     return datos_[largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_] == '*';
+}
+
+void ArchivoDbf::ListarVigentes(std::vector<std::uint32_t>& registros, Latido* latido) const {
+    constexpr std::size_t kBytesPorLectura = 1U << 20U;
+    registros.clear();
+    registros.reserve(cantidad_);
+    const std::size_t porLectura = std::max<std::size_t>(1, kBytesPorLectura / largoRegistro_);
+    std::vector<char> bloque(porLectura * largoRegistro_);
+    std::uint32_t registro = 0;
+    while (registro < cantidad_) {
+        if (latido != nullptr) latido->TalVez();
+        const std::size_t cuantos = std::min<std::size_t>(porLectura, cantidad_ - registro);
+        const auto posicion =
+            static_cast<off_t>(largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_);
+        const ssize_t leidos = ::pread(descriptor_, bloque.data(), cuantos * largoRegistro_, posicion);
+        if (leidos != static_cast<ssize_t>(cuantos * largoRegistro_)) break;  // the mapping reads the rest
+        for (std::size_t i = 0; i < cuantos; ++i, ++registro)
+            if (bloque[i * largoRegistro_] != '*') registros.push_back(registro);
+    }
+    for (; registro < cantidad_; ++registro)
+        if (!Borrado(registro)) registros.push_back(registro);
 }
 
 std::string_view ArchivoDbf::Crudo(std::uint32_t registro, std::size_t campo) const {

@@ -15,6 +15,8 @@
 
 namespace teso {
 
+class Latido;
+
 /// A dBase III/IV table opened read-only and mapped into memory.
 ///
 /// This is the project's own reader, not shapelib's: the table layer serves a SQLite virtual
@@ -58,6 +60,11 @@ public:
     [[nodiscard]] std::uint32_t CantidadRegistros() const { return cantidad_; }
     /// Whether record `registro` (0-based) carries the deletion mark.
     [[nodiscard]] bool Borrado(std::uint32_t registro) const;
+    /// Puts in `registros` every record without the deletion mark, in file order. The marks are
+    /// read from the file a megabyte at a time, without touching the mapping (a table of
+    /// millions of records would otherwise bring every page in, only to let it go), giving
+    /// `latido` (when there is one) a chance after each megabyte.
+    void ListarVigentes(std::vector<std::uint32_t>& registros, Latido* latido) const;
     /// The value of a field of a record (0-based both).
     [[nodiscard]] Valor Leer(std::uint32_t registro, std::size_t campo) const;
     /// Whether a number (N, F) or date (D) field of a record holds something that does not

@@ -35,13 +35,7 @@ std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::pat
 }
 
 void RegistrosTabla::CargarOrdenFisico(Latido* latido) {
-    orden_.clear();
-    const std::uint32_t total = archivo_->CantidadRegistros();
-    orden_.reserve(total);
-    for (std::uint32_t i = 0; i < total; ++i) {
-        if (latido != nullptr && (i & 0xFFFFU) == 0) latido->TalVez();
-        if (!archivo_->Borrado(i)) orden_.push_back(i);
-    }
+    archivo_->ListarVigentes(orden_, latido);
     posicion_ = 0;
 }
 

@@ -65,7 +65,7 @@ ResultadoVerificacion Verificacion::EjecutarConCandado(const PedidoVerificacion&
 
     {
         VerifZorvel deteccion(dialogos_);
-        deteccion.Carpeta(datos.carpetaDatos);
+        deteccion.Carpeta(datos.carpetaDatos, [this] { pantalla_.Latir(); });
         deteccion.CompletarSA();
         if (!deteccion.Datos_Ok()) {
             resultado.rechazo = Rechazo::Periodo;

@@ -13,8 +13,9 @@ namespace {
 constexpr std::array<const char*, 4> kCamposBasicos = {"NUMLIQ", "TIPOLIQ", "TIPDJUR", "PERLIQ"};
 }
 
-void VerifZorvel::Carpeta(const std::string& dato) {
+void VerifZorvel::Carpeta(const std::string& dato, std::function<void()> latido) {
     baseCarpeta_ = std::make_unique<Apertura>(dialogos_);
+    if (latido) baseCarpeta_->AlEsperar(std::move(latido));
     baseCarpeta_->BaseDBF(dato);
 }
 

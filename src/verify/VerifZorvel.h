@@ -2,6 +2,7 @@
 
 #include "data/Apertura.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,9 @@ class VerifZorvel {
 public:
     explicit VerifZorvel(Dialogos& dialogos) : dialogos_(dialogos) {}
 
-    /// Opens the data folder.
-    void Carpeta(const std::string& dato);
+    /// Opens the data folder; `latido`, when given, is called now and then while a large
+    /// table is opened (the window that waits repaints).
+    void Carpeta(const std::string& dato, std::function<void()> latido = {});
     /// The detection: fills `Mensaje` with the problem found, or the values of `dato`.
     void CompletarSA();
     /// What the detection read (empty before a successful `CompletarSA`).

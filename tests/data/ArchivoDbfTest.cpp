@@ -263,6 +263,28 @@ TEST(ArchivoDbf, NumerosIgualesALaLecturaDeLaBibliotecaC) {
             << raro;
 }
 
+// The records without the deletion mark, read a megabyte at a time: the same as asking each
+// record, over more than one block, with marks on the first, the last and every seventh.
+TEST(ArchivoDbf, ListarVigentesDejaFueraLosMarcadosEnTodosLosBloques) {
+    CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "MARCADOS.DBF";
+    constexpr int kRegistros = 40000;  // 29-byte records: 1.16 MB
+    std::vector<prueba::Fila> filas(kRegistros, prueba::Fila{{"NOMBRE", Valor("X")}});
+    std::vector<int> borrados = {0, kRegistros - 1};
+    for (int i = 7; i < kRegistros - 1; i += 7) borrados.push_back(i);
+    prueba::CrearTabla(ruta, kCampos, filas, borrados);
+    std::string error;
+    const auto tabla = ArchivoDbf::Abrir(ruta, error);
+    ASSERT_TRUE(tabla) << error;
+    std::vector<std::uint32_t> esperados;
+    for (std::uint32_t r = 0; r < tabla->CantidadRegistros(); ++r)
+        if (!tabla->Borrado(r)) esperados.push_back(r);
+    ASSERT_EQ(esperados.size(), static_cast<std::size_t>(kRegistros) - borrados.size());
+    std::vector<std::uint32_t> vigentes = {99};  // what was there before goes
+    tabla->ListarVigentes(vigentes, nullptr);
+    EXPECT_EQ(vigentes, esperados);
+}
+
 // Records copied from the file in blocks are the records of the mapping, whatever the order
 // of the walk: forward over block edges (29-byte records straddle every 4 KB), backward,
 // near records out of order as an index keeps them, and scattered over the whole file.
