@@ -142,6 +142,7 @@ std::string BaseDbf::EsquemaDe(const std::string& carpetaSentencia) {
 
 ResultadoMotor BaseDbf::Conectar() {
     if (conexion_ != nullptr) return {};
+    modulo_.latido = &latido_;
     if (sqlite3_open_v2(":memory:", &conexion_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
         !ModuloDbf::Registrar(conexion_, &modulo_)) {
         return {kErrSintaxis, T("No se pudo iniciar el motor de datos.")};

@@ -228,7 +228,10 @@ void ClavesIndice::Ordenar(std::vector<std::uint32_t>& registros, Latido& latido
         }
         if (std::count(cuenta.begin(), cuenta.end(), registros.size()) == 1) continue;  // one byte for all: in order
         for (std::size_t b = 1; b < cuenta.size(); ++b) cuenta[b] += cuenta[b - 1];
-        for (std::size_t i = 0; i < registros.size(); ++i) otro[cuenta[bytes[i]]++] = registros[i];
+        for (std::size_t i = 0; i < registros.size(); ++i) {
+            if ((i & 0xFFFFU) == 0) latido.TalVez();
+            otro[cuenta[bytes[i]]++] = registros[i];
+        }
         registros.swap(otro);
     }
 }

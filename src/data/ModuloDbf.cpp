@@ -1,5 +1,6 @@
 #include "data/ModuloDbf.h"
 
+#include "common/Latido.h"
 #include "common/Texto.h"
 #include "data/ArchivoDbf.h"
 #include "data/EscritorDbf.h"

@@ -8,6 +8,8 @@ struct sqlite3;
 
 namespace teso {
 
+class Latido;
+
 /// The SQLite virtual-table module that exposes a dBase file as a table: text columns
 /// compare without regard to letter case, numbers are REAL, dates ISO texts declared DATE,
 /// blanks NULL; records with the deletion mark are skipped; an equality constraint is served
@@ -24,6 +26,7 @@ public:
     struct Contexto {
         std::vector<std::filesystem::path> rutas;
         std::string ultimoError;
+        Latido* latido = nullptr;  ///< called now and then while a join's index is built
     };
 
     /// Registers the module "dbf" on a connection; `contexto` must outlive the connection's
