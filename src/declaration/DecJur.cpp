@@ -105,7 +105,7 @@ void DecJur::ContarAgente(const std::string& clave, int posicion) {
         ++totales_[static_cast<std::size_t>(posicion - 1)].CANTIDAD;
         ultimo = clave;
     }
-    if (agentesContados_.insert(clave).second) ++cantAgentes_;
+    if (agentesContados_.Insertar(clave)) ++cantAgentes_;
 }
 
 void DecJur::ContarAgenteDPS(const std::string& clave) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ConjuntoTextos.h"
 #include "common/Valor.h"
 #include "declaration/RegDecJurDetalle.h"
 #include "declaration/RegDecJurTotal.h"
@@ -8,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace teso {
@@ -89,7 +89,7 @@ private:
     long cantAgentes_ = 0;
     /// Persons already in the agents total: a person is counted once, also when its regime-8
     /// rows are merged after other persons' rows.
-    std::unordered_set<std::string> agentesContados_;
+    ConjuntoTextos agentesContados_;
     long cantAgentesDPS_ = 0;
     std::optional<std::string> ultimoAgenteDPS_;
     struct UltimaPersona {
