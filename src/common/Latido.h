@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -29,5 +30,14 @@ private:
     std::function<void()> llamar_;
     Reloj::time_point ultimo_;
 };
+
+/// The comparison `menor` of a long sort, giving `latido` its chance every 65,536 comparisons.
+template <class Menor>
+auto ComparacionConLatido(Latido& latido, Menor menor) {
+    return [&latido, menor, veces = std::uint32_t{0}](const auto& a, const auto& b) mutable {
+        if ((++veces & 0xFFFFU) == 0) latido.TalVez();
+        return menor(a, b);
+    };
+}
 
 }  // namespace teso

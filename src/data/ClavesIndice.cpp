@@ -208,11 +208,9 @@ std::uint8_t ClavesIndice::ByteDe(const Digito& digito, std::uint32_t registro) 
 void ClavesIndice::Ordenar(std::vector<std::uint32_t>& registros, Latido& latido) const {
     const std::vector<Digito> digitos = Digitos();
     if (digitos.size() > kMaximoDigitos) {
-        std::uint32_t comparaciones = 0;
-        std::stable_sort(registros.begin(), registros.end(), [&](std::uint32_t a, std::uint32_t b) {
-            if ((++comparaciones & 0xFFFFU) == 0) latido.TalVez();
-            return Comparar(a, b) < 0;
-        });
+        std::stable_sort(
+            registros.begin(), registros.end(),
+            ComparacionConLatido(latido, [this](std::uint32_t a, std::uint32_t b) { return Comparar(a, b) < 0; }));
         return;
     }
     // Each walk keeps the order of the records whose byte is equal, so after the most

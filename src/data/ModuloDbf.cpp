@@ -305,11 +305,16 @@ void BuscarCandidatos(TablaDbf& tabla, const std::string& idxStr, const std::vec
     auto [entrada, nueva] = tabla.indices.try_emplace(idxStr);
     auto& indice = entrada->second;
     if (nueva) {
+        // Built over every record of the table: the window that waits keeps its heartbeat.
+        Latido sinLatido;
+        Latido& latido = tabla.contexto->latido != nullptr ? *tabla.contexto->latido : sinLatido;
         std::string deFila;
-        for (std::uint32_t r = 0; r < archivo.CantidadRegistros(); ++r)
+        for (std::uint32_t r = 0; r < archivo.CantidadRegistros(); ++r) {
+            if ((r & 0xFFFFU) == 0) latido.TalVez();
             if (!archivo.Borrado(r) && ClaveDeFila(archivo, r, columnas, deFila))
                 indice.push_back({resumen(deFila), r});
-        std::sort(indice.begin(), indice.end());
+        }
+        std::sort(indice.begin(), indice.end(), ComparacionConLatido(latido, std::less<>{}));
     }
     candidatos.clear();
     const auto buscado = resumen(clave);
