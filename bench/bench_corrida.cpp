@@ -5,8 +5,8 @@
 // child process of its own, so that its peak memory is its own. Prints, per size: the floor,
 // the verification (both stages), the declaration report with the final tables and their
 // archive (built at the same time, on two cores), the publication of the outputs, the whole
-// run, the ratio of the run to the floor, the
-// peak memory, and the longest time the run left the window without a repaint. With
+// run, the ratio of the run to the floor, the peak memory, and the longest time the run left
+// the window without a repaint. With
 // BENCH_DETALLE set in the environment, also the start of every progress caption, where the
 // longest wait was and every wait of more than 100 ms, on standard error.
 #include "GeneradorNomina.h"

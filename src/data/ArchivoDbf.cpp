@@ -222,7 +222,7 @@ int ArchivoDbf::IndiceCampo(std::string_view nombre) const {
 
 bool ArchivoDbf::Borrado(std::uint32_t registro) const {
     Visitar(registro);
-    return datos_[largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_] == '*';
+    return datos_[InicioRegistro(registro)] == '*';
 }
 
 void ArchivoDbf::ListarVigentes(std::vector<std::uint32_t>& registros, Latido* latido) const {
@@ -235,8 +235,7 @@ void ArchivoDbf::ListarVigentes(std::vector<std::uint32_t>& registros, Latido* l
     while (registro < cantidad_) {
         if (latido != nullptr) latido->TalVez();
         const std::size_t cuantos = std::min<std::size_t>(porLectura, cantidad_ - registro);
-        const auto posicion =
-            static_cast<off_t>(largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_);
+        const auto posicion = static_cast<off_t>(InicioRegistro(registro));
         const ssize_t leidos = ::pread(descriptor_, bloque.data(), cuantos * largoRegistro_, posicion);
         if (leidos != static_cast<ssize_t>(cuantos * largoRegistro_)) break;  // the mapping reads the rest
         for (std::size_t i = 0; i < cuantos; ++i, ++registro)
@@ -249,8 +248,7 @@ void ArchivoDbf::ListarVigentes(std::vector<std::uint32_t>& registros, Latido* l
 std::string_view ArchivoDbf::Crudo(std::uint32_t registro, std::size_t campo) const {
     Visitar(registro);
     const CampoDbf& c = campos_[campo];
-    const std::size_t inicio = largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_ +
-                               static_cast<std::size_t>(c.desplazamiento);
+    const std::size_t inicio = InicioRegistro(registro) + static_cast<std::size_t>(c.desplazamiento);
     return {reinterpret_cast<const char*>(datos_ + inicio), static_cast<std::size_t>(c.ancho)};
 }
 
@@ -297,7 +295,7 @@ std::string_view ArchivoDbf::CampoEn(std::string_view registro, std::size_t camp
 
 bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) const {
     if (registro >= cantidad_ || descriptor_ < 0) return false;
-    const std::size_t inicio = largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_;
+    const std::size_t inicio = InicioRegistro(registro);
     const std::size_t fin = inicio + largoRegistro_;
     if (inicio < bloqueInicio_ || fin > bloqueInicio_ + bloque_.size()) {
         // A block the walk took more than half of is followed by a bigger one.

@@ -106,6 +106,10 @@ private:
         if (++visitas_ >= kVisitasPorLiberacion) LiberarPaginas();
     }
     void LiberarPaginas() const;
+    /// Where record `registro` starts in the file.
+    [[nodiscard]] std::size_t InicioRegistro(std::uint32_t registro) const {
+        return largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_;
+    }
 
     static constexpr std::uint32_t kVisitasPorLiberacion = 1024;
     static constexpr std::size_t kBloqueMinimo = 4 * 1024;

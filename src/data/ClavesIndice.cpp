@@ -60,16 +60,25 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
                            const std::vector<std::uint32_t>& registros, Latido& latido)
     : cantidad_(archivo.CantidadRegistros()) {
     const std::size_t n = cantidad_;
+    // How each field is read: number and text fields (of a code page 1252 table) straight from
+    // their stored bytes, as `Leer` reads them; the rest through `Leer`.
+    enum class Lectura : std::uint8_t { Numero, Texto, Valor };
+    std::vector<Lectura> lecturas;
     for (const int campo : campos) {
         Columna& columna = columnas_.emplace_back();
+        Lectura lectura = Lectura::Valor;
         switch (archivo.Campos()[static_cast<std::size_t>(campo)].tipo) {
             case 'N':
-            case 'F':
+            case 'F': lectura = Lectura::Numero; [[fallthrough]];
             case 'L': columna.clase = Columna::Clase::Numero; break;
             case 'D': columna.clase = Columna::Clase::Fecha; break;
             case 'M': columna.clase = Columna::Clase::Nula; break;
-            default: columna.clase = Columna::Clase::Texto; break;
+            default:
+                columna.clase = Columna::Clase::Texto;
+                if (archivo.CodePage() == 1252) lectura = Lectura::Texto;
+                break;
         }
+        lecturas.push_back(lectura);
         columna.presentes.assign(n, 0);
         if (columna.clase == Columna::Clase::Numero) columna.numeros.assign(n, 0.0);
         if (columna.clase == Columna::Clase::Fecha) columna.fechas.assign(n, Fecha{});
@@ -78,13 +87,6 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
     // One walk of the file for all the key fields. Texts are stored in record order, so that
     // each record's text ends where the next one's starts; records not asked for (marked ones)
     // keep an empty text.
-    std::vector<char> directos;  ///< 'N' number field, 'C' text field of code page 1252, else 0
-    for (const int campo : campos) {
-        const char tipo = archivo.Campos()[static_cast<std::size_t>(campo)].tipo;
-        const bool numero = tipo == 'N' || tipo == 'F';
-        const bool texto = tipo != 'D' && tipo != 'L' && tipo != 'M' && !numero && archivo.CodePage() == 1252;
-        directos.push_back(numero ? 'N' : (texto ? 'C' : 0));
-    }
     std::vector<std::uint8_t> pedido(n, 0);
     for (const std::uint32_t r : registros) pedido[r] = 1;
     for (std::uint32_t r = 0; r < cantidad_; ++r) {
@@ -94,15 +96,14 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
             if (columna.clase == Columna::Clase::Texto) columna.inicios[r] = columna.textos.size();
             if (pedido[r] == 0) continue;
             const auto campo = static_cast<std::size_t>(campos[j]);
-            // The common kinds straight from the stored bytes, as `Leer` reads them.
-            if (directos[j] == 'N') {
+            if (lecturas[j] == Lectura::Numero) {
                 if (const auto numero = ArchivoDbf::NumeroCrudo(archivo.Crudo(r, campo))) {
                     columna.presentes[r] = 1;
                     columna.numeros[r] = *numero;
                 }
                 continue;
             }
-            if (directos[j] == 'C') {
+            if (lecturas[j] == Lectura::Texto) {
                 const std::string_view texto = ArchivoDbf::TextoCrudo(archivo.Crudo(r, campo));
                 if (!texto.empty()) {
                     columna.presentes[r] = 1;

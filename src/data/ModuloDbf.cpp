@@ -43,7 +43,7 @@ struct TablaDbf : sqlite3_vtab {
     std::filesystem::path ruta;
     std::unique_ptr<ArchivoDbf> archivo;
     std::unique_ptr<EscritorDbf> escritor;
-    /// Equality indexes by the set of columns they serve (see `IndiceIgualdad`).
+    /// Equality indexes by the set of columns they serve (see `EntradaIndice`).
     std::map<std::string, std::vector<EntradaIndice>> indices;
     /// The values of the record being added, kept from one record to the next.
     std::vector<Valor> fila;
