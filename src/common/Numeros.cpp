@@ -1,7 +1,10 @@
 #include "common/Numeros.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace teso::numeros {
@@ -159,6 +162,53 @@ double Redondear(double valor, int decimales) {
         entero = std::fmod(piso, 2.0) == 0.0 ? piso : piso + 1.0;
     }
     return entero / escala;
+}
+
+std::to_chars_result CifrasFijas(char* desde, char* hasta, double valor, int decimales) {
+    static constexpr std::array<std::uint64_t, 16> kPotencias = {1ULL,
+                                                                 10ULL,
+                                                                 100ULL,
+                                                                 1000ULL,
+                                                                 10000ULL,
+                                                                 100000ULL,
+                                                                 1000000ULL,
+                                                                 10000000ULL,
+                                                                 100000000ULL,
+                                                                 1000000000ULL,
+                                                                 10000000000ULL,
+                                                                 100000000000ULL,
+                                                                 1000000000000ULL,
+                                                                 10000000000000ULL,
+                                                                 100000000000000ULL,
+                                                                 1000000000000000ULL};
+    if (decimales < 0 || decimales >= static_cast<int>(kPotencias.size()) || !std::isfinite(valor))
+        return std::to_chars(desde, hasta, valor, std::chars_format::fixed, decimales);
+    const std::uint64_t potencia = kPotencias[static_cast<std::size_t>(decimales)];
+    // Below 2^50 the product is off the exact one by an eighth at most: when it is within a
+    // quarter of a whole number, that number is the exact value correctly rounded. Near a
+    // half (a tie, or a value that only the exact digits can settle) the general conversion
+    // decides.
+    const double escalado = std::fabs(valor) * static_cast<double>(potencia);
+    const double entero = std::round(escalado);
+    if (!(escalado < 0x1p50) || std::fabs(escalado - entero) >= 0.25)
+        return std::to_chars(desde, hasta, valor, std::chars_format::fixed, decimales);
+    const auto cifras = static_cast<std::uint64_t>(entero);
+    std::array<char, 24> enteros{};  // the whole part, from the end
+    std::size_t largo = 0;
+    for (std::uint64_t parte = cifras / potencia; largo == 0 || parte > 0; parte /= 10)
+        enteros[enteros.size() - ++largo] = static_cast<char>('0' + parte % 10);
+    const std::size_t total = (std::signbit(valor) ? 1 : 0) + largo + (decimales > 0 ? 1 + decimales : 0);
+    if (static_cast<std::size_t>(hasta - desde) < total) return {hasta, std::errc::value_too_large};
+    char* p = desde;
+    if (std::signbit(valor)) *p++ = '-';
+    p = std::copy(enteros.end() - static_cast<std::ptrdiff_t>(largo), enteros.end(), p);
+    if (decimales > 0) {
+        *p++ = '.';
+        std::uint64_t fraccion = cifras % potencia;
+        for (int i = decimales; i-- > 0; fraccion /= 10) p[i] = static_cast<char>('0' + fraccion % 10);
+        p += decimales;
+    }
+    return {p, std::errc()};
 }
 
 }  // namespace teso::numeros

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <string_view>
 
 namespace teso::numeros {
@@ -24,5 +25,11 @@ double ComoNumero(std::string_view texto);
 /// digits the value shows (0.125 gives 0.12, 0.135 gives 0.14). Negative `decimales` count
 /// as 0; a value too large to hold decimals, or not finite, comes back unchanged.
 double Redondear(double valor, int decimales);
+
+/// The value with `decimales` decimals (0 to 15), written from `desde` exactly as
+/// `std::to_chars` writes it in fixed notation with that precision (the exact value correctly
+/// rounded): the digits a table field stores. Values whose digits fit in a 64-bit integer are
+/// written without the general conversion.
+std::to_chars_result CifrasFijas(char* desde, char* hasta, double valor, int decimales);
 
 }  // namespace teso::numeros

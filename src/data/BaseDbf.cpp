@@ -3,6 +3,7 @@
 #include "common/Numeros.h"
 #include "common/Texto.h"
 #include "data/ArchivoDbf.h"
+#include "data/CopiaConUnion.h"
 #include "data/ErroresMotor.h"
 #include "data/EscritorDbf.h"
 #include "data/IndicesDbf.h"
@@ -387,6 +388,20 @@ ResultadoMotor BaseDbf::ColumnasPorNombre(SentenciaSql& sentencia) {
     return {};
 }
 
+std::optional<ResultadoMotor> BaseDbf::CopiarConUnion(const CopiaConUnionSql& copia, long& afectados) {
+    // The work the engine would do value by value is done over the files; anything out of the
+    // ordinary (a table or folder that is not there) is left to the engine to find and report.
+    CopiaConUnion::Rutas rutas;
+    for (auto [referencia, ruta] :
+         {std::pair{&copia.destino, &rutas.destino}, std::pair{&copia.principal, &rutas.principal},
+          std::pair{&copia.secundaria, &rutas.secundaria}}) {
+        const auto encontrada = ruta_tabla::Buscar(CarpetaDe(referencia->carpeta), referencia->nombre);
+        if (!encontrada) return std::nullopt;
+        *ruta = *encontrada;
+    }
+    return CopiaConUnion::Ejecutar(copia, rutas, latido_, afectados);
+}
+
 ResultadoMotor BaseDbf::Ejecutar(const std::string& texto, long& afectados) {
     afectados = 0;
     std::string error;
@@ -396,6 +411,8 @@ ResultadoMotor BaseDbf::Ejecutar(const std::string& texto, long& afectados) {
     if (!error.empty()) return {kErrSintaxis, error};
     if (auto crear = TraductorSql::LeerCrearIndice(*tokens, error)) return CrearIndice(*crear);
     if (!error.empty()) return {kErrSintaxis, error};
+    if (auto copia = TraductorSql::LeerCopiaConUnion(*tokens))
+        if (auto hecha = CopiarConUnion(*copia, afectados)) return *hecha;
 
     if (auto conectado = Conectar(); !conectado.Ok()) return conectado;
     TablasDeSentencia guardia([this] { SoltarTablas(); });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ private:
     ResultadoMotor CrearTabla(const CrearTablaSql& crear);
     ResultadoMotor CrearIndice(const CrearIndiceSql& crear);
     ResultadoMotor ColumnasPorNombre(SentenciaSql& sentencia);
+    /// A copy with a left join run over the files, or nullopt when the engine must run it.
+    std::optional<ResultadoMotor> CopiarConUnion(const CopiaConUnionSql& copia, long& afectados);
     /// `Recorrer`, giving also the result's columns in `campos` (with or without rows).
     ResultadoMotor RecorrerFilas(const std::string& select, const std::function<bool(const FilaConsulta&)>& alLeer,
                                  std::vector<InfoCampo>& campos);

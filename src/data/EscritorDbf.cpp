@@ -3,6 +3,7 @@
 #include "common/CausaSistema.h"
 
 #include "common/Formato.h"
+#include "common/Numeros.h"
 #include "common/Texto.h"
 #include "data/ArchivoDbf.h"
 
@@ -82,8 +83,8 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
                 return false;
             }
             const int decimales = campo.decimales < campo.ancho ? campo.decimales : 0;
-            const auto [fin, codigo] = std::to_chars(cifras.data(), cifras.data() + cifras.size(), *numero,
-                                                     std::chars_format::fixed, decimales);
+            const auto [fin, codigo] =
+                numeros::CifrasFijas(cifras.data(), cifras.data() + cifras.size(), *numero, decimales);
             texto = {cifras.data(), codigo == std::errc() ? static_cast<std::size_t>(fin - cifras.data()) : 0};
             if (texto.empty() || texto.size() > ancho) {
                 error = NoCabe(campo, formato::NumeroTexto(*numero));

@@ -4,6 +4,7 @@
 #include "common/Texto.h"
 #include "data/ArchivoDbf.h"
 #include "data/EscritorDbf.h"
+#include "data/ValorMotor.h"
 
 #include <sqlite3.h>
 
@@ -19,32 +20,13 @@ namespace teso {
 
 namespace {
 
-/// The value of a field as the engine sees it, without copying text out of the file.
-struct ValorCrudo {
-    enum class Tipo { Nulo, Numero, Texto } tipo = Tipo::Nulo;
-    double numero = 0;
-    std::string_view texto;
-    std::string propio;  ///< text converted from a DOS code page, or a date in ISO form
-};
-
-/// One record in an equality index: the digest of its key and its number. An index holds
-/// every record with a key, sorted by digest and then by number, so the records of one digest
-/// come in file order. Keys themselves are not kept (a table of a million agents would need a
-/// hundred megabytes for them): a candidate's key is read again from its record and compared
-/// whole, so two keys that share a digest never mix.
-struct EntradaIndice {
-    std::uint64_t resumen = 0;
-    std::uint32_t registro = 0;
-    auto operator<=>(const EntradaIndice&) const = default;
-};
-
 struct TablaDbf : sqlite3_vtab {
     ModuloDbf::Contexto* contexto = nullptr;
     std::filesystem::path ruta;
     std::unique_ptr<ArchivoDbf> archivo;
     std::unique_ptr<EscritorDbf> escritor;
-    /// Equality indexes by the set of columns they serve (see `EntradaIndice`).
-    std::map<std::string, std::vector<EntradaIndice>> indices;
+    /// Equality indexes by the set of columns they serve, built at their first use.
+    std::map<std::string, IndiceIgualdad> indices;
     /// The values of the record being added, kept from one record to the next.
     std::vector<Valor> fila;
 };
@@ -61,95 +43,6 @@ struct CursorDbf : sqlite3_vtab_cursor {
     std::string indiceBuscado;
     std::string claveBuscada;
 };
-
-void LeerCrudo(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t campo, ValorCrudo& v) {
-    const std::string_view crudo = archivo.Crudo(registro, campo);
-    v.propio.clear();
-    switch (archivo.Campos()[campo].tipo) {
-        case 'N':
-        case 'F': {
-            const auto numero = ArchivoDbf::NumeroCrudo(crudo);
-            v.tipo = numero ? ValorCrudo::Tipo::Numero : ValorCrudo::Tipo::Nulo;
-            v.numero = numero.value_or(0);
-            return;
-        }
-        case 'D': {
-            const auto fecha = Fecha::DesdeDbf(crudo);
-            if (!fecha) {
-                v.tipo = ValorCrudo::Tipo::Nulo;
-                return;
-            }
-            // "YYYYMMDD" as "YYYY-MM-DD", the form the engine compares and sorts.
-            v.propio.assign(crudo.substr(0, 4))
-                .append("-")
-                .append(crudo.substr(4, 2))
-                .append("-")
-                .append(crudo.substr(6, 2));
-            v.texto = v.propio;
-            v.tipo = ValorCrudo::Tipo::Texto;
-            return;
-        }
-        case 'C': {
-            std::size_t fin = crudo.size();
-            while (fin > 0 && (crudo[fin - 1] == ' ' || crudo[fin - 1] == '\0')) --fin;
-            if (fin == 0) {
-                v.tipo = ValorCrudo::Tipo::Nulo;
-                return;
-            }
-            v.tipo = ValorCrudo::Tipo::Texto;
-            v.texto = crudo.substr(0, fin);
-            if (archivo.CodePage() != 1252) {
-                v.propio = texto::DesdeCodigoDos(v.texto, archivo.CodePage());
-                v.texto = v.propio;
-            }
-            return;
-        }
-        default: {
-            const Valor valor = archivo.Leer(registro, campo);
-            if (valor.EsNulo()) {
-                v.tipo = ValorCrudo::Tipo::Nulo;
-            } else if (valor.EsNumero()) {
-                v.tipo = ValorCrudo::Tipo::Numero;
-                v.numero = valor.Numero();
-            } else {
-                v.tipo = ValorCrudo::Tipo::Texto;
-                v.propio = valor.ComoTexto();
-                v.texto = v.propio;
-            }
-        }
-    }
-}
-
-/// Appends the key form of a value: numbers by their bits, texts in upper case (as NOCASE
-/// compares), so that equal values under the column's comparison give equal keys.
-void AgregarClaveNumero(std::string& clave, double numero) {
-    if (numero == 0) numero = 0;  // -0 and 0 are equal
-    std::array<char, sizeof(double)> bytes{};
-    std::memcpy(bytes.data(), &numero, sizeof numero);
-    clave.push_back('N');
-    clave.append(bytes.data(), bytes.size());
-}
-
-void AgregarClaveTexto(std::string& clave, std::string_view texto) {
-    clave.push_back('T');
-    for (const char c : texto) clave.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
-    clave.push_back('\0');
-}
-
-bool ClaveDeFila(const ArchivoDbf& archivo, std::uint32_t registro, const std::vector<int>& columnas,
-                 std::string& clave) {
-    clave.clear();
-    ValorCrudo v;
-    for (const int columna : columnas) {
-        LeerCrudo(archivo, registro, static_cast<std::size_t>(columna), v);
-        if (v.tipo == ValorCrudo::Tipo::Nulo) return false;  // NULL equals nothing
-        if (v.tipo == ValorCrudo::Tipo::Numero)
-            AgregarClaveNumero(clave, v.numero);
-        else
-            AgregarClaveTexto(clave, v.texto);
-    }
-    return true;
-}
 
 bool ClaveDeArgumentos(const ArchivoDbf& archivo, const std::vector<int>& columnas, sqlite3_value** argumentos,
                        std::string& clave) {
@@ -300,28 +193,14 @@ void SaltarBorrados(CursorDbf* cursor, const ArchivoDbf& archivo) {
 /// The records of `clave` in the equality index of `columnas` (built at its first use).
 void BuscarCandidatos(TablaDbf& tabla, const std::string& idxStr, const std::vector<int>& columnas,
                       const std::string& clave, std::vector<std::uint32_t>& candidatos) {
-    const ArchivoDbf& archivo = *tabla.archivo;
-    const auto resumen = [](const std::string& texto) { return std::hash<std::string>{}(texto); };
-    auto [entrada, nueva] = tabla.indices.try_emplace(idxStr);
-    auto& indice = entrada->second;
-    if (nueva) {
+    auto entrada = tabla.indices.find(idxStr);
+    if (entrada == tabla.indices.end()) {
         // Built over every record of the table: the window that waits keeps its heartbeat.
         Latido sinLatido;
         Latido& latido = tabla.contexto->latido != nullptr ? *tabla.contexto->latido : sinLatido;
-        std::string deFila;
-        for (std::uint32_t r = 0; r < archivo.CantidadRegistros(); ++r) {
-            if ((r & 0xFFFFU) == 0) latido.TalVez();
-            if (!archivo.Borrado(r) && ClaveDeFila(archivo, r, columnas, deFila))
-                indice.push_back({resumen(deFila), r});
-        }
-        std::sort(indice.begin(), indice.end(), ComparacionConLatido(latido, std::less<>{}));
+        entrada = tabla.indices.try_emplace(idxStr, *tabla.archivo, columnas, latido).first;
     }
-    candidatos.clear();
-    const auto buscado = resumen(clave);
-    std::string deFila;
-    for (auto it = std::lower_bound(indice.begin(), indice.end(), EntradaIndice{buscado, 0});
-         it != indice.end() && it->resumen == buscado; ++it)
-        if (ClaveDeFila(archivo, it->registro, columnas, deFila) && deFila == clave) candidatos.push_back(it->registro);
+    entrada->second.Buscar(clave, candidatos);
 }
 
 int Filtrar(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int, sqlite3_value** argv) {
@@ -363,12 +242,12 @@ int Fin(sqlite3_vtab_cursor* base) {
 int Columna(sqlite3_vtab_cursor* base, sqlite3_context* contexto, int columna) {
     auto* cursor = static_cast<CursorDbf*>(base);
     const ArchivoDbf& archivo = *static_cast<TablaDbf*>(base->pVtab)->archivo;
-    ValorCrudo v;
-    LeerCrudo(archivo, cursor->registro, static_cast<std::size_t>(columna), v);
+    ValorMotor v;
+    v.Leer(archivo, cursor->registro, static_cast<std::size_t>(columna));
     switch (v.tipo) {
-        case ValorCrudo::Tipo::Nulo: sqlite3_result_null(contexto); break;
-        case ValorCrudo::Tipo::Numero: sqlite3_result_double(contexto, v.numero); break;
-        case ValorCrudo::Tipo::Texto:
+        case ValorMotor::Tipo::Nulo: sqlite3_result_null(contexto); break;
+        case ValorMotor::Tipo::Numero: sqlite3_result_double(contexto, v.numero); break;
+        case ValorMotor::Tipo::Texto:
             // Text read straight from the mapped file stays valid while the statement runs; a
             // converted text is local and must be copied.
             sqlite3_result_text(contexto, v.texto.data(), static_cast<int>(v.texto.size()),

@@ -301,4 +301,80 @@ std::optional<CrearIndiceSql> TraductorSql::LeerCrearIndice(const std::vector<To
     return malformada();
 }
 
+namespace {
+
+bool EsNombre(const TokenSql& t) { return t.tipo == TokenSql::Tipo::Palabra || t.tipo == TokenSql::Tipo::Corchete; }
+
+/// Reads "TABLE.FIELD" at `i`; advances `i`.
+bool LeerCampoCalificado(const std::vector<TokenSql>& t, std::size_t& i, std::string& tabla, std::string& campo) {
+    if (i + 2 >= t.size() || !EsNombre(t[i]) || !t[i + 1].EsSimbolo(".") || !EsNombre(t[i + 2])) return false;
+    tabla = texto::Mayusculas(t[i].texto);
+    campo = texto::Mayusculas(t[i + 2].texto);
+    i += 3;
+    return true;
+}
+
+}  // namespace
+
+std::optional<CopiaConUnionSql> TraductorSql::LeerCopiaConUnion(const std::vector<TokenSql>& t) {
+    if (t.size() < 2 || !t[0].Es("INSERT") || !t[1].Es("INTO")) return std::nullopt;
+    CopiaConUnionSql copia;
+    std::size_t i = 2;
+    if (!LeerTabla(t, i, copia.destino) || i >= t.size() || !t[i].Es("SELECT")) return std::nullopt;
+    ++i;
+    std::vector<std::pair<std::string, std::string>> columnas;  // table, field
+    for (;;) {
+        std::string tabla;
+        std::string campo;
+        if (!LeerCampoCalificado(t, i, tabla, campo)) return std::nullopt;
+        for (const auto& anterior : columnas)
+            if (anterior.second == campo) return std::nullopt;
+        columnas.emplace_back(tabla, campo);
+        if (i < t.size() && t[i].EsSimbolo(",")) {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    if (i >= t.size() || !t[i].Es("FROM")) return std::nullopt;
+    ++i;
+    if (!LeerTabla(t, i, copia.principal)) return std::nullopt;
+    if (i + 1 >= t.size() || !t[i].Es("LEFT")) return std::nullopt;
+    i += t[i + 1].Es("OUTER") ? 2 : 1;
+    if (i >= t.size() || !t[i].Es("JOIN")) return std::nullopt;
+    ++i;
+    if (!LeerTabla(t, i, copia.secundaria) || i >= t.size() || !t[i].Es("ON")) return std::nullopt;
+    ++i;
+    const std::string& principal = copia.principal.nombre;
+    const std::string& secundaria = copia.secundaria.nombre;
+    if (principal == secundaria || copia.destino.nombre == principal || copia.destino.nombre == secundaria)
+        return std::nullopt;
+    for (;;) {
+        std::string tablaA;
+        std::string campoA;
+        std::string tablaB;
+        std::string campoB;
+        if (!LeerCampoCalificado(t, i, tablaA, campoA) || i >= t.size() || !t[i].EsSimbolo("=")) return std::nullopt;
+        ++i;
+        if (!LeerCampoCalificado(t, i, tablaB, campoB)) return std::nullopt;
+        if (tablaA == secundaria && tablaB == principal) {
+            std::swap(tablaA, tablaB);
+            std::swap(campoA, campoB);
+        }
+        if (tablaA != principal || tablaB != secundaria) return std::nullopt;
+        copia.claves.push_back({campoA, campoB});
+        if (i < t.size() && t[i].Es("AND")) {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    if (!FinDeSentencia(t, i)) return std::nullopt;
+    for (auto& [tabla, campo] : columnas) {
+        if (tabla != principal && tabla != secundaria) return std::nullopt;
+        copia.columnas.push_back({tabla == secundaria, std::move(campo)});
+    }
+    return copia;
+}
+
 }  // namespace teso

@@ -43,6 +43,25 @@ struct CrearIndiceSql {
     std::vector<std::string> campos;
 };
 
+/// "INSERT INTO d SELECT A.x, B.y, ... FROM A LEFT JOIN B ON A.k = B.k AND ...": every row of
+/// A with the rows of B whose keys equal its own (or with nulls when none does), each column a
+/// field of A or B by its name, stored in the field of d of the same name.
+struct CopiaConUnionSql {
+    struct Columna {
+        bool deSecundaria = false;  ///< a field of B rather than of A
+        std::string campo;          ///< upper case
+    };
+    struct Clave {
+        std::string principal;   ///< the field of A, upper case
+        std::string secundaria;  ///< the field of B it must equal
+    };
+    ReferenciaTabla destino;
+    ReferenciaTabla principal;
+    ReferenciaTabla secundaria;
+    std::vector<Columna> columnas;
+    std::vector<Clave> claves;
+};
+
 /// Translates the system's statements with a tokenizer: bracketed names with ".DBF" and
 /// bare table names become tables of the right schema, `[T.DBF] IN 'folder' 'DBASE IV;'` a
 /// table of another folder, `VAL` and `CINT` the engine's own functions (CINT of a comparison
@@ -63,6 +82,10 @@ public:
     /// The parts of a CREATE INDEX statement, or nullopt when it is not one (`error` set
     /// when it is one but malformed).
     static std::optional<CrearIndiceSql> LeerCrearIndice(const std::vector<TokenSql>& tokens, std::string& error);
+
+    /// The parts of a statement of exactly the form of `CopiaConUnionSql` (no alias, no
+    /// expression, every name qualified by its table, no name twice), or nullopt.
+    static std::optional<CopiaConUnionSql> LeerCopiaConUnion(const std::vector<TokenSql>& tokens);
 };
 
 }  // namespace teso

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace teso {
 namespace {
@@ -70,6 +76,48 @@ INSTANTIATE_TEST_SUITE_P(Valores, NumerosRedondear,
                                            CasoRedondeo{0.135, 2, 0.14}, CasoRedondeo{1234.5678, 2, 1234.57},
                                            CasoRedondeo{-1234.5612, 2, -1234.56},
                                            CasoRedondeo{17.5, -1, 18}));  // below 0 reads as 0
+
+// The digits a number field stores must be those of the general conversion, whatever the value:
+// every value below is written both ways, at every precision a field can have.
+TEST(NumerosCifrasFijas, IgualesALaConversionGeneral) {
+    std::vector<double> valores = {
+        0.0,    -0.0,   0.125, 0.135,  -0.125, 2.5,       -2.5,         0.005, -0.004,
+        -0.001, 1e-300, 12.34, 1234.5, 99.995, 0.1 + 0.2, 1e14,         -1e14, 1125899906842623.0,
+        1e15,   1e16,   1e300, 5e-324, 0.5,    1.0 / 3.0, 123456789.125};
+    std::mt19937_64 azar(20261213);
+    std::uniform_int_distribution<std::int64_t> centavos(-99'999'999'999, 99'999'999'999);
+    std::uniform_real_distribution<double> cualquiera(-1e6, 1e6);
+    for (int i = 0; i < 20000; ++i) {
+        // Amounts as the tables hold them, and numbers with no short decimal form.
+        valores.push_back(static_cast<double>(centavos(azar)) / 100.0);
+        valores.push_back(cualquiera(azar));
+    }
+    for (int i = 0; i < 2000; ++i) {
+        // Exact halves at some precision: the ties the quick path must leave alone.
+        valores.push_back((static_cast<double>(centavos(azar) % 100000) + 0.5) / 100.0);
+        valores.push_back(static_cast<double>(centavos(azar) % 100000) / 8.0);
+    }
+    for (const double valor : valores) {
+        for (int decimales = 0; decimales <= 15; ++decimales) {
+            std::array<char, 400> esperado{};
+            std::array<char, 400> obtenido{};
+            const auto general = std::to_chars(esperado.data(), esperado.data() + esperado.size(), valor,
+                                               std::chars_format::fixed, decimales);
+            const auto rapido =
+                numeros::CifrasFijas(obtenido.data(), obtenido.data() + obtenido.size(), valor, decimales);
+            ASSERT_EQ(rapido.ec, general.ec);
+            ASSERT_EQ(std::string(obtenido.data(), rapido.ptr), std::string(esperado.data(), general.ptr))
+                << valor << " con " << decimales << " decimales";
+        }
+    }
+}
+
+TEST(NumerosCifrasFijas, SinLugarLoDiceComoLaConversionGeneral) {
+    std::array<char, 6> corto{};
+    const auto [fin, codigo] = numeros::CifrasFijas(corto.data(), corto.data() + corto.size(), -1234.5, 2);
+    EXPECT_EQ(codigo, std::errc::value_too_large);
+    EXPECT_EQ(fin, corto.data() + corto.size());
+}
 
 }  // namespace
 }  // namespace teso

@@ -5,11 +5,15 @@
 #include "data/DisenoTablas.h"
 #include "data/EscritorDbf.h"
 #include "data/TokenizadorSql.h"
+#include "data/TraductorSql.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DialogosGuionados.h"
 #include "support/TablaPrueba.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace teso {
 namespace {
@@ -249,6 +253,102 @@ TEST_F(SentenciasTest, TablasFinalesEnOtraCarpetaConUnionIzquierda) {
     ASSERT_EQ(sal.size(), 11U);
     EXPECT_EQ(sal.back().at("CUIL"), Valor("27000000779"));
     EXPECT_EQ(sal.front().at("IMPORTE"), Valor(100));
+}
+
+std::string Bytes(const std::filesystem::path& ruta) {
+    std::ifstream archivo(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>()};
+}
+
+/// A copy with a left join is run over the files without the engine; the engine itself runs
+/// the same join when its ON clause is in parentheses. Both must write the same bytes, for
+/// every kind of value a table may hold and every way a key may match.
+class CopiaConUnionTest : public SentenciasTest {
+protected:
+    std::vector<CampoDbf> principal{
+        {"K1", 'N', 5, 0, 0}, {"K2", 'C', 4, 0, 0}, {"VN", 'N', 8, 2, 0}, {"VC", 'C', 6, 0, 0}, {"VD", 'D', 8, 0, 0}};
+    std::vector<CampoDbf> secundaria{
+        {"K1", 'N', 5, 0, 0}, {"K2", 'C', 4, 0, 0}, {"WC", 'C', 5, 0, 0}, {"WD", 'D', 8, 0, 0}, {"WN", 'N', 6, 1, 0}};
+    std::vector<CampoDbf> destino{{"VC", 'C', 6, 0, 0}, {"K1", 'N', 6, 0, 0},    {"WN", 'N', 9, 3, 0},
+                                  {"VN", 'N', 8, 2, 0}, {"EXTRA", 'C', 3, 0, 0}, {"VD", 'D', 8, 0, 0},
+                                  {"WC", 'C', 5, 0, 0}, {"WD", 'D', 8, 0, 0}};
+    static constexpr const char* kColumnas = "SELECT P.VC, P.K1, S.WN, P.VN, P.VD, S.WC, S.WD FROM P LEFT JOIN S ON ";
+
+    void SetUp() override {
+        SentenciasTest::SetUp();
+        const auto p = [](Valor k1, Valor k2, double vn, const std::string& vc) {
+            return Fila{{"K1", std::move(k1)},
+                        {"K2", std::move(k2)},
+                        {"VN", Valor(vn)},
+                        {"VC", Valor(vc)},
+                        {"VD", Valor(Fecha{2002, 12, 31})}};
+        };
+        const auto s = [](Valor k1, Valor k2, const std::string& wc, double wn) {
+            return Fila{{"K1", std::move(k1)},
+                        {"K2", std::move(k2)},
+                        {"WC", Valor(wc)},
+                        {"WD", Valor(Fecha{1990, 3, 1})},
+                        {"WN", Valor(wn)}};
+        };
+        prueba::CrearTabla(
+            datos / "P.DBF", principal,
+            {p(1, "ab", 1.5, "uno"), p(1, "ab", -0.25, "dos"), p(2, "x", 3, "tres"), p(1, "AB", 4, "cuatro"),
+             p(Valor(), "ab", 5, "cinco"), p(3, "zz", 6, "seis"), p(0, "c", 7, "siete"), p(2, "x", 8, "ocho"),
+             p(4, "del", 9, "nueve"), p(1, "ab", 10, "diez")},
+            {8});
+        prueba::CrearTabla(datos / "S.DBF", secundaria,
+                           {s(1, "AB", "s1", 0.5), s(2, "x", "s2", -1), s(1, "aB", "s3", 9999.9), s(0, "C", "s4", 2),
+                            s(3, "zz", "s5", 3), s(4, "del", "s6", 4), s(2, "X", "s7", 5)},
+                           {4});
+        // What other programs leave in a table: a number written to the left, an unreadable
+        // number, a zero with a sign, a blank date, a text ending in NUL bytes.
+        prueba::CambiarCrudo(datos / "P.DBF", 2, "VN", "3.5     ");
+        prueba::CambiarCrudo(datos / "P.DBF", 5, "VN", "***");
+        prueba::CambiarCrudo(datos / "S.DBF", 3, "K1", "-0");
+        prueba::CambiarCrudo(datos / "S.DBF", 1, "WD", "        ");
+        prueba::CambiarCrudo(datos / "P.DBF", 3, "VC", std::string("cu\0\0\0\0", 6));
+        prueba::CrearTabla(datos / "DIRECTO.DBF", destino, {});
+        prueba::CrearTabla(datos / "MOTOR.DBF", destino, {});
+        base.BaseDBF(D);
+    }
+
+    static bool SinMotor(const std::string& sentencia) {
+        std::string error;
+        const auto tokens = TokenizarSql(sentencia, error);
+        return tokens && TraductorSql::LeerCopiaConUnion(*tokens).has_value();
+    }
+};
+
+TEST_F(CopiaConUnionTest, EscribeLoMismoQueElMotor) {
+    for (const std::string on : {"P.K1=S.K1 AND P.K2=S.K2", "S.K2=P.K2", "P.K1=S.K1"}) {
+        const std::string directa = std::string("INSERT INTO [DIRECTO.DBF] ") + kColumnas + on;
+        const std::string motor = std::string("INSERT INTO [MOTOR.DBF] ") + kColumnas + "(" + on + ")";
+        ASSERT_TRUE(SinMotor(directa));
+        ASSERT_FALSE(SinMotor(motor));
+        Ejecutar(directa);
+        const long directas = base.Registros_Afectados();
+        Ejecutar(motor);
+        EXPECT_EQ(directas, base.Registros_Afectados()) << on;
+        EXPECT_GT(directas, 9) << on;  // keys matched more than once
+        EXPECT_EQ(Bytes(datos / "DIRECTO.DBF"), Bytes(datos / "MOTOR.DBF")) << on;
+    }
+}
+
+TEST_F(CopiaConUnionTest, UnValorQueNoCabeFallaComoEnElMotorSinEscribirNada) {
+    destino[2] = {"WN", 'N', 3, 0, 0};  // 9999.9 does not fit
+    prueba::CrearTabla(datos / "DIRECTO.DBF", destino, {{{"VC", Valor("antes")}}});
+    prueba::CrearTabla(datos / "MOTOR.DBF", destino, {{{"VC", Valor("antes")}}});
+    const std::string on = "P.K1=S.K1 AND P.K2=S.K2";
+    base.Ejecutar(std::string("INSERT INTO [DIRECTO.DBF] ") + kColumnas + on);
+    const int numero = base.NroError();
+    const std::string descripcion = base.DescError();
+    base.Ejecutar(std::string("INSERT INTO [MOTOR.DBF] ") + kColumnas + "(" + on + ")");
+    EXPECT_NE(numero, 0);
+    EXPECT_EQ(numero, base.NroError());
+    EXPECT_EQ(descripcion, base.DescError());
+    EXPECT_NE(descripcion.find("WN"), std::string::npos) << descripcion;
+    EXPECT_EQ(Bytes(datos / "DIRECTO.DBF"), Bytes(datos / "MOTOR.DBF"));
+    EXPECT_EQ(Tabla(datos / "DIRECTO.DBF").size(), 1U);
 }
 
 TEST_F(SentenciasTest, SelectAsteriscoConCampoDeMasFallaNombrandoElCampo) {

@@ -1,0 +1,145 @@
+#include "data/ValorMotor.h"
+
+#include "common/Latido.h"
+#include "common/Texto.h"
+#include "data/ArchivoDbf.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+
+namespace teso {
+
+void ValorMotor::Leer(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t campo) {
+    const std::string_view crudo = archivo.Crudo(registro, campo);
+    propio.clear();
+    switch (archivo.Campos()[campo].tipo) {
+        case 'N':
+        case 'F': {
+            const auto valor = ArchivoDbf::NumeroCrudo(crudo);
+            tipo = valor ? Tipo::Numero : Tipo::Nulo;
+            numero = valor.value_or(0);
+            return;
+        }
+        case 'D': {
+            if (!Fecha::DesdeDbf(crudo)) {
+                tipo = Tipo::Nulo;
+                return;
+            }
+            // "YYYYMMDD" as "YYYY-MM-DD", the form the engine compares and sorts.
+            propio.assign(crudo.substr(0, 4))
+                .append("-")
+                .append(crudo.substr(4, 2))
+                .append("-")
+                .append(crudo.substr(6, 2));
+            texto = propio;
+            tipo = Tipo::Texto;
+            return;
+        }
+        case 'C': {
+            std::size_t fin = crudo.size();
+            while (fin > 0 && (crudo[fin - 1] == ' ' || crudo[fin - 1] == '\0')) --fin;
+            if (fin == 0) {
+                tipo = Tipo::Nulo;
+                return;
+            }
+            tipo = Tipo::Texto;
+            texto = crudo.substr(0, fin);
+            if (archivo.CodePage() != 1252) {
+                propio = texto::DesdeCodigoDos(texto, archivo.CodePage());
+                texto = propio;
+            }
+            return;
+        }
+        default: {
+            const Valor valor = archivo.Leer(registro, campo);
+            if (valor.EsNulo()) {
+                tipo = Tipo::Nulo;
+            } else if (valor.EsNumero()) {
+                tipo = Tipo::Numero;
+                numero = valor.Numero();
+            } else {
+                tipo = Tipo::Texto;
+                propio = valor.ComoTexto();
+                texto = propio;
+            }
+        }
+    }
+}
+
+Valor ValorMotor::ParaEscribir() const {
+    switch (tipo) {
+        case Tipo::Numero: return numero;
+        case Tipo::Texto: return std::string(texto);
+        case Tipo::Nulo: break;
+    }
+    return {};
+}
+
+void AgregarClaveNumero(std::string& clave, double numero) {
+    if (numero == 0) numero = 0;  // -0 and 0 are equal
+    std::array<char, sizeof(double)> bytes{};
+    std::memcpy(bytes.data(), &numero, sizeof numero);
+    clave.push_back('N');
+    clave.append(bytes.data(), bytes.size());
+}
+
+void AgregarClaveTexto(std::string& clave, std::string_view texto) {
+    clave.push_back('T');
+    for (const char c : texto) clave.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
+    clave.push_back('\0');
+}
+
+bool ClaveDeFila(const ArchivoDbf& archivo, std::uint32_t registro, const std::vector<int>& columnas,
+                 std::string& clave) {
+    clave.clear();
+    ValorMotor v;
+    for (const int columna : columnas) {
+        v.Leer(archivo, registro, static_cast<std::size_t>(columna));
+        if (v.tipo == ValorMotor::Tipo::Nulo) return false;
+        if (v.tipo == ValorMotor::Tipo::Numero)
+            AgregarClaveNumero(clave, v.numero);
+        else
+            AgregarClaveTexto(clave, v.texto);
+    }
+    return true;
+}
+
+namespace {
+std::uint64_t Resumen(const std::string& clave) { return std::hash<std::string>{}(clave); }
+}  // namespace
+
+IndiceIgualdad::IndiceIgualdad(const ArchivoDbf& archivo, std::vector<int> columnas, Latido& latido)
+    : archivo_(archivo), columnas_(std::move(columnas)) {
+    std::string clave;
+    for (std::uint32_t r = 0; r < archivo_.CantidadRegistros(); ++r) {
+        if ((r & 0xFFFFU) == 0) latido.TalVez();
+        if (!archivo_.Borrado(r) && ClaveDeFila(archivo_, r, columnas_, clave))
+            entradas_.push_back({Resumen(clave), r});
+    }
+    std::sort(entradas_.begin(), entradas_.end(), ComparacionConLatido(latido, std::less<>{}));
+    bits_ = 1;
+    while (bits_ < 24 && (std::size_t{1} << bits_) < entradas_.size()) ++bits_;
+    directorio_.assign((std::size_t{1} << bits_) + 1, 0);
+    std::size_t e = 0;
+    for (std::size_t b = 0; b + 1 < directorio_.size(); ++b) {
+        directorio_[b] = static_cast<std::uint32_t>(e);
+        while (e < entradas_.size() && (entradas_[e].resumen >> (64 - bits_)) == b) ++e;
+    }
+    directorio_.back() = static_cast<std::uint32_t>(entradas_.size());
+}
+
+void IndiceIgualdad::Buscar(const std::string& clave, std::vector<std::uint32_t>& candidatos) const {
+    candidatos.clear();
+    const auto buscado = Resumen(clave);
+    const auto grupo = static_cast<std::size_t>(buscado >> (64 - bits_));
+    const auto desde = entradas_.begin() + directorio_[grupo];
+    const auto hasta = entradas_.begin() + directorio_[grupo + 1];
+    std::string deFila;
+    for (auto it = std::lower_bound(desde, hasta, Entrada{buscado, 0}); it != hasta && it->resumen == buscado; ++it)
+        if (ClaveDeFila(archivo_, it->registro, columnas_, deFila) && deFila == clave)
+            candidatos.push_back(it->registro);
+}
+
+}  // namespace teso

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/Valor.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace teso {
+
+class ArchivoDbf;
+class Latido;
+
+/// The value of a field as the engine sees it, without copying text out of the file: blanks
+/// are null, numbers doubles, dates "YYYY-MM-DD" texts, texts without their trailing blanks and
+/// in the system's code page.
+struct ValorMotor {
+    enum class Tipo { Nulo, Numero, Texto } tipo = Tipo::Nulo;
+    double numero = 0;
+    std::string_view texto;
+    std::string propio;  ///< text converted from a DOS code page, or a date in ISO form
+
+    /// Reads field `campo` of record `registro`; `texto` stays valid while the file is open and
+    /// this value is not read into again.
+    void Leer(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t campo);
+
+    /// The value a table's writer is given for it when a statement adds a record.
+    [[nodiscard]] Valor ParaEscribir() const;
+};
+
+/// The equality key of a value: numbers by their bits (-0 as 0), texts in upper case as the
+/// engine's case-blind comparison sees them, so that equal values give equal keys.
+void AgregarClaveNumero(std::string& clave, double numero);
+void AgregarClaveTexto(std::string& clave, std::string_view texto);
+
+/// The key of `columnas` in a record; false when one of them is null (null equals nothing).
+bool ClaveDeFila(const ArchivoDbf& archivo, std::uint32_t registro, const std::vector<int>& columnas,
+                 std::string& clave);
+
+/// An equality index over some columns of a file: the digest of each live record's key with
+/// its number, sorted by digest and then by number, so that the records of one key come in
+/// file order. Keys themselves are not kept (a table of a million agents would need a hundred
+/// megabytes for them): a candidate's key is read again from its record and compared whole, so
+/// two keys that share a digest never mix.
+class IndiceIgualdad {
+public:
+    /// Built over every record of `archivo`, giving `latido` its chances; `archivo` must
+    /// outlive the index and not change.
+    IndiceIgualdad(const ArchivoDbf& archivo, std::vector<int> columnas, Latido& latido);
+
+    /// The records whose key is `clave` (as `ClaveDeFila` forms it), in file order.
+    void Buscar(const std::string& clave, std::vector<std::uint32_t>& candidatos) const;
+
+    [[nodiscard]] const std::vector<int>& Columnas() const { return columnas_; }
+
+private:
+    struct Entrada {
+        std::uint64_t resumen = 0;
+        std::uint32_t registro = 0;
+        auto operator<=>(const Entrada&) const = default;
+    };
+
+    const ArchivoDbf& archivo_;
+    std::vector<int> columnas_;
+    std::vector<Entrada> entradas_;
+    /// Where the entries of each value of a digest's top `bits_` bits begin (one more at the
+    /// end): a search looks only among the few entries of its own.
+    std::vector<std::uint32_t> directorio_;
+    int bits_ = 0;
+};
+
+}  // namespace teso
