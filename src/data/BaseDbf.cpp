@@ -2,6 +2,7 @@
 
 #include "common/Numeros.h"
 #include "common/Texto.h"
+#include "data/Agrupacion.h"
 #include "data/ArchivoDbf.h"
 #include "data/CopiaConUnion.h"
 #include "data/ErroresMotor.h"
@@ -402,6 +403,13 @@ std::optional<ResultadoMotor> BaseDbf::CopiarConUnion(const CopiaConUnionSql& co
     return CopiaConUnion::Ejecutar(copia, rutas, latido_, afectados);
 }
 
+std::optional<ResultadoMotor> BaseDbf::Agrupar(const AgrupacionSql& agrupacion, long& afectados) {
+    const auto destino = ruta_tabla::Buscar(CarpetaDe(agrupacion.destino.carpeta), agrupacion.destino.nombre);
+    const auto origen = ruta_tabla::Buscar(CarpetaDe(agrupacion.origen.carpeta), agrupacion.origen.nombre);
+    if (!destino || !origen) return std::nullopt;
+    return Agrupacion::Ejecutar(agrupacion, {*destino, *origen}, latido_, afectados);
+}
+
 ResultadoMotor BaseDbf::Ejecutar(const std::string& texto, long& afectados) {
     afectados = 0;
     std::string error;
@@ -413,6 +421,8 @@ ResultadoMotor BaseDbf::Ejecutar(const std::string& texto, long& afectados) {
     if (!error.empty()) return {kErrSintaxis, error};
     if (auto copia = TraductorSql::LeerCopiaConUnion(*tokens))
         if (auto hecha = CopiarConUnion(*copia, afectados)) return *hecha;
+    if (auto agrupacion = TraductorSql::LeerAgrupacion(*tokens))
+        if (auto hecha = Agrupar(*agrupacion, afectados)) return *hecha;
 
     if (auto conectado = Conectar(); !conectado.Ok()) return conectado;
     TablasDeSentencia guardia([this] { SoltarTablas(); });

@@ -76,6 +76,8 @@ private:
     ResultadoMotor ColumnasPorNombre(SentenciaSql& sentencia);
     /// A copy with a left join run over the files, or nullopt when the engine must run it.
     std::optional<ResultadoMotor> CopiarConUnion(const CopiaConUnionSql& copia, long& afectados);
+    /// A grouping with its count run over the files, or nullopt when the engine must run it.
+    std::optional<ResultadoMotor> Agrupar(const AgrupacionSql& agrupacion, long& afectados);
     /// `Recorrer`, giving also the result's columns in `campos` (with or without rows).
     ResultadoMotor RecorrerFilas(const std::string& select, const std::function<bool(const FilaConsulta&)>& alLeer,
                                  std::vector<InfoCampo>& campos);

@@ -3,6 +3,7 @@
 #include "common/Texto.h"
 #include "data/RutaTabla.h"
 
+#include <algorithm>
 #include <array>
 
 namespace teso {
@@ -375,6 +376,59 @@ std::optional<CopiaConUnionSql> TraductorSql::LeerCopiaConUnion(const std::vecto
         copia.columnas.push_back({tabla == secundaria, std::move(campo)});
     }
     return copia;
+}
+
+std::optional<AgrupacionSql> TraductorSql::LeerAgrupacion(const std::vector<TokenSql>& t) {
+    if (t.size() < 2 || !t[0].Es("INSERT") || !t[1].Es("INTO")) return std::nullopt;
+    AgrupacionSql agrupacion;
+    std::size_t i = 2;
+    if (!LeerTabla(t, i, agrupacion.destino) || i >= t.size() || !t[i].Es("SELECT")) return std::nullopt;
+    ++i;
+    std::vector<std::string> nombres;
+    const auto nuevoNombre = [&nombres](const std::string& nombre) {
+        if (std::find(nombres.begin(), nombres.end(), nombre) != nombres.end()) return false;
+        nombres.push_back(nombre);
+        return true;
+    };
+    for (;;) {
+        if (i + 3 < t.size() && t[i].Es("COUNT") && t[i + 1].EsSimbolo("(") && t[i + 2].EsSimbolo("*") &&
+            t[i + 3].EsSimbolo(")")) {
+            // The count comes last, with the name of its field.
+            i += 4;
+            if (i + 1 >= t.size() || !t[i].Es("AS") || !EsNombre(t[i + 1])) return std::nullopt;
+            agrupacion.cuenta = texto::Mayusculas(t[i + 1].texto);
+            if (!nuevoNombre(agrupacion.cuenta)) return std::nullopt;
+            i += 2;
+            break;
+        }
+        if (i >= t.size() || !EsNombre(t[i]) || t[i].Es("FROM")) return std::nullopt;
+        AgrupacionSql::Clave clave{texto::Mayusculas(t[i].texto), texto::Mayusculas(t[i].texto)};
+        ++i;
+        if (i + 1 < t.size() && t[i].Es("AS") && EsNombre(t[i + 1])) {
+            clave.nombre = texto::Mayusculas(t[i + 1].texto);
+            i += 2;
+        }
+        if (!nuevoNombre(clave.nombre)) return std::nullopt;
+        agrupacion.claves.push_back(std::move(clave));
+        if (i >= t.size() || !t[i].EsSimbolo(",")) break;
+        ++i;
+    }
+    if (i >= t.size() || !t[i].Es("FROM")) return std::nullopt;
+    ++i;
+    if (!LeerTabla(t, i, agrupacion.origen) || agrupacion.origen.nombre == agrupacion.destino.nombre)
+        return std::nullopt;
+    if (i + 1 >= t.size() || !t[i].Es("GROUP") || !t[i + 1].Es("BY")) return std::nullopt;
+    i += 2;
+    for (const auto& clave : agrupacion.claves) {
+        if (i >= t.size() || !EsNombre(t[i]) || texto::Mayusculas(t[i].texto) != clave.campo) return std::nullopt;
+        ++i;
+        if (&clave != &agrupacion.claves.back()) {
+            if (i >= t.size() || !t[i].EsSimbolo(",")) return std::nullopt;
+            ++i;
+        }
+    }
+    if (agrupacion.claves.empty() || !FinDeSentencia(t, i)) return std::nullopt;
+    return agrupacion;
 }
 
 }  // namespace teso

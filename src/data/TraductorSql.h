@@ -62,6 +62,20 @@ struct CopiaConUnionSql {
     std::vector<Clave> claves;
 };
 
+/// "INSERT INTO d SELECT k1 [AS n1], k2, ... [, COUNT(*) AS c] FROM t GROUP BY k1, k2, ...": one
+/// row for each distinct key of t, in ascending order of its key (nulls first), with the
+/// number of records that have it.
+struct AgrupacionSql {
+    struct Clave {
+        std::string campo;   ///< the field of t, upper case
+        std::string nombre;  ///< the field of d it goes to, upper case
+    };
+    ReferenciaTabla destino;
+    ReferenciaTabla origen;
+    std::vector<Clave> claves;
+    std::string cuenta;  ///< the field of d for the count; empty: no count
+};
+
 /// Translates the system's statements with a tokenizer: bracketed names with ".DBF" and
 /// bare table names become tables of the right schema, `[T.DBF] IN 'folder' 'DBASE IV;'` a
 /// table of another folder, `VAL` and `CINT` the engine's own functions (CINT of a comparison
@@ -86,6 +100,10 @@ public:
     /// The parts of a statement of exactly the form of `CopiaConUnionSql` (no alias, no
     /// expression, every name qualified by its table, no name twice), or nullopt.
     static std::optional<CopiaConUnionSql> LeerCopiaConUnion(const std::vector<TokenSql>& tokens);
+
+    /// The parts of a statement of exactly the form of `AgrupacionSql` (the selected keys are
+    /// the grouping fields in their order; no name twice), or nullopt.
+    static std::optional<AgrupacionSql> LeerAgrupacion(const std::vector<TokenSql>& tokens);
 };
 
 }  // namespace teso

@@ -351,6 +351,75 @@ TEST_F(CopiaConUnionTest, UnValorQueNoCabeFallaComoEnElMotorSinEscribirNada) {
     EXPECT_EQ(Tabla(datos / "DIRECTO.DBF").size(), 1U);
 }
 
+/// A grouping by number fields with its count is run over the files without the engine; the
+/// engine itself runs it when a grouping field is in parentheses. Both must write the same
+/// bytes: the same keys, counts and order, nulls and unreadable numbers included.
+class AgrupacionTest : public SentenciasTest {
+protected:
+    std::vector<CampoDbf> origen{{"A", 'N', 5, 0, 0}, {"B", 'N', 8, 2, 0}, {"T", 'C', 3, 0, 0}, {"C", 'F', 6, 1, 0}};
+    std::vector<CampoDbf> destino{{"CUANTOS", 'N', 5, 0, 0}, {"B", 'N', 32, 10, 0}, {"XA", 'N', 32, 10, 0}};
+
+    void SetUp() override {
+        SentenciasTest::SetUp();
+        const auto f = [](Valor a, Valor b) {
+            return Fila{{"A", std::move(a)}, {"B", std::move(b)}, {"T", Valor("x")}};
+        };
+        prueba::CrearTabla(datos / "O.DBF", origen,
+                           {f(3, 1.5), f(1, 2), f(3, 1.5), f(Valor(), 2), f(-2, 0.25), f(1, 2), f(3, Valor()),
+                            f(Valor(), 2), f(99999, -1234.5), f(1, 2.01), f(3, 1.5), f(1, 2)},
+                           {5});
+        // The same number written otherwise, and numbers that cannot be read.
+        prueba::CambiarCrudo(datos / "O.DBF", 1, "B", "2.0     ");
+        prueba::CambiarCrudo(datos / "O.DBF", 9, "A", "***");
+        prueba::CambiarCrudo(datos / "O.DBF", 10, "B", "   1.500");
+        prueba::CrearTabla(datos / "DIRECTO.DBF", destino, {});
+        prueba::CrearTabla(datos / "MOTOR.DBF", destino, {});
+        base.BaseDBF(D);
+    }
+
+    static bool SinMotor(const std::string& sentencia) {
+        std::string error;
+        const auto tokens = TokenizarSql(sentencia, error);
+        return tokens && TraductorSql::LeerAgrupacion(*tokens).has_value();
+    }
+
+    void Comparar(const std::string& seleccion, const std::string& directa, const std::string& motor) {
+        const std::string sinMotor =
+            "INSERT INTO [DIRECTO.DBF] " + seleccion + " FROM [O.DBF] GROUP BY " + directa + ";";
+        const std::string conMotor = "INSERT INTO [MOTOR.DBF] " + seleccion + " FROM [O.DBF] GROUP BY " + motor + ";";
+        ASSERT_TRUE(SinMotor(sinMotor));
+        ASSERT_FALSE(SinMotor(conMotor));
+        Ejecutar(sinMotor);
+        const long directas = base.Registros_Afectados();
+        Ejecutar(conMotor);
+        EXPECT_EQ(directas, base.Registros_Afectados()) << seleccion;
+        EXPECT_EQ(Bytes(datos / "DIRECTO.DBF"), Bytes(datos / "MOTOR.DBF")) << seleccion;
+    }
+};
+
+TEST_F(AgrupacionTest, EscribeLoMismoQueElMotor) {
+    Comparar("SELECT A AS XA, B, COUNT(*) AS CUANTOS", "A, B", "(A), B");
+    Comparar("SELECT B, A AS XA", "B, A", "(B), A");
+    // The first statement's first row: the two records without A and with B 2 (the unreadable
+    // A counts as null, with B 2.01 it is a group of its own).
+    const auto filas = Tabla(datos / "DIRECTO.DBF");
+    ASSERT_FALSE(filas.empty());
+    EXPECT_TRUE(filas.front().at("XA").EsNulo());
+    EXPECT_EQ(filas.front().at("B"), Valor(2));
+    EXPECT_EQ(filas.front().at("CUANTOS"), Valor(2));
+}
+
+TEST_F(AgrupacionTest, UnCeroConSignoLoAgrupaElMotor) {
+    prueba::CambiarCrudo(datos / "O.DBF", 0, "A", "-0");
+    prueba::CambiarCrudo(datos / "O.DBF", 2, "A", "0");
+    const std::string sentencia =
+        "INSERT INTO [DIRECTO.DBF] SELECT A AS XA, COUNT(*) AS CUANTOS FROM [O.DBF] GROUP BY A;";
+    ASSERT_TRUE(SinMotor(sentencia));
+    Ejecutar(sentencia);
+    Ejecutar("INSERT INTO [MOTOR.DBF] SELECT A AS XA, COUNT(*) AS CUANTOS FROM [O.DBF] GROUP BY (A);");
+    EXPECT_EQ(Bytes(datos / "DIRECTO.DBF"), Bytes(datos / "MOTOR.DBF"));
+}
+
 TEST_F(SentenciasTest, SelectAsteriscoConCampoDeMasFallaNombrandoElCampo) {
     const auto envios = programa / "ENVIOS";
     std::filesystem::copy_file(programa / "DEMFINAL.DBF", envios / "DEMFINAL.DBF");
