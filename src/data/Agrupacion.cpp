@@ -1,9 +1,8 @@
 #include "data/Agrupacion.h"
 
 #include "common/Latido.h"
+#include "data/AltasDirectas.h"
 #include "data/ArchivoDbf.h"
-#include "data/ErroresMotor.h"
-#include "data/EscritorDbf.h"
 #include "data/ValorMotor.h"
 
 #include <algorithm>
@@ -137,22 +136,16 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
         grupos.Contar(clave);
     }
 
-    auto escritor = EscritorDbf::Abrir(rutas.destino, error);
-    if (!escritor) return ResultadoMotor{kErrEscritura, error};
-    std::vector<Valor> fila(escritor->Campos().size());
+    AltasDirectas altas(rutas.destino);
+    std::vector<Valor> fila(altas.CantidadCampos());
     for (const std::uint32_t grupo : grupos.EnOrden(latido)) {
         const double* valores = grupos.Clave(grupo);
         for (std::size_t k = 0; k < destinos.size(); ++k)
             fila[static_cast<std::size_t>(destinos[k])] = std::isnan(valores[k]) ? Valor() : Valor(valores[k]);
         if (cuenta >= 0) fila[static_cast<std::size_t>(cuenta)] = Valor(static_cast<double>(grupos.Cuenta(grupo)));
-        if (!escritor->Agregar(fila, error)) {
-            escritor->Descartar();
-            return ResultadoMotor{kErrEscritura, error};
-        }
+        if (!altas.Agregar(fila)) break;
     }
-    if (!escritor->Cerrar(error)) return ResultadoMotor{kErrEscritura, error};
-    afectados = static_cast<long>(escritor->Agregados());
-    return ResultadoMotor{};
+    return altas.Terminar(afectados);
 }
 
 }  // namespace teso

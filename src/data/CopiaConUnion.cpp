@@ -1,9 +1,8 @@
 #include "data/CopiaConUnion.h"
 
 #include "common/Latido.h"
+#include "data/AltasDirectas.h"
 #include "data/ArchivoDbf.h"
-#include "data/ErroresMotor.h"
-#include "data/EscritorDbf.h"
 #include "data/ValorMotor.h"
 
 #include <memory>
@@ -73,8 +72,7 @@ std::optional<ResultadoMotor> CopiaConUnion::Ejecutar(const CopiaConUnionSql& co
         origenes[static_cast<std::size_t>(destino)] = {&fuente, static_cast<std::size_t>(campo)};
     }
 
-    auto escritor = EscritorDbf::Abrir(rutas.destino, error);
-    if (!escritor) return ResultadoMotor{kErrEscritura, error};
+    AltasDirectas altas(rutas.destino);
     const IndiceIgualdad indice(*secundaria, claveSecundaria, latido);
     std::vector<Valor> fila(origenes.size());
     ValorMotor valor;
@@ -93,7 +91,7 @@ std::optional<ResultadoMotor> CopiaConUnion::Ejecutar(const CopiaConUnionSql& co
             valor.Leer(*origen.archivo, secundario ? *deSecundaria : registro, origen.campo);
             fila[j] = valor.ParaEscribir();
         }
-        return escritor->Agregar(fila, error);
+        return altas.Agregar(fila);
     };
     for (std::uint32_t r = 0; r < principal->CantidadRegistros(); ++r) {
         if ((r & 0xFFFU) == 0) latido.TalVez();
@@ -110,14 +108,9 @@ std::optional<ResultadoMotor> CopiaConUnion::Ejecutar(const CopiaConUnionSql& co
         bool ok = true;
         if (candidatos.empty()) ok = agregar(r, nullptr);
         for (std::size_t k = 0; ok && k < candidatos.size(); ++k) ok = agregar(r, &candidatos[k]);
-        if (!ok) {
-            escritor->Descartar();
-            return ResultadoMotor{kErrEscritura, error};
-        }
+        if (!ok) break;
     }
-    if (!escritor->Cerrar(error)) return ResultadoMotor{kErrEscritura, error};
-    afectados = static_cast<long>(escritor->Agregados());
-    return ResultadoMotor{};
+    return altas.Terminar(afectados);
 }
 
 }  // namespace teso

@@ -260,6 +260,19 @@ std::string Bytes(const std::filesystem::path& ruta) {
     return {std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>()};
 }
 
+/// Whether the engine leaves a statement to be run over the files.
+bool SinMotor(const std::string& sentencia) {
+    std::string error;
+    const auto tokens = TokenizarSql(sentencia, error);
+    return tokens && (TraductorSql::LeerCopiaConUnion(*tokens) || TraductorSql::LeerAgrupacion(*tokens));
+}
+
+/// The two tables a statement writes, once over the files and once through the engine.
+void CrearDestinos(const std::filesystem::path& carpeta, const std::vector<CampoDbf>& campos) {
+    prueba::CrearTabla(carpeta / "DIRECTO.DBF", campos, {});
+    prueba::CrearTabla(carpeta / "MOTOR.DBF", campos, {});
+}
+
 /// A copy with a left join is run over the files without the engine; the engine itself runs
 /// the same join when its ON clause is in parentheses. Both must write the same bytes, for
 /// every kind of value a table may hold and every way a key may match.
@@ -307,15 +320,8 @@ protected:
         prueba::CambiarCrudo(datos / "S.DBF", 3, "K1", "-0");
         prueba::CambiarCrudo(datos / "S.DBF", 1, "WD", "        ");
         prueba::CambiarCrudo(datos / "P.DBF", 3, "VC", std::string("cu\0\0\0\0", 6));
-        prueba::CrearTabla(datos / "DIRECTO.DBF", destino, {});
-        prueba::CrearTabla(datos / "MOTOR.DBF", destino, {});
+        CrearDestinos(datos, destino);
         base.BaseDBF(D);
-    }
-
-    static bool SinMotor(const std::string& sentencia) {
-        std::string error;
-        const auto tokens = TokenizarSql(sentencia, error);
-        return tokens && TraductorSql::LeerCopiaConUnion(*tokens).has_value();
     }
 };
 
@@ -372,15 +378,8 @@ protected:
         prueba::CambiarCrudo(datos / "O.DBF", 1, "B", "2.0     ");
         prueba::CambiarCrudo(datos / "O.DBF", 9, "A", "***");
         prueba::CambiarCrudo(datos / "O.DBF", 10, "B", "   1.500");
-        prueba::CrearTabla(datos / "DIRECTO.DBF", destino, {});
-        prueba::CrearTabla(datos / "MOTOR.DBF", destino, {});
+        CrearDestinos(datos, destino);
         base.BaseDBF(D);
-    }
-
-    static bool SinMotor(const std::string& sentencia) {
-        std::string error;
-        const auto tokens = TokenizarSql(sentencia, error);
-        return tokens && TraductorSql::LeerAgrupacion(*tokens).has_value();
     }
 
     void Comparar(const std::string& seleccion, const std::string& directa, const std::string& motor) {
