@@ -1,6 +1,7 @@
 #include "data/Agrupacion.h"
 
 #include "common/Latido.h"
+#include "common/Numeros.h"
 #include "data/AltasDirectas.h"
 #include "data/ArchivoDbf.h"
 #include "data/ValorMotor.h"
@@ -26,20 +27,23 @@ class Grupos {
 public:
     explicit Grupos(std::size_t ancho) : ancho_(ancho) { Redimensionar(1024); }
 
-    void Contar(const std::vector<double>& clave) {
+    /// Counts one more record of `clave`: the number of its group.
+    std::uint32_t Contar(const std::vector<double>& clave) {
         const std::uint64_t resumen = Resumen(clave.data());
         std::size_t ranura = resumen & (ranuras_.size() - 1);
         for (; ranuras_[ranura] != kVacia; ranura = (ranura + 1) & (ranuras_.size() - 1)) {
             const std::uint32_t grupo = ranuras_[ranura];
             if (Igual(Clave(grupo), clave.data())) {
                 ++cuentas_[grupo];
-                return;
+                return grupo;
             }
         }
-        ranuras_[ranura] = static_cast<std::uint32_t>(cuentas_.size());
+        const auto grupo = static_cast<std::uint32_t>(cuentas_.size());
+        ranuras_[ranura] = grupo;
         claves_.insert(claves_.end(), clave.begin(), clave.end());
         cuentas_.push_back(1);
         if (cuentas_.size() * 2 > ranuras_.size()) Redimensionar(ranuras_.size() * 2);
+        return grupo;
     }
 
     [[nodiscard]] std::size_t Cantidad() const { return cuentas_.size(); }
@@ -98,6 +102,57 @@ private:
     std::vector<std::uint32_t> ranuras_;
 };
 
+/// The sum of one group as the engine adds it: in the order of the records, skipping nulls, and
+/// null when there was nothing to add.
+struct Acumulado {
+    double suma = 0;
+    bool hay = false;
+};
+
+/// SQL's case-blind comparison of texts: only the letters a to z fold.
+bool IgualesSinMayusculasAscii(std::string_view a, std::string_view b) {
+    const auto mayuscula = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return mayuscula(x) == mayuscula(y); });
+}
+
+/// The fields of the statement in its two tables; `Resolver` fails when one is missing or is
+/// not of a kind this grouping handles as the engine does.
+struct Campos {
+    std::vector<int> claves;
+    std::vector<int> destinosClaves;
+    std::vector<int> factores;  ///< -1: the sum has no factor
+    std::vector<int> condiciones;
+    std::vector<int> destinosSumas;
+    int cuenta = -1;
+
+    bool Resolver(const AgrupacionSql& agrupacion, const ArchivoDbf& origen, const ArchivoDbf& destino) {
+        const auto tipo = [](const ArchivoDbf& archivo, int indice) {
+            return archivo.Campos()[static_cast<std::size_t>(indice)].tipo;
+        };
+        const auto numerico = [&](const ArchivoDbf& archivo, const std::string& nombre) {
+            const int indice = archivo.IndiceCampo(nombre);
+            return indice >= 0 && EsNumerico(tipo(archivo, indice)) ? indice : -1;
+        };
+        for (const auto& clave : agrupacion.claves) {
+            // VAL reads a number out of any kind of field.
+            claves.push_back(clave.val ? origen.IndiceCampo(clave.campo) : numerico(origen, clave.campo));
+            destinosClaves.push_back(numerico(destino, clave.nombre));
+            if (claves.back() < 0 || destinosClaves.back() < 0) return false;
+        }
+        for (const auto& suma : agrupacion.sumas) {
+            factores.push_back(suma.factor.empty() ? -1 : numerico(origen, suma.factor));
+            condiciones.push_back(origen.IndiceCampo(suma.condicion));
+            destinosSumas.push_back(numerico(destino, suma.nombre));
+            if ((!suma.factor.empty() && factores.back() < 0) || condiciones.back() < 0 ||
+                tipo(origen, condiciones.back()) != 'C' || destinosSumas.back() < 0)
+                return false;
+        }
+        cuenta = agrupacion.cuenta.empty() ? -1 : numerico(destino, agrupacion.cuenta);
+        return agrupacion.cuenta.empty() || cuenta >= 0;
+    }
+};
+
 }  // namespace
 
 std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupacion, const Rutas& rutas, Latido& latido,
@@ -106,43 +161,66 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
     std::string error;
     const auto origen = ArchivoDbf::Abrir(rutas.origen, error);
     const auto modelo = origen ? ArchivoDbf::Abrir(rutas.destino, error) : nullptr;
-    if (!modelo) return std::nullopt;
-    const auto numerico = [](const ArchivoDbf& archivo, const std::string& nombre) {
-        const int indice = archivo.IndiceCampo(nombre);
-        return indice >= 0 && EsNumerico(archivo.Campos()[static_cast<std::size_t>(indice)].tipo) ? indice : -1;
-    };
-    std::vector<int> campos;
-    std::vector<int> destinos;
-    for (const auto& clave : agrupacion.claves) {
-        campos.push_back(numerico(*origen, clave.campo));
-        destinos.push_back(numerico(*modelo, clave.nombre));
-        if (campos.back() < 0 || destinos.back() < 0) return std::nullopt;
-    }
-    const int cuenta = agrupacion.cuenta.empty() ? -1 : numerico(*modelo, agrupacion.cuenta);
-    if (!agrupacion.cuenta.empty() && cuenta < 0) return std::nullopt;
+    Campos campos;
+    if (!modelo || !campos.Resolver(agrupacion, *origen, *modelo)) return std::nullopt;
 
-    Grupos grupos(campos.size());
-    std::vector<double> clave(campos.size());
+    // Beyond 2^53 the engine may add whole numbers exactly where doubles would round.
+    constexpr double kEntero = 9007199254740992.0;
+    const std::size_t nSumas = agrupacion.sumas.size();
+    Grupos grupos(campos.claves.size());
+    std::vector<Acumulado> acumulados;
+    std::vector<double> clave(campos.claves.size());
     ValorMotor valor;
     for (std::uint32_t r = 0; r < origen->CantidadRegistros(); ++r) {
         if ((r & 0xFFFU) == 0) latido.TalVez();
         if (origen->Borrado(r)) continue;
-        for (std::size_t k = 0; k < campos.size(); ++k) {
-            valor.Leer(*origen, r, static_cast<std::size_t>(campos[k]));
-            if (valor.tipo == ValorMotor::Tipo::Numero && valor.numero == 0 && std::signbit(valor.numero))
+        for (std::size_t k = 0; k < clave.size(); ++k) {
+            valor.Leer(*origen, r, static_cast<std::size_t>(campos.claves[k]));
+            double numero = std::numeric_limits<double>::quiet_NaN();
+            if (valor.tipo == ValorMotor::Tipo::Numero)
+                numero = valor.numero;
+            else if (valor.tipo == ValorMotor::Tipo::Texto && agrupacion.claves[k].val)
+                numero = numeros::Val(valor.texto);
+            else if (valor.tipo == ValorMotor::Tipo::Texto)
                 return std::nullopt;
-            clave[k] = valor.tipo == ValorMotor::Tipo::Numero ? valor.numero : std::numeric_limits<double>::quiet_NaN();
+            // A zero with a sign groups with zero; a number that is no number is null to the
+            // engine.
+            if ((numero == 0 && std::signbit(numero)) || (std::isnan(numero) && valor.tipo != ValorMotor::Tipo::Nulo))
+                return std::nullopt;
+            clave[k] = numero;
         }
-        grupos.Contar(clave);
+        const std::uint32_t grupo = grupos.Contar(clave);
+        if (nSumas == 0) continue;
+        if (acumulados.size() < grupos.Cantidad() * nSumas) acumulados.resize(grupos.Cantidad() * nSumas);
+        for (std::size_t s = 0; s < nSumas; ++s) {
+            valor.Leer(*origen, r, static_cast<std::size_t>(campos.condiciones[s]));
+            if (valor.tipo != ValorMotor::Tipo::Texto) continue;
+            const double indicador = IgualesSinMayusculasAscii(valor.texto, agrupacion.sumas[s].texto) ? 1 : 0;
+            double termino = indicador;
+            if (campos.factores[s] >= 0) {
+                valor.Leer(*origen, r, static_cast<std::size_t>(campos.factores[s]));
+                if (valor.tipo != ValorMotor::Tipo::Numero) continue;
+                if (!(std::abs(valor.numero) < kEntero)) return std::nullopt;
+                termino = valor.numero * indicador;
+            }
+            Acumulado& acumulado = acumulados[grupo * nSumas + s];
+            acumulado.suma += termino;
+            acumulado.hay = true;
+        }
     }
 
     AltasDirectas altas(rutas.destino);
     std::vector<Valor> fila(altas.CantidadCampos());
+    const auto poner = [&fila](int campo, Valor v) { fila[static_cast<std::size_t>(campo)] = std::move(v); };
     for (const std::uint32_t grupo : grupos.EnOrden(latido)) {
         const double* valores = grupos.Clave(grupo);
-        for (std::size_t k = 0; k < destinos.size(); ++k)
-            fila[static_cast<std::size_t>(destinos[k])] = std::isnan(valores[k]) ? Valor() : Valor(valores[k]);
-        if (cuenta >= 0) fila[static_cast<std::size_t>(cuenta)] = Valor(static_cast<double>(grupos.Cuenta(grupo)));
+        for (std::size_t k = 0; k < campos.destinosClaves.size(); ++k)
+            poner(campos.destinosClaves[k], std::isnan(valores[k]) ? Valor() : Valor(valores[k]));
+        for (std::size_t s = 0; s < nSumas; ++s) {
+            const Acumulado& acumulado = acumulados[grupo * nSumas + s];
+            poner(campos.destinosSumas[s], acumulado.hay ? Valor(acumulado.suma) : Valor());
+        }
+        if (campos.cuenta >= 0) poner(campos.cuenta, Valor(static_cast<double>(grupos.Cuenta(grupo))));
         if (!altas.Agregar(fila)) break;
     }
     return altas.Terminar(afectados);

@@ -378,56 +378,122 @@ std::optional<CopiaConUnionSql> TraductorSql::LeerCopiaConUnion(const std::vecto
     return copia;
 }
 
+namespace {
+
+/// Reads the tokens of a statement of a fixed shape one by one: each step advances only when
+/// the next token is the one expected.
+class LectorTokens {
+public:
+    explicit LectorTokens(const std::vector<TokenSql>& t, std::size_t i = 0) : t_(t), i_(i) {}
+
+    bool Palabra(std::string_view palabra) { return Avanzar(i_ < t_.size() && t_[i_].Es(palabra)); }
+    bool Simbolo(std::string_view simbolo) { return Avanzar(i_ < t_.size() && t_[i_].EsSimbolo(simbolo)); }
+
+    /// A field or table name, in upper case.
+    bool Nombre(std::string& nombre) {
+        if (i_ >= t_.size() || !EsNombre(t_[i_])) return false;
+        nombre = texto::Mayusculas(t_[i_++].texto);
+        return true;
+    }
+
+    bool Cadena(std::string& texto) {
+        if (i_ >= t_.size() || t_[i_].tipo != TokenSql::Tipo::Cadena) return false;
+        texto = t_[i_++].texto;
+        return true;
+    }
+
+    /// Whether the tokens from here are `palabra` (and then `simbolo`), without reading them.
+    [[nodiscard]] bool Sigue(std::string_view palabra) const { return i_ < t_.size() && t_[i_].Es(palabra); }
+    [[nodiscard]] bool Sigue(std::string_view palabra, std::string_view simbolo) const {
+        return i_ + 1 < t_.size() && t_[i_].Es(palabra) && t_[i_ + 1].EsSimbolo(simbolo);
+    }
+    [[nodiscard]] bool SigueNombreYSimbolo(std::string_view simbolo) const {
+        return i_ + 1 < t_.size() && EsNombre(t_[i_]) && t_[i_ + 1].EsSimbolo(simbolo);
+    }
+
+    [[nodiscard]] std::size_t Posicion() const { return i_; }
+    void Ir(std::size_t i) { i_ = i; }
+
+private:
+    bool Avanzar(bool es) {
+        if (es) ++i_;
+        return es;
+    }
+
+    const std::vector<TokenSql>& t_;
+    std::size_t i_;
+};
+
+/// "k" or "VAL(k)".
+bool LeerClave(LectorTokens& lector, AgrupacionSql::Clave& clave) {
+    clave.val = lector.Sigue("VAL", "(");
+    if (!clave.val) return lector.Nombre(clave.campo);
+    return lector.Palabra("VAL") && lector.Simbolo("(") && lector.Nombre(clave.campo) && lector.Simbolo(")");
+}
+
+/// "SUM([f *] ABS(CINT(g = 'texto'))) AS n".
+bool LeerSuma(LectorTokens& lector, AgrupacionSql::Suma& suma) {
+    if (!lector.Palabra("SUM") || !lector.Simbolo("(")) return false;
+    if (lector.SigueNombreYSimbolo("*") && !(lector.Nombre(suma.factor) && lector.Simbolo("*"))) return false;
+    return lector.Palabra("ABS") && lector.Simbolo("(") && lector.Palabra("CINT") && lector.Simbolo("(") &&
+           lector.Nombre(suma.condicion) && lector.Simbolo("=") && lector.Cadena(suma.texto) && lector.Simbolo(")") &&
+           lector.Simbolo(")") && lector.Simbolo(")") && lector.Palabra("AS") && lector.Nombre(suma.nombre);
+}
+
+}  // namespace
+
 std::optional<AgrupacionSql> TraductorSql::LeerAgrupacion(const std::vector<TokenSql>& t) {
     if (t.size() < 2 || !t[0].Es("INSERT") || !t[1].Es("INTO")) return std::nullopt;
     AgrupacionSql agrupacion;
     std::size_t i = 2;
     if (!LeerTabla(t, i, agrupacion.destino) || i >= t.size() || !t[i].Es("SELECT")) return std::nullopt;
-    ++i;
+    LectorTokens lector(t, i + 1);
     std::vector<std::string> nombres;
     const auto nuevoNombre = [&nombres](const std::string& nombre) {
         if (std::find(nombres.begin(), nombres.end(), nombre) != nombres.end()) return false;
         nombres.push_back(nombre);
         return true;
     };
-    for (;;) {
-        if (i + 3 < t.size() && t[i].Es("COUNT") && t[i + 1].EsSimbolo("(") && t[i + 2].EsSimbolo("*") &&
-            t[i + 3].EsSimbolo(")")) {
-            // The count comes last, with the name of its field.
-            i += 4;
-            if (i + 1 >= t.size() || !t[i].Es("AS") || !EsNombre(t[i + 1])) return std::nullopt;
-            agrupacion.cuenta = texto::Mayusculas(t[i + 1].texto);
-            if (!nuevoNombre(agrupacion.cuenta)) return std::nullopt;
-            i += 2;
-            break;
+    // The keys first, then the sums and the count.
+    bool agregados = false;
+    do {
+        if (lector.Sigue("COUNT", "(")) {
+            agregados = true;
+            if (!agrupacion.cuenta.empty() || !lector.Palabra("COUNT") || !lector.Simbolo("(") ||
+                !lector.Simbolo("*") || !lector.Simbolo(")") || !lector.Palabra("AS") ||
+                !lector.Nombre(agrupacion.cuenta) || !nuevoNombre(agrupacion.cuenta))
+                return std::nullopt;
+        } else if (lector.Sigue("SUM", "(")) {
+            agregados = true;
+            AgrupacionSql::Suma suma;
+            if (!LeerSuma(lector, suma) || !nuevoNombre(suma.nombre)) return std::nullopt;
+            agrupacion.sumas.push_back(std::move(suma));
+        } else {
+            AgrupacionSql::Clave clave;
+            if (agregados || lector.Sigue("FROM") || !LeerClave(lector, clave)) return std::nullopt;
+            clave.nombre = clave.campo;
+            if (lector.Palabra("AS")) {
+                if (!lector.Nombre(clave.nombre)) return std::nullopt;
+            } else if (clave.val) {
+                return std::nullopt;
+            }
+            if (!nuevoNombre(clave.nombre)) return std::nullopt;
+            agrupacion.claves.push_back(std::move(clave));
         }
-        if (i >= t.size() || !EsNombre(t[i]) || t[i].Es("FROM")) return std::nullopt;
-        AgrupacionSql::Clave clave{texto::Mayusculas(t[i].texto), texto::Mayusculas(t[i].texto)};
-        ++i;
-        if (i + 1 < t.size() && t[i].Es("AS") && EsNombre(t[i + 1])) {
-            clave.nombre = texto::Mayusculas(t[i + 1].texto);
-            i += 2;
-        }
-        if (!nuevoNombre(clave.nombre)) return std::nullopt;
-        agrupacion.claves.push_back(std::move(clave));
-        if (i >= t.size() || !t[i].EsSimbolo(",")) break;
-        ++i;
-    }
-    if (i >= t.size() || !t[i].Es("FROM")) return std::nullopt;
-    ++i;
+    } while (lector.Simbolo(","));
+    if (!lector.Palabra("FROM")) return std::nullopt;
+    i = lector.Posicion();
     if (!LeerTabla(t, i, agrupacion.origen) || agrupacion.origen.nombre == agrupacion.destino.nombre)
         return std::nullopt;
-    if (i + 1 >= t.size() || !t[i].Es("GROUP") || !t[i + 1].Es("BY")) return std::nullopt;
-    i += 2;
+    lector.Ir(i);
+    if (!lector.Palabra("GROUP") || !lector.Palabra("BY")) return std::nullopt;
     for (const auto& clave : agrupacion.claves) {
-        if (i >= t.size() || !EsNombre(t[i]) || texto::Mayusculas(t[i].texto) != clave.campo) return std::nullopt;
-        ++i;
-        if (&clave != &agrupacion.claves.back()) {
-            if (i >= t.size() || !t[i].EsSimbolo(",")) return std::nullopt;
-            ++i;
-        }
+        AgrupacionSql::Clave agrupada;
+        if (!LeerClave(lector, agrupada) || agrupada.campo != clave.campo || agrupada.val != clave.val)
+            return std::nullopt;
+        if (&clave != &agrupacion.claves.back() && !lector.Simbolo(",")) return std::nullopt;
     }
-    if (agrupacion.claves.empty() || !FinDeSentencia(t, i)) return std::nullopt;
+    if (agrupacion.claves.empty() || !FinDeSentencia(t, lector.Posicion())) return std::nullopt;
     return agrupacion;
 }
 

@@ -62,17 +62,28 @@ struct CopiaConUnionSql {
     std::vector<Clave> claves;
 };
 
-/// "INSERT INTO d SELECT k1 [AS n1], k2, ... [, COUNT(*) AS c] FROM t GROUP BY k1, k2, ...": one
-/// row for each distinct key of t, in ascending order of its key (nulls first), with the
-/// number of records that have it.
+/// "INSERT INTO d SELECT k1 [AS n1], VAL(k2) AS n2, ... [, SUM(...) AS s, ...] [, COUNT(*) AS c]
+/// FROM t GROUP BY k1, VAL(k2), ...": one row for each distinct key of t, in ascending order of
+/// its key (nulls first), with the number of records that have it and sums of the form
+/// "SUM([f *] ABS(CINT(g = 'texto')))".
 struct AgrupacionSql {
     struct Clave {
         std::string campo;   ///< the field of t, upper case
         std::string nombre;  ///< the field of d it goes to, upper case
+        bool val = false;    ///< the key is VAL of the field
+    };
+    /// SUM(f * ABS(CINT(g = 'texto'))): over the records whose g is not null, f where g equals
+    /// the text (letter case ignored) and 0 elsewhere; without f, 1 for each such record.
+    struct Suma {
+        std::string factor;     ///< f, upper case; empty: no factor
+        std::string condicion;  ///< g, upper case
+        std::string texto;      ///< the text g is compared with
+        std::string nombre;     ///< the field of d it goes to, upper case
     };
     ReferenciaTabla destino;
     ReferenciaTabla origen;
     std::vector<Clave> claves;
+    std::vector<Suma> sumas;
     std::string cuenta;  ///< the field of d for the count; empty: no count
 };
 

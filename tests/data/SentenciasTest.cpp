@@ -419,6 +419,70 @@ TEST_F(AgrupacionTest, UnCeroConSignoLoAgrupaElMotor) {
     EXPECT_EQ(Bytes(datos / "DIRECTO.DBF"), Bytes(datos / "MOTOR.DBF"));
 }
 
+/// The grouping of the contributions check: keys read with VAL and sums of an amount over the
+/// records of one kind of concept. The engine adds a group's amounts in the order of the
+/// records, so amounts whose sum depends on that order show whether the files are read the same.
+TEST_F(AgrupacionTest, SumasPorTipoDeConceptoComoElMotor) {
+    const std::vector<CampoDbf> conceptos{
+        {"A", 'N', 5, 0, 0}, {"E", 'C', 4, 0, 0}, {"G", 'C', 3, 0, 0}, {"F", 'N', 12, 2, 0}};
+    const auto f = [](Valor a, const std::string& e, const std::string& g, Valor importe) {
+        return Fila{{"A", std::move(a)}, {"E", Valor(e)}, {"G", Valor(g)}, {"F", std::move(importe)}};
+    };
+    prueba::CrearTabla(datos / "O.DBF", conceptos,
+                       {f(1, "01", "RSA", 100000.1), f(1, "1", "rsa", 200000.2), f(1, "1.0", "RSA", -300000.3),
+                        f(1, "01", "LIQ", 5), f(1, "1", "XXX", 7), f(1, "2", "RSA", 0.1), f(1, "2", "RSA", 0.2),
+                        f(1, "2", "RSA", -0.3), f(Valor(), "", "RSA", 3), f(2, "x", "", 4), f(2, "x", "", Valor()),
+                        f(2, "x", "RS", 8), f(2, " 3 ", "LIQ", Valor()), f(2, "x", "RSA", -0.3), f(2, "x", "RSA", 0.1),
+                        f(2, "x", "RSA", 0.2), f(1, "01", "RSA", 9), f(3, "1e2", "Rsa", -2.5), f(4, "5", "", 6)},
+                       {16});
+    CrearDestinos(datos, {{"XA", 'N', 32, 10, 0},
+                          {"EC", 'N', 32, 10, 0},
+                          {"TRSA", 'N', 32, 10, 0},
+                          {"CLIQ", 'N', 32, 10, 0},
+                          {"CANTREG", 'N', 32, 10, 0}});
+    const std::string seleccion =
+        "SELECT A AS XA, VAL(E) AS EC, SUM(F*ABS(CINT(G='RSA'))) AS TRSA, SUM(ABS(CINT(G='LIQ'))) AS CLIQ, "
+        "COUNT(*) AS CANTREG";
+    Comparar(seleccion, "A, VAL(E)", "(A), VAL(E)");
+    // Group 1/1 adds three amounts whose sum is not zero in the records' order; group 2/3 has
+    // no amount for its one concept, so its sum of amounts is null.
+    const auto filas = Tabla(datos / "DIRECTO.DBF");
+    ASSERT_EQ(filas.size(), 7U);
+    EXPECT_EQ(filas[1].at("EC"), Valor(1));
+    EXPECT_EQ(filas[1].at("CANTREG"), Valor(5));
+    EXPECT_EQ(filas[1].at("CLIQ"), Valor(1));
+    EXPECT_NE(filas[1].at("TRSA"), Valor(0));
+    EXPECT_TRUE(filas[4].at("TRSA").EsNulo());
+    EXPECT_EQ(filas[4].at("CLIQ"), Valor(1));
+    EXPECT_EQ(filas[4].at("CANTREG"), Valor(1));
+    EXPECT_TRUE(filas[6].at("CLIQ").EsNulo());
+    // A VAL of -0 is grouped with 0 by the engine.
+    prueba::CambiarCrudo(datos / "O.DBF", 9, "E", "-0  ");
+    Comparar(seleccion, "A, VAL(E)", "(A), VAL(E)");
+}
+
+TEST(AgrupacionSinMotor, SoloLaFormaQueSabeSumar) {
+    const std::string destino = "INSERT INTO [D.DBF] SELECT A, ";
+    EXPECT_TRUE(SinMotor(destino + "SUM(F*ABS(CINT(G='RSA'))) AS S FROM [O.DBF] GROUP BY A;"));
+    EXPECT_TRUE(SinMotor(destino + "VAL(E) AS V, COUNT(*) AS C FROM [O.DBF] GROUP BY A, VAL(E);"));
+    // Any other sum or key would be computed wrongly by the files' grouping: the engine runs it.
+    for (const std::string resto : {
+             "SUM(F*ABS(CINT(G<>'RSA'))) AS S FROM [O.DBF] GROUP BY A;",
+             "SUM(F) AS S FROM [O.DBF] GROUP BY A;",
+             "SUM(F+ABS(CINT(G='RSA'))) AS S FROM [O.DBF] GROUP BY A;",
+             "SUM(F*ABS(CINT(G='RSA')) AS S FROM [O.DBF] GROUP BY A;",
+             "SUM(F*ABS(CINT(G=H))) AS S FROM [O.DBF] GROUP BY A;",
+             "SUM(F*ABS(CINT(G='RSA'))) FROM [O.DBF] GROUP BY A;",
+             "VAL(E) FROM [O.DBF] GROUP BY A, VAL(E);",
+             "VAL(E) AS V FROM [O.DBF] GROUP BY A, E;",
+             "E AS V FROM [O.DBF] GROUP BY A, VAL(E);",
+             "COUNT(*) AS C, E FROM [O.DBF] GROUP BY A, E;",
+             "COUNT(*) AS C, COUNT(*) AS K FROM [O.DBF] GROUP BY A;",
+             "SUM(ABS(CINT(G='RSA'))) AS A FROM [O.DBF] GROUP BY A;",
+         })
+        EXPECT_FALSE(SinMotor(destino + resto)) << resto;
+}
+
 TEST_F(SentenciasTest, SelectAsteriscoConCampoDeMasFallaNombrandoElCampo) {
     const auto envios = programa / "ENVIOS";
     std::filesystem::copy_file(programa / "DEMFINAL.DBF", envios / "DEMFINAL.DBF");
