@@ -297,24 +297,33 @@ bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) co
     if (registro >= cantidad_ || descriptor_ < 0) return false;
     const std::size_t inicio = InicioRegistro(registro);
     const std::size_t fin = inicio + largoRegistro_;
-    if (inicio < bloqueInicio_ || fin > bloqueInicio_ + bloque_.size()) {
-        // A block the walk took more than half of is followed by a bigger one.
-        bloqueTamano_ = bloqueUsados_ * largoRegistro_ * 2 > bloque_.size() ? std::min(bloqueTamano_ * 2, kBloqueMaximo)
-                                                                            : kBloqueMinimo;
+    const auto contiene = [&](const Bloque& b) { return inicio >= b.inicio && fin <= b.inicio + b.datos.size(); };
+    auto bloque = std::find_if(bloques_.begin(), bloques_.end(), contiene);
+    if (bloque == bloques_.end()) {
+        // The block least recently used gives way; one the walk took more than half of is
+        // followed by a bigger one.
+        bloque = std::min_element(bloques_.begin(), bloques_.end(),
+                                  [](const Bloque& a, const Bloque& b) { return a.ultimoUso < b.ultimoUso; });
+        if (!bloque->datos.empty())
+            bloqueTamano_ = bloque->usados * largoRegistro_ * 2 > bloque->datos.size()
+                                ? std::min(bloqueTamano_ * 2, kBloqueMaximo)
+                                : kBloqueMinimo;
         const std::size_t desde = inicio - inicio % bloqueTamano_;
-        bloque_.resize(std::min(tamano_, std::max(desde + bloqueTamano_, fin)) - desde);
-        const ssize_t leidos = ::pread(descriptor_, bloque_.data(), bloque_.size(), static_cast<off_t>(desde));
-        bloqueUsados_ = 0;
+        bloque->datos.resize(std::min(tamano_, std::max(desde + bloqueTamano_, fin)) - desde);
+        const ssize_t leidos =
+            ::pread(descriptor_, bloque->datos.data(), bloque->datos.size(), static_cast<off_t>(desde));
+        bloque->usados = 0;
         if (leidos < 0 || static_cast<std::size_t>(leidos) < fin - desde) {
-            bloque_.clear();
+            bloque->datos.clear();
+            bloque->ultimoUso = 0;
             return false;
         }
-        bloque_.resize(static_cast<std::size_t>(leidos));
-        bloqueInicio_ = desde;
+        bloque->datos.resize(static_cast<std::size_t>(leidos));
+        bloque->inicio = desde;
     }
-    ++bloqueUsados_;
-    const char* registroEnBloque = bloque_.data() + (inicio - bloqueInicio_);
-    destino.assign(registroEnBloque, largoRegistro_);
+    ++bloque->usados;
+    bloque->ultimoUso = ++usos_;
+    destino.assign(bloque->datos.data() + (inicio - bloque->inicio), largoRegistro_);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Valor.h"
 #include "data/CampoDbf.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -79,7 +80,8 @@ public:
     /// come into memory for one record. The file is read in blocks of the reader's own: 4 KB
     /// where the walk jumps about, up to 64 KB while it takes most of each block, so an
     /// index that follows the file, or keeps near records together, costs one read for many
-    /// records. False when the record cannot be read.
+    /// records; the last few blocks are kept, for a walk that goes along several parts of the
+    /// file at once. False when the record cannot be read.
     bool CopiarRegistro(std::uint32_t registro, std::string& destino) const;
     /// The bytes of a field within a record's bytes (from `CopiarRegistro`).
     [[nodiscard]] std::string_view CampoEn(std::string_view registro, std::size_t campo) const;
@@ -114,6 +116,7 @@ private:
     static constexpr std::uint32_t kVisitasPorLiberacion = 1024;
     static constexpr std::size_t kBloqueMinimo = 4 * 1024;
     static constexpr std::size_t kBloqueMaximo = 64 * 1024;
+    static constexpr std::size_t kBloques = 8;
 
     std::filesystem::path ruta_;
     const unsigned char* datos_ = nullptr;
@@ -126,11 +129,18 @@ private:
     std::vector<CampoDbf> campos_;
     mutable std::uint32_t ultimoVisitado_ = std::numeric_limits<std::uint32_t>::max();
     mutable std::uint32_t visitas_ = 0;
-    // The block of records last read by `CopiarRegistro`.
-    mutable std::vector<char> bloque_;
-    mutable std::size_t bloqueInicio_ = 0;  ///< offset of the block in the file
+    /// A block of records read by `CopiarRegistro`.
+    struct Bloque {
+        std::vector<char> datos;
+        std::size_t inicio = 0;       ///< offset of the block in the file
+        std::size_t usados = 0;       ///< records taken from it
+        std::uint64_t ultimoUso = 0;  ///< when a record was last taken from it
+    };
+    /// The blocks last read: a walk that follows a few runs of the file at once (a text order
+    /// that keeps each initial's records in file order) keeps a block for each.
+    mutable std::array<Bloque, kBloques> bloques_{};
     mutable std::size_t bloqueTamano_ = kBloqueMinimo;
-    mutable std::size_t bloqueUsados_ = 0;  ///< records taken from the block
+    mutable std::uint64_t usos_ = 0;
 };
 
 }  // namespace teso

@@ -4,6 +4,7 @@
 #include "common/Texto.h"
 #include "data/Agrupacion.h"
 #include "data/ArchivoDbf.h"
+#include "data/ConsultaConUnion.h"
 #include "data/CopiaConUnion.h"
 #include "data/ErroresMotor.h"
 #include "data/EscritorDbf.h"
@@ -12,6 +13,7 @@
 #include "data/RegistrosInstantanea.h"
 #include "data/RegistrosTabla.h"
 #include "data/RutaTabla.h"
+#include "data/ValorMotor.h"
 
 #include <sqlite3.h>
 
@@ -93,13 +95,9 @@ Valor ValorDeColumna(sqlite3_stmt* stmt, int columna, const InfoCampo& info) {
         default: {
             // As bytes: the text is taken whole without SQLite copying it to end it in NUL.
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, columna));
-            std::string texto(bytes != nullptr ? bytes : "",
-                              static_cast<std::size_t>(sqlite3_column_bytes(stmt, columna)));
-            if (info.tipo == kTipoFecha && texto.size() == 10) {
-                const std::string ocho = texto.substr(0, 4) + texto.substr(5, 2) + texto.substr(8, 2);
-                if (auto fecha = Fecha::DesdeDbf(ocho)) return Valor(*fecha);
-            }
-            return Valor(std::move(texto));
+            return ValorDeTextoConsulta(std::string(bytes != nullptr ? bytes : "",
+                                                    static_cast<std::size_t>(sqlite3_column_bytes(stmt, columna))),
+                                        info.tipo == kTipoFecha);
         }
     }
 }
@@ -306,6 +304,8 @@ ResultadoMotor BaseDbf::RecorrerFilas(const std::string& select, const std::func
     std::string error;
     const auto tokens = TokenizarSql(select, error);
     if (!tokens) return {kErrSintaxis, error};
+    if (auto consulta = TraductorSql::LeerConsultaConUnion(*tokens))
+        if (auto hecha = RecorrerUnion(*consulta, alLeer, campos)) return *hecha;
     if (auto conectado = Conectar(); !conectado.Ok()) return conectado;
     TablasDeSentencia guardia([this] { SoltarTablas(); });
     modulo_.ultimoError.clear();
@@ -401,6 +401,15 @@ std::optional<ResultadoMotor> BaseDbf::CopiarConUnion(const CopiaConUnionSql& co
         *ruta = *encontrada;
     }
     return CopiaConUnion::Ejecutar(copia, rutas, latido_, afectados);
+}
+
+std::optional<ResultadoMotor> BaseDbf::RecorrerUnion(const ConsultaConUnionSql& consulta,
+                                                     const std::function<bool(const FilaConsulta&)>& alLeer,
+                                                     std::vector<InfoCampo>& campos) {
+    const auto principal = ruta_tabla::Buscar(CarpetaDe(consulta.principal.carpeta), consulta.principal.nombre);
+    const auto secundaria = ruta_tabla::Buscar(CarpetaDe(consulta.secundaria.carpeta), consulta.secundaria.nombre);
+    if (!principal || !secundaria) return std::nullopt;
+    return ConsultaConUnion::Recorrer(consulta, {*principal, *secundaria}, latido_, alLeer, campos);
 }
 
 std::optional<ResultadoMotor> BaseDbf::Agrupar(const AgrupacionSql& agrupacion, long& afectados) {

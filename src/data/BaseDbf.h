@@ -78,6 +78,10 @@ private:
     std::optional<ResultadoMotor> CopiarConUnion(const CopiaConUnionSql& copia, long& afectados);
     /// A grouping with its count run over the files, or nullopt when the engine must run it.
     std::optional<ResultadoMotor> Agrupar(const AgrupacionSql& agrupacion, long& afectados);
+    /// A query with an inner join, over the files when it can be (see `ConsultaConUnion`).
+    std::optional<ResultadoMotor> RecorrerUnion(const ConsultaConUnionSql& consulta,
+                                                const std::function<bool(const FilaConsulta&)>& alLeer,
+                                                std::vector<InfoCampo>& campos);
     /// `Recorrer`, giving also the result's columns in `campos` (with or without rows).
     ResultadoMotor RecorrerFilas(const std::string& select, const std::function<bool(const FilaConsulta&)>& alLeer,
                                  std::vector<InfoCampo>& campos);

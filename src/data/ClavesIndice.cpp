@@ -216,13 +216,20 @@ void ClavesIndice::Ordenar(std::vector<std::uint32_t>& registros, Latido& latido
     }
     // Each walk keeps the order of the records whose byte is equal, so after the most
     // significant byte the records are in the order of the whole key, ties as they came.
+    // A walk's bytes are first taken in record order, a straight pass over the keys; the walk
+    // then looks them up in that small table, not in the keys scattered over many megabytes.
+    std::vector<std::uint8_t> porRegistro(cantidad_);
     std::vector<std::uint8_t> bytes(registros.size());
     std::vector<std::uint32_t> otro(registros.size());
     for (const Digito& digito : digitos) {
+        for (std::uint32_t r = 0; r < cantidad_; ++r) {
+            if ((r & 0xFFFFU) == 0) latido.TalVez();
+            porRegistro[r] = ByteDe(digito, r);
+        }
         std::array<std::size_t, 257> cuenta{};
         for (std::size_t i = 0; i < registros.size(); ++i) {
             if ((i & 0xFFFFU) == 0) latido.TalVez();
-            bytes[i] = ByteDe(digito, registros[i]);
+            bytes[i] = porRegistro[registros[i]];
             ++cuenta[bytes[i] + 1U];
         }
         if (std::count(cuenta.begin(), cuenta.end(), registros.size()) == 1) continue;  // one byte for all: in order

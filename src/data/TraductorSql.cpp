@@ -317,19 +317,18 @@ bool LeerCampoCalificado(const std::vector<TokenSql>& t, std::size_t& i, std::st
 
 }  // namespace
 
-std::optional<CopiaConUnionSql> TraductorSql::LeerCopiaConUnion(const std::vector<TokenSql>& t) {
-    if (t.size() < 2 || !t[0].Es("INSERT") || !t[1].Es("INTO")) return std::nullopt;
-    CopiaConUnionSql copia;
-    std::size_t i = 2;
-    if (!LeerTabla(t, i, copia.destino) || i >= t.size() || !t[i].Es("SELECT")) return std::nullopt;
-    ++i;
+namespace {
+
+/// Reads "A.x, B.y, ... FROM A <union> JOIN B ON A.k = B.k AND ..." from `i` (just after the
+/// SELECT); advances `i`.
+bool LeerUnion(const std::vector<TokenSql>& t, std::size_t& i, std::string_view tipoUnion, UnionSql& unionSql) {
     std::vector<std::pair<std::string, std::string>> columnas;  // table, field
     for (;;) {
         std::string tabla;
         std::string campo;
-        if (!LeerCampoCalificado(t, i, tabla, campo)) return std::nullopt;
+        if (!LeerCampoCalificado(t, i, tabla, campo)) return false;
         for (const auto& anterior : columnas)
-            if (anterior.second == campo) return std::nullopt;
+            if (anterior.second == campo) return false;
         columnas.emplace_back(tabla, campo);
         if (i < t.size() && t[i].EsSimbolo(",")) {
             ++i;
@@ -337,45 +336,71 @@ std::optional<CopiaConUnionSql> TraductorSql::LeerCopiaConUnion(const std::vecto
         }
         break;
     }
-    if (i >= t.size() || !t[i].Es("FROM")) return std::nullopt;
+    if (i >= t.size() || !t[i].Es("FROM")) return false;
     ++i;
-    if (!LeerTabla(t, i, copia.principal)) return std::nullopt;
-    if (i + 1 >= t.size() || !t[i].Es("LEFT")) return std::nullopt;
-    i += t[i + 1].Es("OUTER") ? 2 : 1;
-    if (i >= t.size() || !t[i].Es("JOIN")) return std::nullopt;
+    if (!LeerTabla(t, i, unionSql.principal)) return false;
+    if (i + 1 >= t.size() || !t[i].Es(tipoUnion)) return false;
+    i += tipoUnion == "LEFT" && t[i + 1].Es("OUTER") ? 2 : 1;
+    if (i >= t.size() || !t[i].Es("JOIN")) return false;
     ++i;
-    if (!LeerTabla(t, i, copia.secundaria) || i >= t.size() || !t[i].Es("ON")) return std::nullopt;
+    if (!LeerTabla(t, i, unionSql.secundaria) || i >= t.size() || !t[i].Es("ON")) return false;
     ++i;
-    const std::string& principal = copia.principal.nombre;
-    const std::string& secundaria = copia.secundaria.nombre;
-    if (principal == secundaria || copia.destino.nombre == principal || copia.destino.nombre == secundaria)
-        return std::nullopt;
+    const std::string& principal = unionSql.principal.nombre;
+    const std::string& secundaria = unionSql.secundaria.nombre;
+    if (principal == secundaria) return false;
     for (;;) {
         std::string tablaA;
         std::string campoA;
         std::string tablaB;
         std::string campoB;
-        if (!LeerCampoCalificado(t, i, tablaA, campoA) || i >= t.size() || !t[i].EsSimbolo("=")) return std::nullopt;
+        if (!LeerCampoCalificado(t, i, tablaA, campoA) || i >= t.size() || !t[i].EsSimbolo("=")) return false;
         ++i;
-        if (!LeerCampoCalificado(t, i, tablaB, campoB)) return std::nullopt;
+        if (!LeerCampoCalificado(t, i, tablaB, campoB)) return false;
         if (tablaA == secundaria && tablaB == principal) {
             std::swap(tablaA, tablaB);
             std::swap(campoA, campoB);
         }
-        if (tablaA != principal || tablaB != secundaria) return std::nullopt;
-        copia.claves.push_back({campoA, campoB});
+        if (tablaA != principal || tablaB != secundaria) return false;
+        unionSql.claves.push_back({campoA, campoB});
         if (i < t.size() && t[i].Es("AND")) {
             ++i;
             continue;
         }
         break;
     }
-    if (!FinDeSentencia(t, i)) return std::nullopt;
     for (auto& [tabla, campo] : columnas) {
-        if (tabla != principal && tabla != secundaria) return std::nullopt;
-        copia.columnas.push_back({tabla == secundaria, std::move(campo)});
+        if (tabla != principal && tabla != secundaria) return false;
+        unionSql.columnas.push_back({tabla == secundaria, std::move(campo)});
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<CopiaConUnionSql> TraductorSql::LeerCopiaConUnion(const std::vector<TokenSql>& t) {
+    if (t.size() < 2 || !t[0].Es("INSERT") || !t[1].Es("INTO")) return std::nullopt;
+    CopiaConUnionSql copia;
+    std::size_t i = 2;
+    if (!LeerTabla(t, i, copia.destino) || i >= t.size() || !t[i].Es("SELECT")) return std::nullopt;
+    ++i;
+    if (!LeerUnion(t, i, "LEFT", copia) || !FinDeSentencia(t, i)) return std::nullopt;
+    if (copia.destino.nombre == copia.principal.nombre || copia.destino.nombre == copia.secundaria.nombre)
+        return std::nullopt;
     return copia;
+}
+
+std::optional<ConsultaConUnionSql> TraductorSql::LeerConsultaConUnion(const std::vector<TokenSql>& t) {
+    if (t.empty() || !t[0].Es("SELECT")) return std::nullopt;
+    ConsultaConUnionSql consulta;
+    std::size_t i = 1;
+    if (!LeerUnion(t, i, "INNER", consulta)) return std::nullopt;
+    std::string tabla;
+    if (i + 1 >= t.size() || !t[i].Es("ORDER") || !t[i + 1].Es("BY")) return std::nullopt;
+    i += 2;
+    if (!LeerCampoCalificado(t, i, tabla, consulta.orden) || tabla != consulta.principal.nombre ||
+        !FinDeSentencia(t, i))
+        return std::nullopt;
+    return consulta;
 }
 
 namespace {

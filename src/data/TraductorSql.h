@@ -43,10 +43,9 @@ struct CrearIndiceSql {
     std::vector<std::string> campos;
 };
 
-/// "INSERT INTO d SELECT A.x, B.y, ... FROM A LEFT JOIN B ON A.k = B.k AND ...": every row of
-/// A with the rows of B whose keys equal its own (or with nulls when none does), each column a
-/// field of A or B by its name, stored in the field of d of the same name.
-struct CopiaConUnionSql {
+/// "SELECT A.x, B.y, ... FROM A {LEFT|INNER} JOIN B ON A.k = B.k AND ...": the rows of A with
+/// the rows of B whose keys equal their own, each column a field of A or B by its name.
+struct UnionSql {
     struct Columna {
         bool deSecundaria = false;  ///< a field of B rather than of A
         std::string campo;          ///< upper case
@@ -55,11 +54,23 @@ struct CopiaConUnionSql {
         std::string principal;   ///< the field of A, upper case
         std::string secundaria;  ///< the field of B it must equal
     };
-    ReferenciaTabla destino;
     ReferenciaTabla principal;
     ReferenciaTabla secundaria;
     std::vector<Columna> columnas;
     std::vector<Clave> claves;
+};
+
+/// "INSERT INTO d SELECT A.x, B.y, ... FROM A LEFT JOIN B ON A.k = B.k AND ...": every row of
+/// A with the rows of B whose keys equal its own (or with nulls when none does), each stored
+/// in the field of d of the column's name.
+struct CopiaConUnionSql : UnionSql {
+    ReferenciaTabla destino;
+};
+
+/// "SELECT A.x, B.y, ... FROM A INNER JOIN B ON A.k = B.k AND ... ORDER BY A.o": the rows of A
+/// that have rows of B with their keys, in ascending order of A's field o.
+struct ConsultaConUnionSql : UnionSql {
+    std::string orden;  ///< o, upper case
 };
 
 /// "INSERT INTO d SELECT k1 [AS n1], VAL(k2) AS n2, ... [, SUM(...) AS s, ...] [, COUNT(*) AS c]
@@ -111,6 +122,10 @@ public:
     /// The parts of a statement of exactly the form of `CopiaConUnionSql` (no alias, no
     /// expression, every name qualified by its table, no name twice), or nullopt.
     static std::optional<CopiaConUnionSql> LeerCopiaConUnion(const std::vector<TokenSql>& tokens);
+
+    /// The parts of a query of exactly the form of `ConsultaConUnionSql` (the same rules), or
+    /// nullopt.
+    static std::optional<ConsultaConUnionSql> LeerConsultaConUnion(const std::vector<TokenSql>& tokens);
 
     /// The parts of a statement of exactly the form of `AgrupacionSql` (the selected keys are
     /// the grouping fields in their order; no name twice), or nullopt.

@@ -12,7 +12,10 @@
 namespace teso {
 
 void ValorMotor::Leer(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t campo) {
-    const std::string_view crudo = archivo.Crudo(registro, campo);
+    Decodificar(archivo, archivo.Crudo(registro, campo), campo);
+}
+
+void ValorMotor::Decodificar(const ArchivoDbf& archivo, std::string_view crudo, std::size_t campo) {
     propio.clear();
     switch (archivo.Campos()[campo].tipo) {
         case 'N':
@@ -53,7 +56,7 @@ void ValorMotor::Leer(const ArchivoDbf& archivo, std::uint32_t registro, std::si
             return;
         }
         default: {
-            const Valor valor = archivo.Leer(registro, campo);
+            const Valor valor = archivo.Decodificar(crudo, campo);
             if (valor.EsNulo()) {
                 tipo = Tipo::Nulo;
             } else if (valor.EsNumero()) {
@@ -75,6 +78,23 @@ Valor ValorMotor::ParaEscribir() const {
         case Tipo::Nulo: break;
     }
     return {};
+}
+
+Valor ValorMotor::ParaConsulta(bool columnaDeFechas) const {
+    switch (tipo) {
+        case Tipo::Numero: return numero;
+        case Tipo::Texto: return ValorDeTextoConsulta(std::string(texto), columnaDeFechas);
+        case Tipo::Nulo: break;
+    }
+    return {};
+}
+
+Valor ValorDeTextoConsulta(std::string texto, bool columnaDeFechas) {
+    if (columnaDeFechas && texto.size() == 10) {
+        const std::string ocho = texto.substr(0, 4) + texto.substr(5, 2) + texto.substr(8, 2);
+        if (auto fecha = Fecha::DesdeDbf(ocho)) return Valor(*fecha);
+    }
+    return Valor(std::move(texto));
 }
 
 void AgregarClaveNumero(std::string& clave, double numero) {

@@ -24,10 +24,20 @@ struct ValorMotor {
     /// Reads field `campo` of record `registro`; `texto` stays valid while the file is open and
     /// this value is not read into again.
     void Leer(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t campo);
+    /// The same from the stored bytes `crudo` of field `campo` of a record of `archivo` (a
+    /// record copied out of the file); `texto` may point into `crudo`.
+    void Decodificar(const ArchivoDbf& archivo, std::string_view crudo, std::size_t campo);
 
     /// The value a table's writer is given for it when a statement adds a record.
     [[nodiscard]] Valor ParaEscribir() const;
+
+    /// The value a query's reader gets for it, in a column of dates or not.
+    [[nodiscard]] Valor ParaConsulta(bool columnaDeFechas) const;
 };
+
+/// A text the engine gives in a query's column as its reader gets it: in a column of dates, a
+/// "YYYY-MM-DD" that is a date becomes that date.
+Valor ValorDeTextoConsulta(std::string texto, bool columnaDeFechas);
 
 /// The equality key of a value: numbers by their bits (-0 as 0), texts in upper case as the
 /// engine's case-blind comparison sees them, so that equal values give equal keys.

@@ -287,7 +287,8 @@ TEST(ArchivoDbf, ListarVigentesDejaFueraLosMarcadosEnTodosLosBloques) {
 
 // Records copied from the file in blocks are the records of the mapping, whatever the order
 // of the walk: forward over block edges (29-byte records straddle every 4 KB), backward,
-// near records out of order as an index keeps them, and scattered over the whole file.
+// near records out of order as an index keeps them, scattered over the whole file, and three
+// runs of the file at once (each keeps a block of its own).
 TEST(ArchivoDbf, CopiarRegistroDaLosBytesDelRegistroEnCualquierOrden) {
     CarpetaTemporal carpeta;
     const auto ruta = carpeta.Ruta() / "BLOQUES.DBF";
@@ -312,8 +313,14 @@ TEST(ArchivoDbf, CopiarRegistroDaLosBytesDelRegistroEnCualquierOrden) {
         const std::uint32_t r = 3 * ((grupo * 7919U) % (kRegistros / 3));
         cercanos.insert(cercanos.end(), {r, r + 2, r + 1});
     }
-    const std::vector<std::pair<const char*, std::vector<std::uint32_t>>> recorridos = {
-        {"adelante", adelante}, {"atras", atras}, {"cercanos", cercanos}, {"dispersos", dispersos}};
+    std::vector<std::uint32_t> intercalados;  // three runs of the file walked at once
+    for (std::uint32_t i = 0; i < kRegistros / 3; ++i)
+        intercalados.insert(intercalados.end(), {i, i + kRegistros / 3, i + 2 * (kRegistros / 3)});
+    const std::vector<std::pair<const char*, std::vector<std::uint32_t>>> recorridos = {{"adelante", adelante},
+                                                                                        {"atras", atras},
+                                                                                        {"cercanos", cercanos},
+                                                                                        {"dispersos", dispersos},
+                                                                                        {"intercalados", intercalados}};
     for (const auto& [nombre, orden] : recorridos) {
         std::string copia;
         for (const std::uint32_t registro : orden) {

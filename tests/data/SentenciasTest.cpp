@@ -2,8 +2,10 @@
 // rows they give are the contract the checks and the final tables rely on.
 #include "common/Texto.h"
 #include "data/Apertura.h"
+#include "data/ConsultaConUnion.h"
 #include "data/DisenoTablas.h"
 #include "data/EscritorDbf.h"
+#include "data/FilaConsulta.h"
 #include "data/TokenizadorSql.h"
 #include "data/TraductorSql.h"
 #include "support/CarpetaTemporal.h"
@@ -481,6 +483,114 @@ TEST(AgrupacionSinMotor, SoloLaFormaQueSabeSumar) {
              "SUM(ABS(CINT(G='RSA'))) AS A FROM [O.DBF] GROUP BY A;",
          })
         EXPECT_FALSE(SinMotor(destino + resto)) << resto;
+}
+
+/// The persons' query of the declaration is run over the files; the engine runs the same query
+/// when its ORDER BY is in parentheses. Both must give the same columns and rows in the same
+/// order, whatever the tables hold.
+class ConsultaConUnionTest : public SentenciasTest {
+protected:
+    static constexpr const char* kConsulta =
+        "SELECT AFILIADO.CUIL, AFILIADO.APENOM, REVISTA.FINGEMP, REVISTA.FECBAJA, REVISTA.CARGO, REVISTA.NCARGO "
+        "FROM AFILIADO INNER JOIN REVISTA ON AFILIADO.TIPODOC=REVISTA.TIPODOC AND "
+        "AFILIADO.NRODOC=REVISTA.NRODOC ORDER BY ";
+
+    struct Resultado {
+        std::vector<std::pair<std::string, int>> columnas;
+        std::vector<std::vector<Valor>> filas;
+    };
+
+    Resultado Recorrer(const std::string& orden) {
+        Resultado resultado;
+        base.RecorrerConsulta(kConsulta + orden, [&resultado](const FilaConsulta& fila) {
+            if (resultado.columnas.empty())
+                for (const auto& campo : fila.Campos()) resultado.columnas.emplace_back(campo.nombre, campo.tipo);
+            resultado.filas.push_back(fila.Valores());
+            return true;
+        });
+        EXPECT_EQ(base.NroError(), 0) << base.DescError();
+        return resultado;
+    }
+
+    void Comparar() {
+        ASSERT_TRUE(TraductorSql::LeerConsultaConUnion(*TokenizarSql(kConsulta + std::string("AFILIADO.CUIL"), error)));
+        const Resultado directo = Recorrer("AFILIADO.CUIL");
+        const Resultado motor = Recorrer("(AFILIADO.CUIL)");
+        EXPECT_EQ(directo.columnas, motor.columnas);
+        EXPECT_EQ(directo.filas, motor.filas);
+    }
+
+    std::string error;
+};
+
+TEST_F(ConsultaConUnionTest, DaLasFilasDelMotorEnSuOrden) {
+    // Letters in either case and signs that fold differently to upper and to lower case, a text
+    // that begins another, a blank one, agents without posts, with a blank key, or marked.
+    prueba::CrearTablaEntrada(
+        datos, "AFILIADO",
+        {Agente(1, 30, "20b"), Agente(1, 10, "20A"), Agente(2, 77, "20_"), Agente(1, 20, "20"), Agente(1, 40, ""),
+         Agente(1, 50, "19999"), Agente(1, 60, "30"), Agente(1, 0, "21"), Agente(1, 80, "1")},
+        false, {8});
+    prueba::CrearTablaEntrada(datos, "REVISTA",
+                              {Cargo(1, 20, 2, 0), Cargo(1, 30, 1, 0), Cargo(1, 10, 1, 0), Cargo(1, 20, 1, 0),
+                               Cargo(2, 77, 1, 0), Cargo(1, 40, 1, 0), Cargo(1, 20, 3, 0), Cargo(1, 30, 2, 0),
+                               Cargo(1, 0, 1, 0), Cargo(1, 80, 1, 0), Cargo(1, 10, 9, 0)},
+                              false, {10});
+    prueba::CambiarCrudo(datos / "REVISTA.DBF", 8, "NRODOC", "-0");
+    prueba::CambiarCrudo(datos / "AFILIADO.DBF", 5, "TIPODOC", "  ");
+    prueba::CambiarCrudo(datos / "REVISTA.DBF", 3, "FECBAJA", "20021345");
+    prueba::CambiarCrudo(datos / "REVISTA.DBF", 1, "FINGEMP", "        ");
+    base.BaseDBF(D);
+    Comparar();
+    const Resultado directo = Recorrer("AFILIADO.CUIL");
+    ASSERT_EQ(directo.filas.size(), 9U);
+    EXPECT_TRUE(directo.filas.front().front().EsNulo());
+    EXPECT_EQ(directo.filas[1].front(), Valor("20"));
+}
+
+TEST_F(ConsultaConUnionTest, LasFilasSalenIgualLeidasPorTandas) {
+    std::vector<Fila> agentes;
+    std::vector<Fila> cargos;
+    for (int i = 0; i < 40; ++i) {
+        agentes.push_back(Agente(1, (i * 17) % 40, std::to_string(1000 + (i * 23) % 40)));
+        for (int c = 1; c <= 1 + i % 3; ++c) cargos.push_back(Cargo(1, (i * 29) % 40, c, 0));
+    }
+    prueba::CrearTablaEntrada(datos, "AFILIADO", agentes);
+    prueba::CrearTablaEntrada(datos, "REVISTA", cargos);
+    base.BaseDBF(D);
+    const Resultado motor = Recorrer("(AFILIADO.CUIL)");
+    ASSERT_EQ(motor.filas.size(), cargos.size());
+    const auto consulta =
+        TraductorSql::LeerConsultaConUnion(*TokenizarSql(kConsulta + std::string("AFILIADO.CUIL"), error));
+    ASSERT_TRUE(consulta);
+    // A batch of one agent, of a few, and of all.
+    for (const std::size_t bytes : {std::size_t{1}, std::size_t{300}, ConsultaConUnion::kBytesPorTanda}) {
+        std::vector<std::vector<Valor>> filas;
+        std::vector<InfoCampo> campos;
+        Latido latido;
+        const auto hecha = ConsultaConUnion::Recorrer(
+            *consulta, {datos / "AFILIADO.DBF", datos / "REVISTA.DBF"}, latido,
+            [&filas](const FilaConsulta& fila) {
+                filas.push_back(fila.Valores());
+                return true;
+            },
+            campos, bytes);
+        ASSERT_TRUE(hecha && hecha->Ok()) << bytes;
+        EXPECT_EQ(filas, motor.filas) << bytes;
+    }
+}
+
+TEST_F(ConsultaConUnionTest, DosAgentesConElMismoTextoLosOrdenaElMotor) {
+    // More agents than posts: the engine then walks the posts and finds each one's agent, so
+    // the rows of one text come in the posts' order, not the agents'.
+    std::vector<Fila> agentes{Agente(1, 30, "27"), Agente(1, 10, "20"), Agente(2, 10, "20"), Agente(1, 20, "27")};
+    for (int i = 0; i < 10; ++i) agentes.push_back(Agente(3, 100 + i, "40" + std::to_string(i)));
+    prueba::CrearTablaEntrada(datos, "AFILIADO", agentes);
+    prueba::CrearTablaEntrada(datos, "REVISTA",
+                              {Cargo(1, 20, 1, 0), Cargo(2, 10, 5, 0), Cargo(1, 30, 1, 0), Cargo(1, 10, 1, 0),
+                               Cargo(1, 20, 2, 0), Cargo(2, 10, 6, 0)});
+    base.BaseDBF(D);
+    Comparar();
 }
 
 TEST_F(SentenciasTest, SelectAsteriscoConCampoDeMasFallaNombrandoElCampo) {

@@ -1,0 +1,229 @@
+#include "data/ConsultaConUnion.h"
+
+#include "common/Latido.h"
+#include "data/UnionArchivos.h"
+#include "data/ValorMotor.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace teso {
+
+namespace {
+
+/// The column kind the engine reports for a field of each dBase type.
+InfoCampo InfoDeCampo(const CampoDbf& campo) {
+    switch (campo.tipo) {
+        case 'N':
+        case 'F': return {campo.nombre, kTipoNumero, 8};
+        case 'D': return {campo.nombre, kTipoFecha, 8};
+        default: return {campo.nombre, kTipoTexto, 255};
+    }
+}
+
+/// The texts of the ordering field, one per record of the first table that has rows, with
+/// where its rows are: the engine orders text fields without regard to the case of the letters
+/// a to z (folded to lower case), byte by byte, a text before the longer ones it begins.
+class Ordenables {
+public:
+    struct Entrada {
+        std::uint32_t registro = 0;
+        bool nulo = false;
+        std::size_t inicioTexto = 0;
+        std::size_t finTexto = 0;
+        std::size_t inicioPares = 0;
+        std::size_t finPares = 0;
+    };
+
+    /// false when the text holds a NUL byte, past which the engine compares nothing.
+    bool Agregar(std::uint32_t registro, const ValorMotor& valor, const std::vector<std::uint32_t>& pares) {
+        Entrada entrada{registro,      valor.tipo == ValorMotor::Tipo::Nulo, textos_.size(), textos_.size(),
+                        pares_.size(), pares_.size() + pares.size()};
+        if (!entrada.nulo) {
+            if (valor.texto.find('\0') != std::string_view::npos) return false;
+            textos_ += valor.texto;
+            entrada.finTexto = textos_.size();
+        }
+        pares_.insert(pares_.end(), pares.begin(), pares.end());
+        entradas_.push_back(entrada);
+        return true;
+    }
+
+    /// Sorts the entries; false when two of them are equal.
+    bool Ordenar(Latido& latido) {
+        std::sort(
+            entradas_.begin(), entradas_.end(),
+            ComparacionConLatido(latido, [this](const Entrada& a, const Entrada& b) { return Comparar(a, b) < 0; }));
+        return std::adjacent_find(entradas_.begin(), entradas_.end(), [this](const Entrada& a, const Entrada& b) {
+                   return Comparar(a, b) == 0;
+               }) == entradas_.end();
+    }
+
+    [[nodiscard]] const std::vector<Entrada>& Entradas() const { return entradas_; }
+    [[nodiscard]] std::uint32_t Par(std::size_t i) const { return pares_[i]; }
+
+private:
+    [[nodiscard]] int Comparar(const Entrada& a, const Entrada& b) const {
+        if (a.nulo || b.nulo) return a.nulo == b.nulo ? 0 : (a.nulo ? -1 : 1);
+        const std::string_view x = std::string_view(textos_).substr(a.inicioTexto, a.finTexto - a.inicioTexto);
+        const std::string_view y = std::string_view(textos_).substr(b.inicioTexto, b.finTexto - b.inicioTexto);
+        const auto minuscula = [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
+        };
+        for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i)
+            if (minuscula(x[i]) != minuscula(y[i])) return minuscula(x[i]) < minuscula(y[i]) ? -1 : 1;
+        return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+    }
+
+    std::string textos_;
+    std::vector<std::uint32_t> pares_;
+    std::vector<Entrada> entradas_;
+};
+
+/// The stored bytes of some fields of a set of records of a table, read from the file in file
+/// order: a walk in another order then finds them here instead of reading a block of the file
+/// for each record.
+class CamposLeidos {
+public:
+    CamposLeidos(const ArchivoDbf& archivo, const std::vector<std::size_t>& campos) : archivo_(archivo) {
+        for (const std::size_t campo : campos) {
+            inicios_.push_back(ancho_);
+            ancho_ += static_cast<std::size_t>(archivo.Campos()[campo].ancho);
+        }
+    }
+
+    /// Bytes kept for each record.
+    [[nodiscard]] std::size_t Ancho() const { return ancho_; }
+
+    /// Reads the fields of `registros` (any order, repeats allowed), forgetting the ones read
+    /// before; false when a record cannot be read.
+    bool Leer(std::vector<std::uint32_t> registros, const std::vector<std::size_t>& campos, Latido& latido) {
+        std::sort(registros.begin(), registros.end());
+        registros.erase(std::unique(registros.begin(), registros.end()), registros.end());
+        registros_ = std::move(registros);
+        bytes_.resize(registros_.size() * ancho_);
+        std::string registro;
+        for (std::size_t i = 0; i < registros_.size(); ++i) {
+            if ((i & 0xFFFU) == 0) latido.TalVez();
+            if (!archivo_.CopiarRegistro(registros_[i], registro)) return false;
+            for (std::size_t j = 0; j < campos.size(); ++j) {
+                const std::string_view crudo = archivo_.CampoEn(registro, campos[j]);
+                std::copy(crudo.begin(), crudo.end(),
+                          bytes_.begin() + static_cast<std::ptrdiff_t>(i * ancho_ + inicios_[j]));
+            }
+        }
+        return true;
+    }
+
+    /// The stored bytes of the `j`-th field of record `registro`, which `Leer` read.
+    [[nodiscard]] std::string_view Crudo(std::uint32_t registro, std::size_t j, std::size_t campo) const {
+        const auto i = static_cast<std::size_t>(std::lower_bound(registros_.begin(), registros_.end(), registro) -
+                                                registros_.begin());
+        return std::string_view(bytes_).substr(i * ancho_ + inicios_[j],
+                                               static_cast<std::size_t>(archivo_.Campos()[campo].ancho));
+    }
+
+private:
+    const ArchivoDbf& archivo_;
+    std::vector<std::size_t> inicios_;
+    std::size_t ancho_ = 0;
+    std::vector<std::uint32_t> registros_;
+    std::string bytes_;
+};
+
+}  // namespace
+
+std::optional<ResultadoMotor> ConsultaConUnion::Recorrer(const ConsultaConUnionSql& consulta, const Rutas& rutas,
+                                                         Latido& latido,
+                                                         const std::function<bool(const FilaConsulta&)>& alLeer,
+                                                         std::vector<InfoCampo>& campos, std::size_t bytesPorTanda) {
+    auto tablas = UnionArchivos::Abrir(consulta, rutas.principal, rutas.secundaria, latido);
+    if (!tablas) return std::nullopt;
+    const ArchivoDbf& principal = tablas->Principal();
+    const ArchivoDbf& secundaria = tablas->Secundaria();
+    const int orden = UnionArchivos::CampoDeClase(principal, consulta.orden, 'C');
+    if (orden < 0) return std::nullopt;
+    struct Columna {
+        bool deSecundaria;
+        std::size_t campo;
+    };
+    std::vector<Columna> columnas;
+    std::vector<InfoCampo> info;
+    for (const auto& columna : consulta.columnas) {
+        const ArchivoDbf& archivo = columna.deSecundaria ? secundaria : principal;
+        const int campo = archivo.IndiceCampo(columna.campo);
+        if (campo < 0) return std::nullopt;
+        columnas.push_back({columna.deSecundaria, static_cast<std::size_t>(campo)});
+        info.push_back(InfoDeCampo(archivo.Campos()[static_cast<std::size_t>(campo)]));
+    }
+
+    Ordenables ordenables;
+    ValorMotor valor;
+    for (std::uint32_t r = 0; r < principal.CantidadRegistros(); ++r) {
+        if ((r & 0xFFFU) == 0) latido.TalVez();
+        if (principal.Borrado(r)) continue;
+        const std::vector<std::uint32_t>& pares = tablas->Pares(r);
+        if (pares.empty()) continue;
+        valor.Leer(principal, r, static_cast<std::size_t>(orden));
+        if (!ordenables.Agregar(r, valor, pares)) return std::nullopt;
+    }
+    if (!ordenables.Ordenar(latido)) return std::nullopt;
+
+    // The rows go out in the order of the texts, which is no order of the files: the fields
+    // they show are read first, in file order, for as many rows at a time as fit in a few
+    // megabytes.
+    campos = info;
+    std::vector<std::size_t> camposPrincipal;
+    std::vector<std::size_t> camposSecundaria;
+    std::vector<std::size_t> lugar;  // of each column's field in its table's list
+    for (const auto& columna : columnas) {
+        auto& lista = columna.deSecundaria ? camposSecundaria : camposPrincipal;
+        lugar.push_back(lista.size());
+        lista.push_back(columna.campo);
+    }
+    CamposLeidos leidosPrincipal(principal, camposPrincipal);
+    CamposLeidos leidosSecundaria(secundaria, camposSecundaria);
+    const auto& entradas = ordenables.Entradas();
+    std::vector<Valor> valores(columnas.size());
+    std::vector<std::uint32_t> registrosPrincipal;
+    std::vector<std::uint32_t> registrosSecundaria;
+    std::size_t filas = 0;
+    for (std::size_t desde = 0; desde < entradas.size();) {
+        std::size_t hasta = desde;
+        std::size_t bytes = 0;
+        registrosPrincipal.clear();
+        registrosSecundaria.clear();
+        while (hasta < entradas.size() && (hasta == desde || bytes < bytesPorTanda)) {
+            const auto& entrada = entradas[hasta++];
+            registrosPrincipal.push_back(entrada.registro);
+            for (std::size_t p = entrada.inicioPares; p < entrada.finPares; ++p)
+                registrosSecundaria.push_back(ordenables.Par(p));
+            bytes += leidosPrincipal.Ancho() + (entrada.finPares - entrada.inicioPares) * leidosSecundaria.Ancho();
+        }
+        if (!leidosPrincipal.Leer(registrosPrincipal, camposPrincipal, latido) ||
+            !leidosSecundaria.Leer(registrosSecundaria, camposSecundaria, latido))
+            return std::nullopt;
+        for (; desde < hasta; ++desde) {
+            const auto& entrada = entradas[desde];
+            for (std::size_t p = entrada.inicioPares; p < entrada.finPares; ++p) {
+                if ((++filas & 0xFFFU) == 0) latido.TalVez();
+                for (std::size_t c = 0; c < columnas.size(); ++c) {
+                    const bool deSecundaria = columnas[c].deSecundaria;
+                    const std::size_t campo = columnas[c].campo;
+                    const std::string_view crudo = deSecundaria
+                                                       ? leidosSecundaria.Crudo(ordenables.Par(p), lugar[c], campo)
+                                                       : leidosPrincipal.Crudo(entrada.registro, lugar[c], campo);
+                    valor.Decodificar(deSecundaria ? secundaria : principal, crudo, campo);
+                    valores[c] = valor.ParaConsulta(campos[c].tipo == kTipoFecha);
+                }
+                if (!alLeer(FilaConsulta(campos, valores))) return ResultadoMotor{};
+            }
+        }
+    }
+    return ResultadoMotor{};
+}
+
+}  // namespace teso
