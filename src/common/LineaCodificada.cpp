@@ -1,15 +1,34 @@
 #include "common/LineaCodificada.h"
 
+#include <algorithm>
+#include <array>
+
 namespace teso {
 
+namespace {
+
+/// The three digits of each byte's code, worked out once.
+constexpr std::array<std::array<char, 3>, 256> TablaCodigos() {
+    std::array<std::array<char, 3>, 256> tabla{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const int codigo = byte + kDesplazamientoLinea;
+        tabla[static_cast<std::size_t>(byte)] = {static_cast<char>('0' + codigo / 100),
+                                                 static_cast<char>('0' + codigo / 10 % 10),
+                                                 static_cast<char>('0' + codigo % 10)};
+    }
+    return tabla;
+}
+
+constexpr auto kCodigos = TablaCodigos();
+
+}  // namespace
+
 std::string CodificarLinea(std::string_view plano) {
-    std::string resultado;
-    resultado.reserve(plano.size() * 3);
+    std::string resultado(plano.size() * 3, '\0');
+    char* destino = resultado.data();
     for (const char c : plano) {
-        const int codigo = static_cast<unsigned char>(c) + kDesplazamientoLinea;
-        resultado.push_back(static_cast<char>('0' + codigo / 100));
-        resultado.push_back(static_cast<char>('0' + codigo / 10 % 10));
-        resultado.push_back(static_cast<char>('0' + codigo % 10));
+        const auto& codigo = kCodigos[static_cast<unsigned char>(c)];
+        destino = std::copy(codigo.begin(), codigo.end(), destino);
     }
     return resultado;
 }
