@@ -212,7 +212,9 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
     AltasDirectas altas(rutas.destino);
     std::vector<Valor> fila(altas.CantidadCampos());
     const auto poner = [&fila](int campo, Valor v) { fila[static_cast<std::size_t>(campo)] = std::move(v); };
+    std::uint32_t escritos = 0;
     for (const std::uint32_t grupo : grupos.EnOrden(latido)) {
+        if ((++escritos & 0xFFFU) == 0) latido.TalVez();
         const double* valores = grupos.Clave(grupo);
         for (std::size_t k = 0; k < campos.destinosClaves.size(); ++k)
             poner(campos.destinosClaves[k], std::isnan(valores[k]) ? Valor() : Valor(valores[k]));

@@ -101,7 +101,7 @@ public:
     /// Reads the fields of `registros` (any order, repeats allowed), forgetting the ones read
     /// before; false when a record cannot be read.
     bool Leer(std::vector<std::uint32_t> registros, const std::vector<std::size_t>& campos, Latido& latido) {
-        std::sort(registros.begin(), registros.end());
+        std::sort(registros.begin(), registros.end(), ComparacionConLatido(latido, std::less<>()));
         registros.erase(std::unique(registros.begin(), registros.end()), registros.end());
         registros_ = std::move(registros);
         bytes_.resize(registros_.size() * ancho_);
