@@ -25,7 +25,7 @@ bool EsNumerico(char tipo) { return tipo == 'N' || tipo == 'F'; }
 /// exactly when their bits are.
 class Grupos {
 public:
-    explicit Grupos(std::size_t ancho) : ancho_(ancho) { Redimensionar(1024); }
+    Grupos(std::size_t ancho, Latido& latido) : ancho_(ancho), latido_(latido) { Redimensionar(1024); }
 
     /// Counts one more record of `clave`: the number of its group.
     std::uint32_t Contar(const std::vector<double>& clave) {
@@ -90,6 +90,7 @@ private:
     void Redimensionar(std::size_t tamano) {
         ranuras_.assign(tamano, kVacia);
         for (std::uint32_t grupo = 0; grupo < cuentas_.size(); ++grupo) {
+            if ((grupo & 0xFFFFU) == 0) latido_.TalVez();
             std::size_t ranura = Resumen(Clave(grupo)) & (tamano - 1);
             while (ranuras_[ranura] != kVacia) ranura = (ranura + 1) & (tamano - 1);
             ranuras_[ranura] = grupo;
@@ -97,6 +98,7 @@ private:
     }
 
     std::size_t ancho_;
+    Latido& latido_;
     std::vector<double> claves_;
     std::vector<std::uint64_t> cuentas_;
     std::vector<std::uint32_t> ranuras_;
@@ -167,7 +169,7 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
     // Beyond 2^53 the engine may add whole numbers exactly where doubles would round.
     constexpr double kEntero = 9007199254740992.0;
     const std::size_t nSumas = agrupacion.sumas.size();
-    Grupos grupos(campos.claves.size());
+    Grupos grupos(campos.claves.size(), latido);
     std::vector<Acumulado> acumulados;
     std::vector<double> clave(campos.claves.size());
     ValorMotor valor;
