@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -31,20 +32,27 @@ public:
     struct Entrada {
         std::uint32_t registro = 0;
         bool nulo = false;
-        std::size_t inicioTexto = 0;
-        std::size_t finTexto = 0;
-        std::size_t inicioPares = 0;
-        std::size_t finPares = 0;
+        std::uint32_t inicioTexto = 0;
+        std::uint32_t finTexto = 0;
+        std::uint32_t inicioPares = 0;
+        std::uint32_t finPares = 0;
     };
 
-    /// false when the text holds a NUL byte, past which the engine compares nothing.
+    /// false when the text holds a NUL byte, past which the engine compares nothing, or when
+    /// the texts or rows would not fit the entries' 32-bit places.
     bool Agregar(std::uint32_t registro, const ValorMotor& valor, const std::vector<std::uint32_t>& pares) {
-        Entrada entrada{registro,      valor.tipo == ValorMotor::Tipo::Nulo, textos_.size(), textos_.size(),
-                        pares_.size(), pares_.size() + pares.size()};
+        constexpr std::size_t kMaximo = std::numeric_limits<std::uint32_t>::max();
+        if (textos_.size() + valor.texto.size() > kMaximo || pares_.size() + pares.size() > kMaximo) return false;
+        Entrada entrada{registro,
+                        valor.tipo == ValorMotor::Tipo::Nulo,
+                        static_cast<std::uint32_t>(textos_.size()),
+                        static_cast<std::uint32_t>(textos_.size()),
+                        static_cast<std::uint32_t>(pares_.size()),
+                        static_cast<std::uint32_t>(pares_.size() + pares.size())};
         if (!entrada.nulo) {
             if (valor.texto.find('\0') != std::string_view::npos) return false;
             textos_ += valor.texto;
-            entrada.finTexto = textos_.size();
+            entrada.finTexto = static_cast<std::uint32_t>(textos_.size());
         }
         pares_.insert(pares_.end(), pares.begin(), pares.end());
         entradas_.push_back(entrada);
@@ -88,8 +96,9 @@ private:
 /// for each record.
 class CamposLeidos {
 public:
-    CamposLeidos(const ArchivoDbf& archivo, const std::vector<std::size_t>& campos) : archivo_(archivo) {
-        for (const std::size_t campo : campos) {
+    CamposLeidos(const ArchivoDbf& archivo, std::vector<std::size_t> campos)
+        : archivo_(archivo), campos_(std::move(campos)) {
+        for (const std::size_t campo : campos_) {
             inicios_.push_back(ancho_);
             ancho_ += static_cast<std::size_t>(archivo.Campos()[campo].ancho);
         }
@@ -99,8 +108,8 @@ public:
     [[nodiscard]] std::size_t Ancho() const { return ancho_; }
 
     /// Reads the fields of `registros` (any order, repeats allowed), forgetting the ones read
-    /// before; false when a record cannot be read.
-    bool Leer(std::vector<std::uint32_t> registros, const std::vector<std::size_t>& campos, Latido& latido) {
+    /// before. A record that cannot be copied from the file is read through the mapping.
+    void Leer(std::vector<std::uint32_t> registros, Latido& latido) {
         std::sort(registros.begin(), registros.end(), ComparacionConLatido(latido, std::less<>()));
         registros.erase(std::unique(registros.begin(), registros.end()), registros.end());
         registros_ = std::move(registros);
@@ -108,26 +117,27 @@ public:
         std::string registro;
         for (std::size_t i = 0; i < registros_.size(); ++i) {
             if ((i & 0xFFFU) == 0) latido.TalVez();
-            if (!archivo_.CopiarRegistro(registros_[i], registro)) return false;
-            for (std::size_t j = 0; j < campos.size(); ++j) {
-                const std::string_view crudo = archivo_.CampoEn(registro, campos[j]);
+            const bool copiado = archivo_.CopiarRegistro(registros_[i], registro);
+            for (std::size_t j = 0; j < campos_.size(); ++j) {
+                const std::string_view crudo =
+                    copiado ? archivo_.CampoEn(registro, campos_[j]) : archivo_.Crudo(registros_[i], campos_[j]);
                 std::copy(crudo.begin(), crudo.end(),
                           bytes_.begin() + static_cast<std::ptrdiff_t>(i * ancho_ + inicios_[j]));
             }
         }
-        return true;
     }
 
     /// The stored bytes of the `j`-th field of record `registro`, which `Leer` read.
-    [[nodiscard]] std::string_view Crudo(std::uint32_t registro, std::size_t j, std::size_t campo) const {
+    [[nodiscard]] std::string_view Crudo(std::uint32_t registro, std::size_t j) const {
         const auto i = static_cast<std::size_t>(std::lower_bound(registros_.begin(), registros_.end(), registro) -
                                                 registros_.begin());
         return std::string_view(bytes_).substr(i * ancho_ + inicios_[j],
-                                               static_cast<std::size_t>(archivo_.Campos()[campo].ancho));
+                                               static_cast<std::size_t>(archivo_.Campos()[campos_[j]].ancho));
     }
 
 private:
     const ArchivoDbf& archivo_;
+    std::vector<std::size_t> campos_;
     std::vector<std::size_t> inicios_;
     std::size_t ancho_ = 0;
     std::vector<std::uint32_t> registros_;
@@ -203,9 +213,8 @@ std::optional<ResultadoMotor> ConsultaConUnion::Recorrer(const ConsultaConUnionS
                 registrosSecundaria.push_back(ordenables.Par(p));
             bytes += leidosPrincipal.Ancho() + (entrada.finPares - entrada.inicioPares) * leidosSecundaria.Ancho();
         }
-        if (!leidosPrincipal.Leer(registrosPrincipal, camposPrincipal, latido) ||
-            !leidosSecundaria.Leer(registrosSecundaria, camposSecundaria, latido))
-            return std::nullopt;
+        leidosPrincipal.Leer(registrosPrincipal, latido);
+        leidosSecundaria.Leer(registrosSecundaria, latido);
         for (; desde < hasta; ++desde) {
             const auto& entrada = entradas[desde];
             for (std::size_t p = entrada.inicioPares; p < entrada.finPares; ++p) {
@@ -213,9 +222,8 @@ std::optional<ResultadoMotor> ConsultaConUnion::Recorrer(const ConsultaConUnionS
                 for (std::size_t c = 0; c < columnas.size(); ++c) {
                     const bool deSecundaria = columnas[c].deSecundaria;
                     const std::size_t campo = columnas[c].campo;
-                    const std::string_view crudo = deSecundaria
-                                                       ? leidosSecundaria.Crudo(ordenables.Par(p), lugar[c], campo)
-                                                       : leidosPrincipal.Crudo(entrada.registro, lugar[c], campo);
+                    const std::string_view crudo = deSecundaria ? leidosSecundaria.Crudo(ordenables.Par(p), lugar[c])
+                                                                : leidosPrincipal.Crudo(entrada.registro, lugar[c]);
                     valor.Decodificar(deSecundaria ? secundaria : principal, crudo, campo);
                     valores[c] = valor.ParaConsulta(campos[c].tipo == kTipoFecha);
                 }
