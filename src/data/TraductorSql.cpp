@@ -315,10 +315,6 @@ bool LeerCampoCalificado(const std::vector<TokenSql>& t, std::size_t& i, std::st
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 /// Reads "A.x, B.y, ... FROM A <union> JOIN B ON A.k = B.k AND ..." from `i` (just after the
 /// SELECT); advances `i`.
 bool LeerUnion(const std::vector<TokenSql>& t, std::size_t& i, std::string_view tipoUnion, UnionSql& unionSql) {
