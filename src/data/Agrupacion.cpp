@@ -111,13 +111,6 @@ struct Acumulado {
     bool hay = false;
 };
 
-/// SQL's case-blind comparison of texts: only the letters a to z fold.
-bool IgualesSinMayusculasAscii(std::string_view a, std::string_view b) {
-    const auto mayuscula = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return mayuscula(x) == mayuscula(y); });
-}
-
 /// The fields of the statement in its two tables; `Resolver` fails when one is missing or is
 /// not of a kind this grouping handles as the engine does.
 struct Campos {
@@ -197,7 +190,7 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
         for (std::size_t s = 0; s < nSumas; ++s) {
             valor.Leer(*origen, r, static_cast<std::size_t>(campos.condiciones[s]));
             if (valor.tipo != ValorMotor::Tipo::Texto) continue;
-            const double indicador = IgualesSinMayusculasAscii(valor.texto, agrupacion.sumas[s].texto) ? 1 : 0;
+            const double indicador = CompararTextosMotor(valor.texto, agrupacion.sumas[s].texto) == 0 ? 1 : 0;
             double termino = indicador;
             if (campos.factores[s] >= 0) {
                 valor.Leer(*origen, r, static_cast<std::size_t>(campos.factores[s]));

@@ -127,6 +127,10 @@ std::filesystem::path BaseDbf::CarpetaDe(const std::string& carpetaSentencia) co
     return ruta_tabla::Carpeta(carpetaSentencia);
 }
 
+std::optional<std::filesystem::path> BaseDbf::RutaDe(const ReferenciaTabla& tabla) const {
+    return ruta_tabla::Buscar(CarpetaDe(tabla.carpeta), tabla.nombre);
+}
+
 std::string BaseDbf::EsquemaDe(const std::string& carpetaSentencia) {
     const auto carpeta = CarpetaDe(carpetaSentencia);
     std::error_code ec;
@@ -371,7 +375,7 @@ ResultadoMotor BaseDbf::CrearIndice(const CrearIndiceSql& crear) {
 ResultadoMotor BaseDbf::ColumnasPorNombre(SentenciaSql& sentencia) {
     Sentencia seleccion(conexion_, sentencia.seleccion);
     if (seleccion.get() == nullptr) return ErrorSqlite();
-    const auto ruta = ruta_tabla::Buscar(CarpetaDe(sentencia.destino.carpeta), sentencia.destino.nombre);
+    const auto ruta = RutaDe(sentencia.destino);
     std::string error;
     auto destino = ruta ? ArchivoDbf::Abrir(*ruta, error) : nullptr;
     if (!destino) return {kErrArchivoDanado, error};
@@ -396,7 +400,7 @@ std::optional<ResultadoMotor> BaseDbf::CopiarConUnion(const CopiaConUnionSql& co
     for (auto [referencia, ruta] :
          {std::pair{&copia.destino, &rutas.destino}, std::pair{&copia.principal, &rutas.principal},
           std::pair{&copia.secundaria, &rutas.secundaria}}) {
-        const auto encontrada = ruta_tabla::Buscar(CarpetaDe(referencia->carpeta), referencia->nombre);
+        const auto encontrada = RutaDe(*referencia);
         if (!encontrada) return std::nullopt;
         *ruta = *encontrada;
     }
@@ -406,15 +410,15 @@ std::optional<ResultadoMotor> BaseDbf::CopiarConUnion(const CopiaConUnionSql& co
 std::optional<ResultadoMotor> BaseDbf::RecorrerUnion(const ConsultaConUnionSql& consulta,
                                                      const std::function<bool(const FilaConsulta&)>& alLeer,
                                                      std::vector<InfoCampo>& campos) {
-    const auto principal = ruta_tabla::Buscar(CarpetaDe(consulta.principal.carpeta), consulta.principal.nombre);
-    const auto secundaria = ruta_tabla::Buscar(CarpetaDe(consulta.secundaria.carpeta), consulta.secundaria.nombre);
+    const auto principal = RutaDe(consulta.principal);
+    const auto secundaria = RutaDe(consulta.secundaria);
     if (!principal || !secundaria) return std::nullopt;
     return ConsultaConUnion::Recorrer(consulta, {*principal, *secundaria}, latido_, alLeer, campos);
 }
 
 std::optional<ResultadoMotor> BaseDbf::Agrupar(const AgrupacionSql& agrupacion, long& afectados) {
-    const auto destino = ruta_tabla::Buscar(CarpetaDe(agrupacion.destino.carpeta), agrupacion.destino.nombre);
-    const auto origen = ruta_tabla::Buscar(CarpetaDe(agrupacion.origen.carpeta), agrupacion.origen.nombre);
+    const auto destino = RutaDe(agrupacion.destino);
+    const auto origen = RutaDe(agrupacion.origen);
     if (!destino || !origen) return std::nullopt;
     return Agrupacion::Ejecutar(agrupacion, {*destino, *origen}, latido_, afectados);
 }

@@ -67,6 +67,8 @@ private:
     explicit BaseDbf(std::filesystem::path carpeta);
 
     std::filesystem::path CarpetaDe(const std::string& carpetaSentencia) const;
+    /// The file of a table named in a statement, when it is there.
+    [[nodiscard]] std::optional<std::filesystem::path> RutaDe(const ReferenciaTabla& tabla) const;
     std::string EsquemaDe(const std::string& carpetaSentencia);
     ResultadoMotor Conectar();
     ResultadoMotor PrepararTablas(const std::vector<ReferenciaTabla>& tablas);

@@ -25,8 +25,7 @@ InfoCampo InfoDeCampo(const CampoDbf& campo) {
 }
 
 /// The texts of the ordering field, one per record of the first table that has rows, with
-/// where its rows are: the engine orders text fields without regard to the case of the letters
-/// a to z (folded to lower case), byte by byte, a text before the longer ones it begins.
+/// where its rows are, in the engine's case-blind order (`CompararTextosMotor`).
 class Ordenables {
 public:
     struct Entrada {
@@ -75,15 +74,9 @@ public:
 private:
     [[nodiscard]] int Comparar(const Entrada& a, const Entrada& b) const {
         if (a.nulo || b.nulo) return a.nulo == b.nulo ? 0 : (a.nulo ? -1 : 1);
-        const std::string_view x = std::string_view(textos_).substr(a.inicioTexto, a.finTexto - a.inicioTexto);
-        const std::string_view y = std::string_view(textos_).substr(b.inicioTexto, b.finTexto - b.inicioTexto);
-        const auto minuscula = [](char c) {
-            const auto u = static_cast<unsigned char>(c);
-            return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
-        };
-        for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i)
-            if (minuscula(x[i]) != minuscula(y[i])) return minuscula(x[i]) < minuscula(y[i]) ? -1 : 1;
-        return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+        const std::string_view textos(textos_);
+        return CompararTextosMotor(textos.substr(a.inicioTexto, a.finTexto - a.inicioTexto),
+                                   textos.substr(b.inicioTexto, b.finTexto - b.inicioTexto));
     }
 
     std::string textos_;

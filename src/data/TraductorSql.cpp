@@ -315,6 +315,15 @@ bool LeerCampoCalificado(const std::vector<TokenSql>& t, std::size_t& i, std::st
     return true;
 }
 
+/// Reads "INSERT INTO d SELECT" from `i`; advances `i` past the SELECT.
+bool LeerInsercion(const std::vector<TokenSql>& t, std::size_t& i, ReferenciaTabla& destino) {
+    if (i + 1 >= t.size() || !t[i].Es("INSERT") || !t[i + 1].Es("INTO")) return false;
+    i += 2;
+    if (!LeerTabla(t, i, destino) || i >= t.size() || !t[i].Es("SELECT")) return false;
+    ++i;
+    return true;
+}
+
 /// Reads "A.x, B.y, ... FROM A <union> JOIN B ON A.k = B.k AND ..." from `i` (just after the
 /// SELECT); advances `i`.
 bool LeerUnion(const std::vector<TokenSql>& t, std::size_t& i, std::string_view tipoUnion, UnionSql& unionSql) {
@@ -374,11 +383,9 @@ bool LeerUnion(const std::vector<TokenSql>& t, std::size_t& i, std::string_view 
 }  // namespace
 
 std::optional<CopiaConUnionSql> TraductorSql::LeerCopiaConUnion(const std::vector<TokenSql>& t) {
-    if (t.size() < 2 || !t[0].Es("INSERT") || !t[1].Es("INTO")) return std::nullopt;
     CopiaConUnionSql copia;
-    std::size_t i = 2;
-    if (!LeerTabla(t, i, copia.destino) || i >= t.size() || !t[i].Es("SELECT")) return std::nullopt;
-    ++i;
+    std::size_t i = 0;
+    if (!LeerInsercion(t, i, copia.destino)) return std::nullopt;
     if (!LeerUnion(t, i, "LEFT", copia) || !FinDeSentencia(t, i)) return std::nullopt;
     if (copia.destino.nombre == copia.principal.nombre || copia.destino.nombre == copia.secundaria.nombre)
         return std::nullopt;
@@ -464,11 +471,10 @@ bool LeerSuma(LectorTokens& lector, AgrupacionSql::Suma& suma) {
 }  // namespace
 
 std::optional<AgrupacionSql> TraductorSql::LeerAgrupacion(const std::vector<TokenSql>& t) {
-    if (t.size() < 2 || !t[0].Es("INSERT") || !t[1].Es("INTO")) return std::nullopt;
     AgrupacionSql agrupacion;
-    std::size_t i = 2;
-    if (!LeerTabla(t, i, agrupacion.destino) || i >= t.size() || !t[i].Es("SELECT")) return std::nullopt;
-    LectorTokens lector(t, i + 1);
+    std::size_t i = 0;
+    if (!LeerInsercion(t, i, agrupacion.destino)) return std::nullopt;
+    LectorTokens lector(t, i);
     std::vector<std::string> nombres;
     const auto nuevoNombre = [&nombres](const std::string& nombre) {
         if (std::find(nombres.begin(), nombres.end(), nombre) != nombres.end()) return false;

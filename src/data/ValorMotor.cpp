@@ -97,6 +97,16 @@ Valor ValorDeTextoConsulta(std::string texto, bool columnaDeFechas) {
     return Valor(std::move(texto));
 }
 
+int CompararTextosMotor(std::string_view a, std::string_view b) {
+    const auto minuscula = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
+    };
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (minuscula(a[i]) != minuscula(b[i])) return minuscula(a[i]) < minuscula(b[i]) ? -1 : 1;
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 void AgregarClaveNumero(std::string& clave, double numero) {
     if (numero == 0) numero = 0;  // -0 and 0 are equal
     std::array<char, sizeof(double)> bytes{};

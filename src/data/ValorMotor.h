@@ -39,6 +39,10 @@ struct ValorMotor {
 /// "YYYY-MM-DD" that is a date becomes that date.
 Valor ValorDeTextoConsulta(std::string texto, bool columnaDeFechas);
 
+/// The engine's case-blind order of two texts: the letters A to Z folded to lower case, then
+/// byte by byte, a text before the longer ones it begins. Negative, zero or positive.
+int CompararTextosMotor(std::string_view a, std::string_view b);
+
 /// The equality key of a value: numbers by their bits (-0 as 0), texts in upper case as the
 /// engine's case-blind comparison sees them, so that equal values give equal keys.
 void AgregarClaveNumero(std::string& clave, double numero);
