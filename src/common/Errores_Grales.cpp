@@ -4,13 +4,17 @@
 #include "common/Numeros.h"
 #include "common/Texto.h"
 
+#include <cmath>
 #include <optional>
 
 namespace teso::Errores_Grales {
 
 namespace {
 
-bool EsBlanco(const Valor& valor) { return valor.EsNulo() || texto::Recortar(valor.ComoTexto()).empty(); }
+/// Null, or a text of blanks only: a number or a date always writes some figure.
+bool EsBlanco(const Valor& valor) {
+    return valor.EsNulo() || (valor.EsTexto() && texto::Recortar(valor.Texto()).empty());
+}
 
 /// The value as a number the way a comparison with a number reads it: a number as it is, a
 /// text when it reads as a number under the regional settings; nothing otherwise.
@@ -42,7 +46,9 @@ bool EncuadreErroneo(const Valor& regimen, const Valor& modalidad, const Valor& 
     const std::optional<double> numero = ComoNumero(regimen);
     if (!numero) return true;
     if (*numero == 12 && texto::Mayusculas(empleador.ComoTexto()) != kEmpleadorRegimen12) return true;
-    const double v = numeros::Val(regimen.ComoTexto());
+    // A whole number writes its digits as they are, which read back to the same number.
+    const bool entero = regimen.EsNumero() && std::fabs(*numero) < 1e15 && *numero == std::trunc(*numero);
+    const double v = entero ? *numero : numeros::Val(regimen.ComoTexto());
     if (v < 1 || v > 12) return true;
     return texto::Mayusculas(modalidad.ComoTexto()) == kModalidadSinRegimenes6a9 && v > 5 && v < 10;
 }

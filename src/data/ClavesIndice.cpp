@@ -256,4 +256,33 @@ Valor ClavesIndice::ValorDe(std::uint32_t registro, std::size_t j) const {
     return {};
 }
 
+int ClavesIndice::CompararCon(std::uint32_t registro, std::size_t j, const Valor& clave) const {
+    const Columna& columna = columnas_[j];
+    const bool hay = columna.presentes[registro] != 0 && columna.clase != Columna::Clase::Nula;
+    if (!hay || clave.EsNulo()) return hay == !clave.EsNulo() ? 0 : (hay ? 1 : -1);
+    // A key of the column's own kind is compared where it is kept, without making a value.
+    switch (columna.clase) {
+        case Columna::Clase::Numero:
+            if (clave.EsNumero()) return Signo(columna.numeros[registro] - clave.Numero());
+            break;
+        case Columna::Clase::Fecha:
+            if (clave.EsFecha()) {
+                const Fecha& f = columna.fechas[registro];
+                const Fecha buscada = clave.FechaValor();
+                return f < buscada ? -1 : (buscada < f ? 1 : 0);
+            }
+            break;
+        case Columna::Clase::Texto:
+            if (clave.EsTexto()) {
+                const std::string_view todos(columna.textos);
+                return CompararTextos(
+                    todos.substr(columna.inicios[registro], columna.inicios[registro + 1] - columna.inicios[registro]),
+                    clave.Texto());
+            }
+            break;
+        case Columna::Clase::Nula: break;
+    }
+    return CompararValores(ValorDe(registro, j), clave);
+}
+
 }  // namespace teso

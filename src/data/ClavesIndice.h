@@ -49,6 +49,10 @@ public:
     /// The key value of field `j` (by its place in the key) of record `registro`.
     [[nodiscard]] Valor ValorDe(std::uint32_t registro, std::size_t j) const;
 
+    /// `CompararValores(ValorDe(registro, j), clave)`, without making the value when the key
+    /// is of the field's kind (what a search compares some twenty times a lookup).
+    [[nodiscard]] int CompararCon(std::uint32_t registro, std::size_t j, const Valor& clave) const;
+
 private:
     /// One key field: its values by record number, of the one kind its dBase type reads as.
     struct Columna {

@@ -102,16 +102,34 @@ long RegistrosTabla::CuentaRegistros() const {
 int RegistrosTabla::IndiceDe(std::string_view nombre) const {
     // The checks ask for the same few names for every record, each from its own text: the
     // answer for a text is remembered by its address, and used only after its name is
-    // compared again.
+    // compared again. Two addresses that fall on one slot take the next free one of a few.
     constexpr std::uint64_t kMezcla = 0x9E3779B97F4A7C15ULL;  // spreads nearby addresses over the slots
-    const auto ranura = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.data())) * kMezcla) >> 56U;
-    auto& recordado = recordados_[ranura];
-    if (recordado.texto == nombre.data() && recordado.indice >= 0 &&
-        info_[static_cast<std::size_t>(recordado.indice)].nombre == nombre)
-        return recordado.indice;
+    constexpr std::size_t kPruebas = 4;
+    const auto inicio = static_cast<std::size_t>(
+        (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.data())) * kMezcla) >> 56U);
+    std::size_t libre = inicio;
+    for (std::size_t paso = 0; paso < kPruebas; ++paso) {
+        const std::size_t ranura = (inicio + paso) % recordados_.size();
+        const Recordado& recordado = recordados_[ranura];
+        if (recordado.texto == nullptr) {
+            libre = ranura;
+            break;
+        }
+        if (recordado.texto == nombre.data() &&
+            MismoNombre(info_[static_cast<std::size_t>(recordado.indice)].nombre, nombre))
+            return recordado.indice;
+    }
     const int indice = BuscarIndice(nombre);
-    if (indice >= 0) recordado = {nombre.data(), indice};
+    if (indice >= 0) recordados_[libre] = {nombre.data(), indice};
     return indice;
+}
+
+bool RegistrosTabla::MismoNombre(std::string_view guardado, std::string_view nombre) {
+    // Field names are a few bytes long: a plain loop beats a call to compare them.
+    if (guardado.size() != nombre.size()) return false;
+    for (std::size_t i = 0; i < nombre.size(); ++i)
+        if (guardado[i] != nombre[i]) return false;
+    return true;
 }
 
 int RegistrosTabla::BuscarIndice(std::string_view nombre) const {
@@ -154,10 +172,10 @@ std::optional<std::string> RegistrosTabla::ValorIlegible(std::string_view nombre
 int RegistrosTabla::CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const {
     for (std::size_t j = 0; j < claves.size() && j < claveIndice_.size(); ++j) {
         // Records added after the index was selected have no kept key.
-        const int c = CompararValores(claves_.Tiene(registro)
-                                          ? claves_.ValorDe(registro, j)
-                                          : archivo_->Leer(registro, static_cast<std::size_t>(claveIndice_[j])),
-                                      claves[j]);
+        const int c =
+            claves_.Tiene(registro)
+                ? claves_.CompararCon(registro, j, claves[j])
+                : CompararValores(archivo_->Leer(registro, static_cast<std::size_t>(claveIndice_[j])), claves[j]);
         if (c != 0) return c;
     }
     return 0;

@@ -82,7 +82,8 @@ private:
         const char* texto = nullptr;
         int indice = -1;
     };
-    mutable std::array<Recordado, 256> recordados_{};  ///< by the top eight bits of a mixed address
+    mutable std::array<Recordado, 256> recordados_{};  ///< from the top eight bits of a mixed address
+    static bool MismoNombre(std::string_view guardado, std::string_view nombre);
     bool agregando_ = false;
 };
 

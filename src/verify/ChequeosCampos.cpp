@@ -8,8 +8,8 @@ namespace teso::chequeos {
 bool NuloOMenor(const Valor& valor, double minimo) { return !valor.EsNumero() || valor.Numero() < minimo; }
 
 Chequeo CodigoEmpleador(const std::string& codigoEmpleador) {
-    return {T("Código de Empleador erróneo o inexistente"), [codigoEmpleador](const Registros& r) {
-                return Errores_Grales::ValorDistinto(Campo(r, "CODEMP"), Valor(codigoEmpleador));
+    return {T("Código de Empleador erróneo o inexistente"), [esperado = Valor(codigoEmpleador)](const Registros& r) {
+                return Errores_Grales::ValorDistinto(Campo(r, "CODEMP"), esperado);
             }};
 }
 
@@ -29,8 +29,9 @@ Chequeo Legajo() {
 }
 
 Chequeo Encuadre(const std::string& codigoEmpleador) {
-    return {"Encuadre Previsional no informado o mal informado", [codigoEmpleador](const Registros& r) {
-                return Errores_Grales::EncuadreErroneo(Campo(r, "ENCPREV"), Campo(r, "MODREV"), Valor(codigoEmpleador));
+    return {"Encuadre Previsional no informado o mal informado",
+            [empleador = Valor(codigoEmpleador)](const Registros& r) {
+                return Errores_Grales::EncuadreErroneo(Campo(r, "ENCPREV"), Campo(r, "MODREV"), empleador);
             }};
 }
 

@@ -20,14 +20,14 @@ struct Concepto {
 constexpr Concepto kRsa{"RSA", "A1B2C3D4", "SERV ANT 2003"};
 constexpr Concepto kLiq{"LIQ", "A1B2C3D5", "LIQUIDO SERV ANT 2003"};
 
-std::string TipoConcepto(const Registros& r) { return texto::Mayusculas(chequeos::Campo(r, "TIPCONC").ComoTexto()); }
-
 /// A check on a field that must agree with the concept type; null in either is an error.
 Chequeo SegunConcepto(std::string_view campo, TextoUtf8 leyenda, bool (*correcto)(const Concepto&, const Valor&)) {
     return {T(leyenda), [nombre = std::string(campo), correcto](const Registros& r) {
                 const Valor valor = chequeos::Campo(r, nombre);
-                if (valor.EsNulo() || chequeos::Campo(r, "TIPCONC").EsNulo()) return true;
-                const std::string tipo = TipoConcepto(r);
+                if (valor.EsNulo()) return true;
+                const Valor tipoConcepto = chequeos::Campo(r, "TIPCONC");
+                if (tipoConcepto.EsNulo()) return true;
+                const std::string tipo = texto::Mayusculas(tipoConcepto.ComoTexto());
                 for (const Concepto* concepto : {&kRsa, &kLiq})
                     if (tipo == concepto->tipo && correcto(*concepto, valor)) return false;
                 return true;

@@ -107,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEncuadre{Valor(10), Valor("C"), "M01234", false}, CasoEncuadre{Valor(1), Valor("P"), "M01234", false},
         CasoEncuadre{Valor(11), Valor("P"), "M01234", false}, CasoEncuadre{Valor(0), Valor("P"), "M01234", true},
         CasoEncuadre{Valor(13), Valor("P"), "M01234", true}, CasoEncuadre{Valor("AB"), Valor("P"), "M01234", true},
-        CasoEncuadre{kNulo, Valor("P"), "M01234", true}, CasoEncuadre{Valor(7), kNulo, "M01234", true}));
+        CasoEncuadre{kNulo, Valor("P"), "M01234", true}, CasoEncuadre{Valor(7), kNulo, "M01234", true},
+        // A fraction is read back from its written form ("5,5", "12,5"), which stops at the comma.
+        CasoEncuadre{Valor(5.5), Valor("C"), "M01234", false}, CasoEncuadre{Valor(12.5), Valor("P"), "M01234", false},
+        CasoEncuadre{Valor(0.5), Valor("P"), "M01234", true}, CasoEncuadre{Valor(-0.0), Valor("P"), "M01234", true},
+        CasoEncuadre{Valor(1e15), Valor("P"), "M01234", true}));
 
 struct CasoTipoDoc {
     Valor valor;
@@ -154,6 +158,7 @@ TEST(ValorVacio, GivesTheFlagOnlyForBlankValues) {
     EXPECT_TRUE(eg::ValorVacio(Valor(""), true));
     EXPECT_FALSE(eg::ValorVacio(Valor("x"), true));
     EXPECT_FALSE(eg::ValorVacio(Valor(0), true));
+    EXPECT_FALSE(eg::ValorVacio(Valor(Fecha{2002, 12, 31}), true));
     EXPECT_FALSE(eg::ValorVacio(kNulo, false));
     EXPECT_FALSE(eg::ValorVacio(Valor(""), false));
 }

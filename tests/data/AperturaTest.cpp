@@ -162,6 +162,37 @@ TEST_F(AperturaTest, CamposConTipoYTamano) {
     EXPECT_EQ(campos[8].tamano, 8);
 }
 
+// The checks ask for fields by name, each from its own text, for every record: many texts at
+// many addresses (some falling on one remembered slot), one text whose name changes in place,
+// and names in lower case always find their own field.
+TEST_F(AperturaTest, CampoPorNombreDesdeMuchosTextos) {
+    std::vector<CampoDbf> campos;
+    Fila fila;
+    for (int i = 0; i < 40; ++i) {
+        const std::string nombre = "F" + std::to_string(i);
+        campos.push_back({nombre, 'N', 4, 0, 0});
+        fila[nombre] = Valor(i);
+    }
+    prueba::CrearTabla(carpeta.Ruta() / "ANCHA.DBF", campos, {fila});
+    base.BaseDBF(carpeta.Texto());
+    base.TablaDBF("ANCHA");
+    const Registros& r = *base.reg();
+    std::vector<std::string> nombres;
+    for (int copia = 0; copia < 25; ++copia)
+        for (int i = 0; i < 40; ++i) nombres.push_back("F" + std::to_string(i));
+    std::string cambiante;
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        for (std::size_t k = 0; k < nombres.size(); ++k) {
+            const auto campo = static_cast<int>(k % 40);
+            ASSERT_EQ(r.Campo(nombres[k]), Valor(campo)) << nombres[k] << " en la vuelta " << vuelta;
+            cambiante = "F" + std::to_string((campo * 7) % 40);
+            ASSERT_EQ(r.Campo(cambiante), Valor((campo * 7) % 40)) << cambiante;
+            ASSERT_EQ(r.Campo("f" + std::to_string(campo)), Valor(campo));
+        }
+    }
+    EXPECT_TRUE(r.Campo("F40").EsNulo());
+}
+
 TEST_F(AperturaTest, AgregarRegistrosYLeerlos) {
     Crear("NUEVA.DBF", 0);
     base.BaseDBF(carpeta.Texto());

@@ -83,41 +83,53 @@ TEST(IndiceEnMemoria, OrdenaComoLaComparacionDeValoresYLeeCadaValor) {
     }
 }
 
-// The order of the keys as read from the file, for texts that differ only in case, in a
-// letter past the ASCII range or in a zero byte, long texts (sorted by comparison), numbers
-// written as "-0.00" (which order as zero), far apart and close together, and marked records
-// left out.
-TEST(IndiceEnMemoria, OrdenIgualAlDeLaComparacionParaValoresExtremos) {
-    const std::vector<CampoDbf> campos = {
-        {"CORTO", 'C', 4, 0, 0}, {"LARGO", 'C', 50, 0, 0}, {"NUMERO", 'N', 20, 2, 0}, {"FECHA", 'D', 8, 0, 0}};
-    const std::vector<std::string> cortos = {
-        "ab", "AB", "aB", std::string("a\0b", 3), std::string("a\0", 2), "a", "\xF1", "\xD1", "\xFF", "b"};
-    const std::vector<double> numeros = {-0.001, 0.0, 0.004, -1e15, 1e15, 0.01, -0.01, 123456789.5, -123456789.5};
+const std::vector<CampoDbf> kCamposExtremos = {
+    {"CORTO", 'C', 4, 0, 0}, {"LARGO", 'C', 50, 0, 0}, {"NUMERO", 'N', 20, 2, 0}, {"FECHA", 'D', 8, 0, 0}};
+const std::vector<std::string> kCortos = {
+    "ab", "AB", "aB", std::string("a\0b", 3), std::string("a\0", 2), "a", "\xF1", "\xD1", "\xFF", "b"};
+const std::vector<double> kNumeros = {-0.001, 0.0, 0.004, -1e15, 1e15, 0.01, -0.01, 123456789.5, -123456789.5};
+
+/// A table of texts that differ only in case, in a letter past the ASCII range or in a zero
+/// byte, long texts, numbers written as "-0.00" (which read as zero), far apart and close
+/// together, nulls of every field and marked records.
+std::unique_ptr<ArchivoDbf> TablaExtrema(const std::filesystem::path& ruta) {
     std::mt19937 azar(23);
     std::vector<prueba::Fila> filas;
     std::vector<int> borrados;
     for (int i = 0; i < 5000; ++i) {
         prueba::Fila fila;
-        if (azar() % 9 != 0) fila["CORTO"] = Valor(cortos[azar() % cortos.size()]);
-        if (azar() % 9 != 0) fila["LARGO"] = Valor(std::string(40, 'x') + cortos[azar() % cortos.size()]);
-        if (azar() % 9 != 0) fila["NUMERO"] = Valor(numeros[azar() % numeros.size()]);
+        if (azar() % 9 != 0) fila["CORTO"] = Valor(kCortos[azar() % kCortos.size()]);
+        if (azar() % 9 != 0) fila["LARGO"] = Valor(std::string(40, 'x') + kCortos[azar() % kCortos.size()]);
+        if (azar() % 9 != 0) fila["NUMERO"] = Valor(kNumeros[azar() % kNumeros.size()]);
         if (azar() % 9 != 0)
             fila["FECHA"] = Valor(Fecha{1 + static_cast<int>(azar() % 9999), 1 + static_cast<int>(azar() % 12), 1});
         if (azar() % 17 == 0) borrados.push_back(i);
         filas.push_back(std::move(fila));
     }
-    prueba::CarpetaTemporal carpeta;
-    const auto ruta = carpeta.Ruta() / "EXTREMOS.DBF";
-    prueba::CrearTabla(ruta, campos, filas, borrados);
+    prueba::CrearTabla(ruta, kCamposExtremos, filas, borrados);
     std::string error;
-    const auto archivo = ArchivoDbf::Abrir(ruta, error);
-    ASSERT_TRUE(archivo) << error;
+    auto archivo = ArchivoDbf::Abrir(ruta, error);
+    EXPECT_TRUE(archivo) << error;
+    return archivo;
+}
+
+std::vector<std::uint32_t> Vigentes(const ArchivoDbf& archivo) {
+    std::vector<std::uint32_t> registros;
+    for (std::uint32_t r = 0; r < archivo.CantidadRegistros(); ++r)
+        if (!archivo.Borrado(r)) registros.push_back(r);
+    return registros;
+}
+
+// The order of the keys as read from the file, for extreme values; long texts are sorted by
+// comparison.
+TEST(IndiceEnMemoria, OrdenIgualAlDeLaComparacionParaValoresExtremos) {
+    prueba::CarpetaTemporal carpeta;
+    const auto archivo = TablaExtrema(carpeta.Ruta() / "EXTREMOS.DBF");
+    ASSERT_TRUE(archivo);
     ASSERT_EQ(ArchivoDbf::NumeroCrudo("-0.00").value_or(1.0), 0.0);
 
     for (const std::vector<int>& clave : {std::vector<int>{0, 2}, {1}, {2, 3, 0}, {3, 1}}) {
-        std::vector<std::uint32_t> registros;
-        for (std::uint32_t r = 0; r < archivo->CantidadRegistros(); ++r)
-            if (!archivo->Borrado(r)) registros.push_back(r);
+        std::vector<std::uint32_t> registros = Vigentes(*archivo);
         std::vector<std::uint32_t> esperado = registros;
         std::stable_sort(esperado.begin(), esperado.end(), [&](std::uint32_t a, std::uint32_t b) {
             for (const int campo : clave) {
@@ -132,6 +144,35 @@ TEST(IndiceEnMemoria, OrdenIgualAlDeLaComparacionParaValoresExtremos) {
         claves.Ordenar(registros, latido);
         EXPECT_EQ(registros, esperado) << "clave de " << clave.size() << " campos desde el " << clave.front();
     }
+}
+
+// A search compares its keys with the kept ones without making values: the same answer as the
+// value comparison for keys of every kind, the field's own and the others (a text against
+// numbers and dates, a number against texts), nulls on either side, -0 and letter case.
+TEST(IndiceEnMemoria, BusquedaComparaComoLaComparacionDeValores) {
+    prueba::CarpetaTemporal carpeta;
+    const auto archivo = TablaExtrema(carpeta.Ruta() / "EXTREMOS.DBF");
+    ASSERT_TRUE(archivo);
+    std::vector<Valor> buscadas = {Valor(),
+                                   Valor(-0.0),
+                                   Valor(1e15),
+                                   Valor(0.004),
+                                   Valor(Fecha{5000, 6, 1}),
+                                   Valor(Fecha{1, 1, 1}),
+                                   Valor(std::string("0")),
+                                   Valor(std::string("01/01/0001")),
+                                   Valor(std::string(40, 'X') + "AB"),
+                                   Valor(std::string())};
+    for (const auto& corto : kCortos) buscadas.emplace_back(corto);
+    for (const double numero : kNumeros) buscadas.emplace_back(numero);
+    const std::vector<std::uint32_t> registros = Vigentes(*archivo);
+    Latido latido;
+    const ClavesIndice claves(*archivo, {0, 1, 2, 3}, registros, latido);
+    for (std::size_t j = 0; j < kCamposExtremos.size(); ++j)
+        for (const std::uint32_t r : registros)
+            for (const Valor& buscada : buscadas)
+                ASSERT_EQ(claves.CompararCon(r, j, buscada), CompararValores(claves.ValorDe(r, j), buscada))
+                    << kCamposExtremos[j].nombre << " del registro " << r << " contra '" << buscada.ComoTexto() << "'";
 }
 
 }  // namespace
