@@ -17,6 +17,15 @@ bool AltasDirectas::Agregar(const std::vector<Valor>& fila) {
     return escritor_ && error_.empty() && escritor_->Agregar(fila, error_);
 }
 
+bool AltasDirectas::AgregarFormado(std::string_view campos) {
+    return escritor_ && error_.empty() && escritor_->AgregarFormado(campos, error_);
+}
+
+bool AltasDirectas::Fallar(std::string error) {
+    if (error_.empty()) error_ = std::move(error);
+    return false;
+}
+
 ResultadoMotor AltasDirectas::Terminar(long& afectados) {
     afectados = 0;
     if (escritor_ && error_.empty() && escritor_->Cerrar(error_)) {

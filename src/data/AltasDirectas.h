@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace teso {
@@ -27,6 +28,12 @@ public:
 
     /// Appends one record, values in field order; false once anything has failed.
     bool Agregar(const std::vector<Valor>& fila);
+    /// Appends one record given as its fields' stored bytes (see `EscritorDbf::AgregarFormado`);
+    /// false once anything has failed.
+    bool AgregarFormado(std::string_view campos);
+    /// Stops the additions with `error` (a value that does not fit its field): nothing is
+    /// written and `Terminar` reports it. Always false.
+    bool Fallar(std::string error);
 
     /// Closes the table: the outcome, with the records written in `afectados` (0 on failure).
     ResultadoMotor Terminar(long& afectados);

@@ -51,6 +51,10 @@ std::optional<Fecha> FechaIso(std::string_view texto) {
     return Fecha::DesdeDbf(ocho);
 }
 
+std::string YaCerrada(const std::filesystem::path& ruta) {
+    return T("La tabla '") + ruta.filename().string() + T("' ya fue cerrada.");
+}
+
 std::string NoCabe(const CampoDbf& campo, const std::string& valor) {
     return T("El valor '") + valor + T("' no cabe en el campo ") + campo.nombre + " (" + std::to_string(campo.ancho) +
            T(" posiciones).");
@@ -235,7 +239,7 @@ int EscritorDbf::IndiceCampo(std::string_view nombre) const {
 
 bool EscritorDbf::Agregar(const std::vector<Valor>& valores, std::string& error, bool borrado) {
     if (archivo_ == nullptr) {
-        error = T("La tabla '") + ruta_.filename().string() + T("' ya fue cerrada.");
+        error = YaCerrada(ruta_);
         return false;
     }
     // Straight into the pending bytes; a value that does not fit takes its record back out.
@@ -249,6 +253,24 @@ bool EscritorDbf::Agregar(const std::vector<Valor>& valores, std::string& error,
             return false;
         }
     }
+    return Agregado(error);
+}
+
+bool EscritorDbf::AgregarFormado(std::string_view campos, std::string& error) {
+    if (archivo_ == nullptr) {
+        error = YaCerrada(ruta_);
+        return false;
+    }
+    if (campos.size() + 1 != largoRegistro_) {
+        error = T("El registro no tiene el largo de los de la tabla '") + ruta_.filename().string() + "'.";
+        return false;
+    }
+    pendiente_.push_back(' ');
+    pendiente_.append(campos);
+    return Agregado(error);
+}
+
+bool EscritorDbf::Agregado(std::string& error) {
     ++agregados_;
     if (pendiente_.size() >= (1U << 20)) return Volcar(error);
     return true;

@@ -36,6 +36,11 @@ public:
     /// False with `error` when a value does not fit its field or the file cannot be written.
     bool Agregar(const std::vector<Valor>& valores, std::string& error, bool borrado = false);
 
+    /// Appends one record whose fields' bytes `campos` are already in their stored form (what
+    /// `FormatearCampoDbf` gives, field after field). False with `error` when they are not one
+    /// record long or the file cannot be written.
+    bool AgregarFormado(std::string_view campos, std::string& error);
+
     /// Writes what is pending and the new record count; false with `error` on failure.
     bool Cerrar(std::string& error);
 
@@ -49,6 +54,8 @@ public:
 private:
     EscritorDbf() = default;
     bool Volcar(std::string& error);
+    /// Counts the record just put in the pending bytes, writing them out once they are many.
+    bool Agregado(std::string& error);
 
     std::filesystem::path ruta_;
     std::FILE* archivo_ = nullptr;
