@@ -2,6 +2,7 @@
 
 #include "common/Texto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,17 +73,26 @@ Digitos DigitosRedondeados(double valor, int decimales) {
 
 bool EsMarcador(char c) { return c == '0' || c == '#'; }
 
-std::string DosDigitos(int n) {
+/// `n` with at least `cifras` figures, zeros in front ("%0Nd").
+std::string ConCeros(int n, int cifras) {
+    if (n >= 0 && n < 10000) {
+        // The figures of a date or an hour, without the formatted printing's cost.
+        std::string texto(static_cast<std::size_t>(std::max(cifras, n >= 1000  ? 4
+                                                                    : n >= 100 ? 3
+                                                                    : n >= 10  ? 2
+                                                                               : 1)),
+                          '0');
+        for (auto i = texto.size(); i-- > 0 && n > 0; n /= 10) texto[i] = static_cast<char>('0' + n % 10);
+        return texto;
+    }
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", n);
+    std::snprintf(buffer, sizeof buffer, "%0*d", cifras, n);
     return buffer;
 }
 
-std::string CuatroDigitos(int n) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d", n);
-    return buffer;
-}
+std::string DosDigitos(int n) { return ConCeros(n, 2); }
+
+std::string CuatroDigitos(int n) { return ConCeros(n, 4); }
 
 }  // namespace
 

@@ -120,11 +120,15 @@ public:
         }
     }
 
-    /// The stored bytes of the `j`-th field of record `registro`, which `Leer` read.
-    [[nodiscard]] std::string_view Crudo(std::uint32_t registro, std::size_t j) const {
-        const auto i = static_cast<std::size_t>(std::lower_bound(registros_.begin(), registros_.end(), registro) -
-                                                registros_.begin());
-        return std::string_view(bytes_).substr(i * ancho_ + inicios_[j],
+    /// Where record `registro`, which `Leer` read, is kept.
+    [[nodiscard]] std::size_t Lugar(std::uint32_t registro) const {
+        return static_cast<std::size_t>(std::lower_bound(registros_.begin(), registros_.end(), registro) -
+                                        registros_.begin());
+    }
+
+    /// The stored bytes of the `j`-th field of the record kept at `lugar`.
+    [[nodiscard]] std::string_view Crudo(std::size_t lugar, std::size_t j) const {
+        return std::string_view(bytes_).substr(lugar * ancho_ + inicios_[j],
                                                static_cast<std::size_t>(archivo_.Campos()[campos_[j]].ancho));
     }
 
@@ -210,13 +214,15 @@ std::optional<ResultadoMotor> ConsultaConUnion::Recorrer(const ConsultaConUnionS
         leidosSecundaria.Leer(registrosSecundaria, latido);
         for (; desde < hasta; ++desde) {
             const auto& entrada = entradas[desde];
+            const std::size_t lugarPrincipal = leidosPrincipal.Lugar(entrada.registro);
             for (std::size_t p = entrada.inicioPares; p < entrada.finPares; ++p) {
                 if ((++filas & 0xFFFU) == 0) latido.TalVez();
+                const std::size_t lugarSecundaria = leidosSecundaria.Lugar(ordenables.Par(p));
                 for (std::size_t c = 0; c < columnas.size(); ++c) {
                     const bool deSecundaria = columnas[c].deSecundaria;
                     const std::size_t campo = columnas[c].campo;
-                    const std::string_view crudo = deSecundaria ? leidosSecundaria.Crudo(ordenables.Par(p), lugar[c])
-                                                                : leidosPrincipal.Crudo(entrada.registro, lugar[c]);
+                    const std::string_view crudo = deSecundaria ? leidosSecundaria.Crudo(lugarSecundaria, lugar[c])
+                                                                : leidosPrincipal.Crudo(lugarPrincipal, lugar[c]);
                     valor.Decodificar(deSecundaria ? secundaria : principal, crudo, campo);
                     valores[c] = valor.ParaConsulta(campos[c].tipo == kTipoFecha);
                 }

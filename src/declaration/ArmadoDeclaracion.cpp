@@ -14,12 +14,16 @@
 #include "declaration/DecJur.h"
 #include "declaration/DecJurPersonas.h"
 #include "declaration/NombresCorrida.h"
+#include "declaration/RenglonesDetalle.h"
 
 namespace teso {
 
 namespace {
 
 std::string DesdeTercero(const std::string& texto) { return texto::Mayusculas(texto::Medio(texto, 3)); }
+
+/// The rows of the concept detail between the two walks, in the working folder.
+constexpr const char* kArchivoRenglones = "DETALLE.TMP";
 
 }  // namespace
 
@@ -44,6 +48,57 @@ std::array<std::string, 12> ArmadoDeclaracion::Titulo(const DatosCorrida& d, con
             d.cuit};
 }
 
+long ArmadoDeclaracion::RecorrerTotales(Registros& r, long n, DecJur& decJur, RenglonesDetalle& renglones) {
+    PersonaDeFila persona;
+    long filas = 0;
+    for (long i = 1; i <= n && !r.AlFinal(); ++i, ++filas) {
+        AvanzarBarra(i, n, pantalla_);
+        const std::string modalidad = texto::Mayusculas(r.Campo("MODREV").ComoTexto());
+        const std::string concepto = texto::Mayusculas(r.Campo("TIPCONC").ComoTexto());
+        const int regimen = static_cast<int>(numeros::Val(r.Campo("ENCPREV").ComoTexto()));
+        const bool rca = concepto == "RCA";
+        const bool dps = concepto == "DPS";
+        const Valor tdoc = r.Campo("TIPODOC");
+        const Valor ndoc = r.Campo("NRODOC");
+        const double importe = r.Campo("IMPORTE").Numero();
+        decJur.Rellenar_Grillas_NE8(texto::Contiene("PTRHGJI", modalidad) && regimen != 8, rca, dps, tdoc, ndoc,
+                                    regimen, importe);
+        decJur.Rellenar_Grillas_NE8(modalidad == "C", rca, dps, tdoc, ndoc, regimen + 12, importe);
+        decJur.Rellenar_Grillas_E8(regimen == 8, rca, dps, tdoc, ndoc, importe);
+        if (renglones.Abierto()) {
+            const int rubro = DecJur::RubroDeConcepto(concepto);
+            const std::string codigo = rubro >= 0 ? r.Campo("CODCEMP").ComoTexto() : std::string();
+            const std::string descripcion =
+                renglones.PideDescripcion(rubro, codigo) ? r.Campo("DESCRI").ComoTexto() : std::string();
+            renglones.Anotar(rubro, codigo, descripcion, importe, persona.Clave(tdoc, ndoc));
+        }
+        r.MoverSiguiente();
+    }
+    return filas;
+}
+
+bool ArmadoDeclaracion::DetalleDeRenglones(RenglonesDetalle& renglones, long filas, long n, DecJur& decJur) {
+    RenglonesDetalle::Renglon renglon;
+    for (long i = 1; i <= filas; ++i) {
+        AvanzarBarra(i, n, pantalla_);
+        if (!renglones.Leer(renglon)) return false;
+        decJur.RellenarDetalle(renglon.rubro, renglon.concepto, renglon.descripcion, renglon.importe, renglon.persona);
+    }
+    return true;
+}
+
+void ArmadoDeclaracion::DetalleDeTabla(Registros& r, long n, DecJur& decJur) {
+    for (long i = 1; i <= n && !r.AlFinal(); ++i) {
+        AvanzarBarra(i, n, pantalla_);
+        const std::string concepto = texto::Mayusculas(r.Campo("TIPCONC").ComoTexto());
+        decJur.RellenarDetalle(concepto == "RCA", concepto == "RSA", concepto == "AFA",
+                               concepto == "DPS" || concepto == "DAS", concepto == "DES",
+                               r.Campo("CODCEMP").ComoTexto(), r.Campo("DESCRI").ComoTexto(),
+                               r.Campo("IMPORTE").Numero(), r.Campo("TIPODOC"), r.Campo("NRODOC"));
+        r.MoverSiguiente();
+    }
+}
+
 ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
     Resultado resultado;
     pantalla_.Leyenda("ARMANDO CONSULTA. ESPERE ...");
@@ -57,33 +112,16 @@ ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
         Registros& r = *baseDatos_.reg();
         DecJur decJur;
         pantalla_.Leyenda("ARMANDO DECLARACIONES JURADAS. ESPERE ...");
-        for (long i = 1; i <= n && !r.AlFinal(); ++i) {
-            AvanzarBarra(i, n, pantalla_);
-            const std::string modalidad = texto::Mayusculas(r.Campo("MODREV").ComoTexto());
-            const std::string concepto = texto::Mayusculas(r.Campo("TIPCONC").ComoTexto());
-            const int regimen = static_cast<int>(numeros::Val(r.Campo("ENCPREV").ComoTexto()));
-            const bool rca = concepto == "RCA";
-            const bool dps = concepto == "DPS";
-            const Valor tdoc = r.Campo("TIPODOC");
-            const Valor ndoc = r.Campo("NRODOC");
-            const double importe = r.Campo("IMPORTE").Numero();
-            decJur.Rellenar_Grillas_NE8(texto::Contiene("PTRHGJI", modalidad) && regimen != 8, rca, dps, tdoc, ndoc,
-                                        regimen, importe);
-            decJur.Rellenar_Grillas_NE8(modalidad == "C", rca, dps, tdoc, ndoc, regimen + 12, importe);
-            decJur.Rellenar_Grillas_E8(regimen == 8, rca, dps, tdoc, ndoc, importe);
-            r.MoverSiguiente();
-        }
+        // The first walk keeps, beside it, what the second takes of each row.
+        RenglonesDetalle renglones(destino_ / kArchivoRenglones);
+        const long filas = RecorrerTotales(r, n, decJur, renglones);
+        const bool guardados = renglones.Terminar();
         r.MoverPrimero();
         pantalla_.Leyenda("ARMANDO DETALLE DE CONCEPTOS. ESPERE ...");
         pantalla_.PonerAnchoBarra(kAnchoBarraReposo);
-        for (long i = 1; i <= n && !r.AlFinal(); ++i) {
-            AvanzarBarra(i, n, pantalla_);
-            const std::string concepto = texto::Mayusculas(r.Campo("TIPCONC").ComoTexto());
-            decJur.RellenarDetalle(concepto == "RCA", concepto == "RSA", concepto == "AFA",
-                                   concepto == "DPS" || concepto == "DAS", concepto == "DES",
-                                   r.Campo("CODCEMP").ComoTexto(), r.Campo("DESCRI").ComoTexto(),
-                                   r.Campo("IMPORTE").Numero(), r.Campo("TIPODOC"), r.Campo("NRODOC"));
-            r.MoverSiguiente();
+        if (!guardados || !DetalleDeRenglones(renglones, filas, n, decJur)) {
+            decJur.ReiniciarDetalle();
+            DetalleDeTabla(r, n, decJur);
         }
         resultado.nombreReporte = NombresCorrida::ReporteDeclaracion(datos_, numeroVerificacion_);
         decJur.titulo(Titulo(datos_, numeroVerificacion_));

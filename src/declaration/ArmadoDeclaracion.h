@@ -7,8 +7,11 @@
 namespace teso {
 
 class Apertura;
+class DecJur;
 class Dialogos;
 class Pantalla;
+class Registros;
+class RenglonesDetalle;
 struct DatosCorrida;
 
 /// The declaration of a run without errors: two walks of `SALARIO` in index order fill the
@@ -44,6 +47,14 @@ public:
     static std::string DigitosBarras(const DatosCorrida& datos, const std::string& numeroVerificacion);
 
 private:
+    /// The first walk: the totals by regime, and each row's detail kept in `renglones`. The
+    /// rows walked.
+    long RecorrerTotales(Registros& r, long n, DecJur& decJur, RenglonesDetalle& renglones);
+    /// The second walk over the kept rows; false when they could not all be read back.
+    bool DetalleDeRenglones(RenglonesDetalle& renglones, long filas, long n, DecJur& decJur);
+    /// The second walk over the table itself, in index order.
+    void DetalleDeTabla(Registros& r, long n, DecJur& decJur);
+
     const DatosCorrida& datos_;
     std::string numeroVerificacion_;
     std::filesystem::path destino_;

@@ -58,15 +58,14 @@ bool MismoValor(const Valor& a, const Valor& b) {
 }
 }  // namespace
 
-const std::string& DecJur::Persona(const Valor& tdoc, const Valor& ndoc) {
-    UltimaPersona& ultima = ultimaPersona_;
-    if (!ultima.hay || !MismoValor(ultima.tdoc, tdoc) || !MismoValor(ultima.ndoc, ndoc)) {
-        ultima.tdoc = tdoc;
-        ultima.ndoc = ndoc;
-        ultima.clave = ClavePersona(tdoc, ndoc);
-        ultima.hay = true;
+const std::string& PersonaDeFila::Clave(const Valor& tdoc, const Valor& ndoc) {
+    if (!hay_ || !MismoValor(tdoc_, tdoc) || !MismoValor(ndoc_, ndoc)) {
+        tdoc_ = tdoc;
+        ndoc_ = ndoc;
+        clave_ = ClavePersona(tdoc, ndoc);
+        hay_ = true;
     }
-    return ultima.clave;
+    return clave_;
 }
 
 std::optional<std::array<std::string, 12>> DecJur::LeerTitulo(std::string_view linea) {
@@ -180,10 +179,30 @@ void DecJur::RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool cond
     const std::array<bool, 5> condiciones = {condRCA, condRSA, condAFA, condDPSDAS, condDES};
     for (std::size_t i = 0; i < condiciones.size(); ++i) {
         if (condiciones[i]) {
-            AcumularConcepto(rubros_[i], conc, deta, impo, Persona(tdoc, ndoc));
+            RellenarDetalle(static_cast<int>(i), conc, deta, impo, Persona(tdoc, ndoc));
             return;
         }
     }
+}
+
+void DecJur::RellenarDetalle(int rubro, const std::string& conc, const std::string& deta, double impo,
+                             const std::string& clavePersona) {
+    if (rubro < 0 || rubro >= static_cast<int>(rubros_.size())) return;
+    AcumularConcepto(rubros_[static_cast<std::size_t>(rubro)], conc, deta, impo, clavePersona);
+}
+
+void DecJur::ReiniciarDetalle() {
+    for (auto& rubro : rubros_) rubro.clear();
+    ultimaClaveConcepto_.reset();
+}
+
+int DecJur::RubroDeConcepto(std::string_view tipo) {
+    if (tipo == "RCA") return 0;
+    if (tipo == "RSA") return 1;
+    if (tipo == "AFA") return 2;
+    if (tipo == "DPS" || tipo == "DAS") return 3;
+    if (tipo == "DES") return 4;
+    return -1;
 }
 
 void DecJur::AcumularConcepto(std::vector<RegDecJurDetalle>& rubro, const std::string& conc, const std::string& deta,

@@ -13,6 +13,19 @@
 
 namespace teso {
 
+/// The person key (`ClavePersona`) of the rows of a walk, remembered for the next rows of the
+/// same person: the rows come in person order, and making the key formats two numbers.
+class PersonaDeFila {
+public:
+    const std::string& Clave(const Valor& tdoc, const Valor& ndoc);
+
+private:
+    Valor tdoc_;
+    Valor ndoc_;
+    std::string clave_;
+    bool hay_ = false;
+};
+
 /// The figures of one declaration: totals by pension regime (regime 8 accumulated person by
 /// person), the concept detail of headings I to V, the counters of agents, and the title
 /// record; `GrabarDJT` gives the lines of the declaration report.
@@ -35,6 +48,15 @@ public:
     void RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool condDPSDAS, bool condDES,
                          const std::string& conc, const std::string& deta, double impo, const Valor& tdoc,
                          const Valor& ndoc);
+    /// The same for a row of heading `rubro` (0 to 4, see `RubroDeConcepto`; none when outside)
+    /// whose person's key is `clavePersona`.
+    void RellenarDetalle(int rubro, const std::string& conc, const std::string& deta, double impo,
+                         const std::string& clavePersona);
+    /// Forgets the concept detail filled so far, to fill it again from the first row.
+    void ReiniciarDetalle();
+    /// The heading of the concept detail a row of concept type `tipo` (upper case) goes to:
+    /// 0 "RCA", 1 "RSA", 2 "AFA", 3 "DPS" or "DAS", 4 "DES"; -1 for any other.
+    static int RubroDeConcepto(std::string_view tipo);
 
     /// The plain lines of the declaration proper, from the title to "FIN DEC_ANALITICA"; merges
     /// a pending regime-8 person first.
@@ -69,9 +91,7 @@ public:
     static double Alicuota(int indice);
 
 private:
-    /// `ClavePersona` of a row, remembered for the next rows of the same person (the rows come
-    /// in person order, and making the key formats two numbers).
-    const std::string& Persona(const Valor& tdoc, const Valor& ndoc);
+    const std::string& Persona(const Valor& tdoc, const Valor& ndoc) { return persona_.Clave(tdoc, ndoc); }
     int BuscarDatoIndice(double valor) const;
     void ContarAgente(const std::string& clave, int posicion);
     void ContarAgenteDPS(const std::string& clave);
@@ -92,13 +112,7 @@ private:
     ConjuntoTextos agentesContados_;
     long cantAgentesDPS_ = 0;
     std::optional<std::string> ultimoAgenteDPS_;
-    struct UltimaPersona {
-        Valor tdoc;
-        Valor ndoc;
-        std::string clave;
-        bool hay = false;
-    };
-    UltimaPersona ultimaPersona_;
+    PersonaDeFila persona_;
 };
 
 /// The person key of a row: the plain text of the document type followed by the number.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 
 namespace teso {
@@ -91,6 +93,24 @@ TEST(Formato, ShortDateTimeAndGeneralDate) {
     EXPECT_EQ(formato::FechaCorta({987, 1, 9}), "09/01/0987");
     EXPECT_EQ(formato::Hora({{2002, 12, 1}, 7, 5, 9}), "07:05:09");
     EXPECT_EQ(formato::FechaGeneral(kMomento), "15/06/2003 14:32:05");
+}
+
+// Every figure of a date or an hour is written as "%02d" / "%04d" write it, also outside
+// their ranges (a damaged date read as it stands): zeros in front, a sign, more figures.
+TEST(Formato, FigurasDeFechaYHoraComoLasEscribePrintf) {
+    const auto printf = [](const char* formato, int n) {
+        char texto[32];
+        std::snprintf(texto, sizeof texto, formato, n);
+        return std::string(texto);
+    };
+    for (int n = -1200; n <= 12000; ++n) {
+        ASSERT_EQ(formato::FechaCorta({n, 1, 1}), "01/01/" + printf("%04d", n));
+        ASSERT_EQ(formato::FechaCorta({2000, n, n}), printf("%02d", n) + "/" + printf("%02d", n) + "/2000");
+        ASSERT_EQ(formato::Hora({{2000, 1, 1}, n, 0, n}), printf("%02d", n) + ":00:" + printf("%02d", n));
+    }
+    for (const int n : {99999, 123456789, -2147483647 - 1, 2147483647})
+        EXPECT_EQ(formato::FechaCorta({n, n, n}),
+                  printf("%02d", n) + "/" + printf("%02d", n) + "/" + printf("%04d", n));
 }
 
 TEST(Formato, FechaLargaConElDiaDeLaSemana) {

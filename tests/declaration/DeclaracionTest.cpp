@@ -60,6 +60,16 @@ TEST(Declaracion, ReporteDeLaNominaDeMuestra) {
     prueba::CompararConEsperado(texto::AUtf8(LineasDecodificadas(ruta)), "declaration/cases/muestra.DJ.txt");
 }
 
+// When the rows of the detail cannot be kept in the working folder (a folder stands where their
+// file would go), the second walk goes over the table again: the same declaration.
+TEST(Declaracion, SinLugarParaLosRenglonesDelDetalleElDetalleSaleDeLaTabla) {
+    CorridaPrueba corrida(std::filesystem::path(TESO_SAMPLES_DIR) / "nomina", LineaEmpleadorMuestra());
+    std::filesystem::create_directories(corrida.carpetaPrograma.Trabajo() / "DETALLE.TMP" / "OCUPADA");
+    ASSERT_EQ(corrida.Ejecutar(), ResultadoCorrida::Limpia);
+    const auto ruta = corrida.carpetaPrograma.ReportesOk() / corrida.nombreReporteDJ;
+    prueba::CompararConEsperado(texto::AUtf8(LineasDecodificadas(ruta)), "declaration/cases/muestra.DJ.txt");
+}
+
 TEST(Declaracion, TablasFinalesLlevanElCuilYUnaFilaPorAgente) {
     bench::OpcionesNomina opciones;
     opciones.agentes = 4;
