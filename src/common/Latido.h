@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace teso {
 
@@ -24,20 +27,42 @@ public:
         llamar_();
     }
 
+    /// One step of work too short to ask the clock for: `TalVez` every 65,536 steps, counted
+    /// over every caller of this heartbeat (the copies a sort makes of its comparison share it).
+    void Paso() {
+        if ((++pasos_ & 0xFFFFU) == 0) TalVez();
+    }
+
 private:
     using Reloj = std::chrono::steady_clock;
     static constexpr auto kIntervalo = std::chrono::milliseconds(50);
     std::function<void()> llamar_;
     Reloj::time_point ultimo_;
+    std::uint32_t pasos_ = 0;
 };
 
 /// The comparison `menor` of a long sort, giving `latido` its chance every 65,536 comparisons.
+/// The count is the heartbeat's: a sort hands copies of its comparison down to every part it
+/// sorts, and a count of each copy's own would not reach the mark in the small parts.
 template <class Menor>
 auto ComparacionConLatido(Latido& latido, Menor menor) {
-    return [&latido, menor, veces = std::uint32_t{0}](const auto& a, const auto& b) mutable {
-        if ((++veces & 0xFFFFU) == 0) latido.TalVez();
+    return [&latido, menor](const auto& a, const auto& b) {
+        latido.Paso();
         return menor(a, b);
     };
+}
+
+/// `vector.assign(cuantos, valor)` for vectors of millions of elements, giving `latido` its
+/// chance every million: filling fresh memory is the first touch of each of its pages.
+template <class T>
+void AsignarConLatido(std::vector<T>& vector, std::size_t cuantos, const T& valor, Latido& latido) {
+    constexpr std::size_t kTramo = std::size_t{1} << 20U;
+    vector.clear();
+    vector.reserve(cuantos);
+    while (vector.size() < cuantos) {
+        vector.resize(std::min(cuantos, vector.size() + kTramo), valor);
+        latido.TalVez();
+    }
 }
 
 }  // namespace teso

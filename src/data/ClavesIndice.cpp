@@ -79,15 +79,16 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
                 break;
         }
         lecturas.push_back(lectura);
-        columna.presentes.assign(n, 0);
-        if (columna.clase == Columna::Clase::Numero) columna.numeros.assign(n, 0.0);
-        if (columna.clase == Columna::Clase::Fecha) columna.fechas.assign(n, Fecha{});
-        if (columna.clase == Columna::Clase::Texto) columna.inicios.assign(n + 1, 0);
+        AsignarConLatido(columna.presentes, n, std::uint8_t{0}, latido);
+        if (columna.clase == Columna::Clase::Numero) AsignarConLatido(columna.numeros, n, 0.0, latido);
+        if (columna.clase == Columna::Clase::Fecha) AsignarConLatido(columna.fechas, n, Fecha{}, latido);
+        if (columna.clase == Columna::Clase::Texto) AsignarConLatido(columna.inicios, n + 1, std::size_t{0}, latido);
     }
     // One walk of the file for all the key fields. Texts are stored in record order, so that
     // each record's text ends where the next one's starts; records not asked for (marked ones)
     // keep an empty text.
-    std::vector<std::uint8_t> pedido(n, 0);
+    std::vector<std::uint8_t> pedido;
+    AsignarConLatido(pedido, n, std::uint8_t{0}, latido);
     for (const std::uint32_t r : registros) pedido[r] = 1;
     for (std::uint32_t r = 0; r < cantidad_; ++r) {
         if ((r & 0x3FFFU) == 0) latido.TalVez();
@@ -218,9 +219,12 @@ void ClavesIndice::Ordenar(std::vector<std::uint32_t>& registros, Latido& latido
     // significant byte the records are in the order of the whole key, ties as they came.
     // A walk's bytes are first taken in record order, a straight pass over the keys; the walk
     // then looks them up in that small table, not in the keys scattered over many megabytes.
-    std::vector<std::uint8_t> porRegistro(cantidad_);
-    std::vector<std::uint8_t> bytes(registros.size());
-    std::vector<std::uint32_t> otro(registros.size());
+    std::vector<std::uint8_t> porRegistro;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint32_t> otro;
+    AsignarConLatido(porRegistro, cantidad_, std::uint8_t{0}, latido);
+    AsignarConLatido(bytes, registros.size(), std::uint8_t{0}, latido);
+    AsignarConLatido(otro, registros.size(), std::uint32_t{0}, latido);
     for (const Digito& digito : digitos) {
         for (std::uint32_t r = 0; r < cantidad_; ++r) {
             if ((r & 0xFFFFU) == 0) latido.TalVez();

@@ -63,9 +63,10 @@ public:
         std::sort(
             entradas_.begin(), entradas_.end(),
             ComparacionConLatido(latido, [this](const Entrada& a, const Entrada& b) { return Comparar(a, b) < 0; }));
-        return std::adjacent_find(entradas_.begin(), entradas_.end(), [this](const Entrada& a, const Entrada& b) {
-                   return Comparar(a, b) == 0;
-               }) == entradas_.end();
+        return std::adjacent_find(entradas_.begin(), entradas_.end(),
+                                  ComparacionConLatido(latido, [this](const Entrada& a, const Entrada& b) {
+                                      return Comparar(a, b) == 0;
+                                  })) == entradas_.end();
     }
 
     [[nodiscard]] const std::vector<Entrada>& Entradas() const { return entradas_; }

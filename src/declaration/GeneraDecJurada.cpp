@@ -26,10 +26,12 @@ namespace teso {
 
 namespace {
 
-void BorrarCoincidentes(const std::filesystem::path& carpeta, std::string_view patron) {
+/// Removing a table of a large payroll takes a while: the window repaints between files.
+void BorrarCoincidentes(const std::filesystem::path& carpeta, std::string_view patron, Pantalla& pantalla) {
     for (const auto& nombre : ArchivosQueCoinciden(carpeta.string(), patron)) {
         std::error_code ec;
         std::filesystem::remove(carpeta / nombre, ec);
+        pantalla.Latir();
     }
 }
 
@@ -56,12 +58,12 @@ GeneraDecJurada::~GeneraDecJurada() = default;
 void GeneraDecJurada::BorrarTemporales() {
     // Everything of the previous run is in the working folder; the data folder is the user's
     // and is never touched.
-    BorrarCoincidentes(programa_.Trabajo(), "*.*");
+    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_);
     // Work tables that earlier versions left in the program folder itself.
-    BorrarCoincidentes(programa_.Raiz(), "*.MDX");
-    BorrarCoincidentes(programa_.Raiz(), "???TRANS.DBF");
-    BorrarCoincidentes(programa_.Raiz(), "PREVIOIN.DBF");
-    BorrarCoincidentes(programa_.Envios(), "???FINAL.DBF");
+    BorrarCoincidentes(programa_.Raiz(), "*.MDX", pantalla_);
+    BorrarCoincidentes(programa_.Raiz(), "???TRANS.DBF", pantalla_);
+    BorrarCoincidentes(programa_.Raiz(), "PREVIOIN.DBF", pantalla_);
+    BorrarCoincidentes(programa_.Envios(), "???FINAL.DBF", pantalla_);
     std::error_code ec;
     std::filesystem::create_directories(programa_.Trabajo(), ec);
 }
@@ -266,7 +268,7 @@ void GeneraDecJurada::AbandonarCorrida(bool avisar) {
     if (reporte_) reporte_->Descartar();
     std::error_code ec;
     std::filesystem::remove(programa_.ReportesErr() / nombreReporteErr_, ec);
-    BorrarCoincidentes(programa_.Trabajo(), "*.*");
+    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_);
     if (avisar)
         dialogos_.mensaje("LA VERIFICACION NO PUDO COMPLETARSE.\rNO SE GENERO NINGUN REPORTE.\r" +
                               T("Revise los mensajes anteriores y vuelva a intentarlo."),
@@ -294,7 +296,7 @@ void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tab
     }
     // The working tables served this run only.
     DescartarPasosEnFondo();
-    BorrarCoincidentes(programa_.Trabajo(), "*.*");
+    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_);
     pantalla_.Reposar();
 }
 
@@ -324,7 +326,7 @@ bool GeneraDecJurada::FinalizarSinErrores(const std::vector<CantidadRegTablas>& 
         return true;
     }
     nombreArchivoZip_.clear();
-    BorrarCoincidentes(programa_.Trabajo(), "*.*");
+    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_);
     return false;
 }
 
