@@ -17,7 +17,13 @@ ArchivoAtomico::ArchivoAtomico(std::filesystem::path ruta) : ruta_(std::move(rut
     temporal_ += ".tmp";
     archivo_ = std::fopen(temporal_.c_str(), "wb");
     ok_ = archivo_ != nullptr;
-    if (!ok_) numeroError_ = errno;
+    if (!ok_) {
+        numeroError_ = errno;
+        return;
+    }
+    // A report of a large payroll runs to hundreds of megabytes: written a few pages at a time.
+    bufer_.resize(kBufer);
+    std::setvbuf(archivo_, bufer_.data(), _IOFBF, bufer_.size());
 }
 
 ArchivoAtomico::~ArchivoAtomico() { Descartar(); }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace teso {
 
@@ -35,6 +36,8 @@ public:
 private:
     std::filesystem::path ruta_;
     std::filesystem::path temporal_;
+    static constexpr std::size_t kBufer = std::size_t{256} * 1024;
+    std::vector<char> bufer_;  ///< the file's buffer (the file is closed before it goes)
     std::FILE* archivo_ = nullptr;
     bool ok_ = false;
     int numeroError_ = 0;  ///< errno of the first failure

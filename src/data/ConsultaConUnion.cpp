@@ -102,11 +102,22 @@ public:
     [[nodiscard]] std::size_t Ancho() const { return ancho_; }
 
     /// Reads the fields of `registros` (any order, repeats allowed), forgetting the ones read
-    /// before. A record that cannot be copied from the file is read through the mapping.
-    void Leer(std::vector<std::uint32_t> registros, Latido& latido) {
-        std::sort(registros.begin(), registros.end(), ComparacionConLatido(latido, std::less<>()));
-        registros.erase(std::unique(registros.begin(), registros.end()), registros.end());
-        registros_ = std::move(registros);
+    /// before; `lugares` gets where each of them, in their order, is kept. A record that cannot
+    /// be copied from the file is read through the mapping.
+    void Leer(const std::vector<std::uint32_t>& registros, std::vector<std::uint32_t>& lugares, Latido& latido) {
+        // Record and place in the request, sorted: the file is read in its own order, and each
+        // request learns where its record went without a search.
+        std::vector<std::uint64_t> pedidos(registros.size());
+        for (std::size_t i = 0; i < registros.size(); ++i)
+            pedidos[i] = (std::uint64_t{registros[i]} << 32U) | static_cast<std::uint32_t>(i);
+        std::sort(pedidos.begin(), pedidos.end(), ComparacionConLatido(latido, std::less<>()));
+        registros_.clear();
+        lugares.resize(registros.size());
+        for (const std::uint64_t pedido : pedidos) {
+            const auto registro = static_cast<std::uint32_t>(pedido >> 32U);
+            if (registros_.empty() || registros_.back() != registro) registros_.push_back(registro);
+            lugares[static_cast<std::uint32_t>(pedido)] = static_cast<std::uint32_t>(registros_.size() - 1);
+        }
         bytes_.resize(registros_.size() * ancho_);
         std::string registro;
         for (std::size_t i = 0; i < registros_.size(); ++i) {
@@ -119,12 +130,6 @@ public:
                           bytes_.begin() + static_cast<std::ptrdiff_t>(i * ancho_ + inicios_[j]));
             }
         }
-    }
-
-    /// Where record `registro`, which `Leer` read, is kept.
-    [[nodiscard]] std::size_t Lugar(std::uint32_t registro) const {
-        return static_cast<std::size_t>(std::lower_bound(registros_.begin(), registros_.end(), registro) -
-                                        registros_.begin());
     }
 
     /// The stored bytes of the `j`-th field of the record kept at `lugar`.
@@ -198,6 +203,8 @@ std::optional<ResultadoMotor> ConsultaConUnion::Recorrer(const ConsultaConUnionS
     std::vector<Valor> valores(columnas.size());
     std::vector<std::uint32_t> registrosPrincipal;
     std::vector<std::uint32_t> registrosSecundaria;
+    std::vector<std::uint32_t> lugaresPrincipal;
+    std::vector<std::uint32_t> lugaresSecundaria;
     std::size_t filas = 0;
     for (std::size_t desde = 0; desde < entradas.size();) {
         std::size_t hasta = desde;
@@ -211,14 +218,18 @@ std::optional<ResultadoMotor> ConsultaConUnion::Recorrer(const ConsultaConUnionS
                 registrosSecundaria.push_back(ordenables.Par(p));
             bytes += leidosPrincipal.Ancho() + (entrada.finPares - entrada.inicioPares) * leidosSecundaria.Ancho();
         }
-        leidosPrincipal.Leer(registrosPrincipal, latido);
-        leidosSecundaria.Leer(registrosSecundaria, latido);
+        leidosPrincipal.Leer(registrosPrincipal, lugaresPrincipal, latido);
+        leidosSecundaria.Leer(registrosSecundaria, lugaresSecundaria, latido);
+        // The requests were made in the order of the rows: the k-th row of this batch is at
+        // the k-th place of each list.
+        std::size_t pedidoPrincipal = 0;
+        std::size_t pedidoSecundaria = 0;
         for (; desde < hasta; ++desde) {
             const auto& entrada = entradas[desde];
-            const std::size_t lugarPrincipal = leidosPrincipal.Lugar(entrada.registro);
+            const std::size_t lugarPrincipal = lugaresPrincipal[pedidoPrincipal++];
             for (std::size_t p = entrada.inicioPares; p < entrada.finPares; ++p) {
                 if ((++filas & 0xFFFU) == 0) latido.TalVez();
-                const std::size_t lugarSecundaria = leidosSecundaria.Lugar(ordenables.Par(p));
+                const std::size_t lugarSecundaria = lugaresSecundaria[pedidoSecundaria++];
                 for (std::size_t c = 0; c < columnas.size(); ++c) {
                     const bool deSecundaria = columnas[c].deSecundaria;
                     const std::size_t campo = columnas[c].campo;
