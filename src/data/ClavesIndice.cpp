@@ -226,10 +226,14 @@ void ClavesIndice::Ordenar(std::vector<std::uint32_t>& registros, Latido& latido
     AsignarConLatido(bytes, registros.size(), std::uint8_t{0}, latido);
     AsignarConLatido(otro, registros.size(), std::uint32_t{0}, latido);
     for (const Digito& digito : digitos) {
+        std::uint8_t distintos = 0;  // bits where some record's byte differs from the first's
+        const std::uint8_t primero = cantidad_ > 0 ? ByteDe(digito, 0) : 0;
         for (std::uint32_t r = 0; r < cantidad_; ++r) {
             if ((r & 0xFFFFU) == 0) latido.TalVez();
             porRegistro[r] = ByteDe(digito, r);
+            distintos |= static_cast<std::uint8_t>(porRegistro[r] ^ primero);
         }
+        if (distintos == 0) continue;  // one byte for every record: the walk would change nothing
         std::array<std::size_t, 257> cuenta{};
         for (std::size_t i = 0; i < registros.size(); ++i) {
             if ((i & 0xFFFFU) == 0) latido.TalVez();
