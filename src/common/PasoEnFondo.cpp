@@ -106,6 +106,8 @@ void PasoEnFondo::Esperar(Pantalla& pantalla, Dialogos& dialogos) {
     if (!fin_.valid()) return;
     std::string mostrada;
     while (fin_.wait_for(kIntervaloRelevo) != std::future_status::ready) {
+        // A stop asked while waiting stops the step at its next safe point too.
+        if (pantalla.DetencionPedida()) estado_->pantalla.Detener();
         if (auto leyenda = estado_->pantalla.LeyendaActual(); leyenda != mostrada) {
             pantalla.Leyenda(leyenda);
             mostrada = std::move(leyenda);

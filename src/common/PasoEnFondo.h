@@ -26,8 +26,9 @@ public:
     PasoEnFondo& operator=(const PasoEnFondo&) = delete;
 
     /// Waits for the step, relaying its progress caption and bar to `pantalla` meanwhile (so
-    /// the window keeps repainting), then shows its messages on `dialogos` in the order the step
-    /// gave them. An exception of the step is thrown here, after its messages.
+    /// the window keeps repainting) and a stop asked there to the step, then shows its messages
+    /// on `dialogos` in the order the step gave them. An exception of the step is thrown here,
+    /// after its messages.
     void Esperar(Pantalla& pantalla, Dialogos& dialogos);
 
     /// Tells the step to stop (its screen's `DetencionPedida` turns true), waits for it and drops

@@ -19,6 +19,7 @@
 #include "declaration/PublicacionCorrida.h"
 #include "verify/Colec_SAR.h"
 #include "verify/Colec_VDBF.h"
+#include "verify/ControlEnFondo.h"
 #include "verify/CrearTablasTrans.h"
 #include "verify/ReporteErrores.h"
 
@@ -126,12 +127,25 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
         return;
     }
     Colec_VDBF colec;
-    colec.Items_a_Validar({datos_.codigoEmpleador, datos_.anio + "/" + formato::Numero(numeros::Val(datos_.mes), "00"),
-                           datos_.tipoLiquidacion.substr(0, 1), datos_.tipoDeclaracion.substr(0, 1),
-                           datos_.numeroLiquidacion, SinGuiones(datos_.cuit)});
+    const ItemsCorrida items{datos_.codigoEmpleador,
+                             datos_.anio + "/" + formato::Numero(numeros::Val(datos_.mes), "00"),
+                             datos_.tipoLiquidacion.substr(0, 1),
+                             datos_.tipoDeclaracion.substr(0, 1),
+                             datos_.numeroLiquidacion,
+                             SinGuiones(datos_.cuit)};
+    colec.Items_a_Validar(items);
     colec.Encabezado(*reporte_, nombreReporteErr_);
     colec.CrearColeccion();
-    EmpezarTablasTrans(colec);
+    // Stage 2's work tables need only sound table structures, not stage 1's record checks, and
+    // the record checks of the last table need nothing of the others': with every structure
+    // sound, both go to the second thread while the other tables are checked. Otherwise stage 2
+    // does not run, or builds its tables itself when it does, and every table is checked here.
+    if (EstructurasSanas(colec)) {
+        EmpezarTablasTrans();
+        const std::string& ultima = colec.Col_Vd().back()->Tabla();
+        control_ = std::make_unique<ControlEnFondo>(items, ultima, datos_.carpetaDatos,
+                                                    programa_.Trabajo() / (ultima + ".SEC"));
+    }
     for (const auto& v : colec.Col_Vd()) {
         if (Detenida()) break;
         pantalla_.Leyenda("VERIFICANDO " + v->Tabla() + ". ESPERE ...");
@@ -139,17 +153,19 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
         colec.SubTitulo("Resumen de : " + v->Tabla(), *reporte_);
         if (baseDatos_.Apertura_Ok()) {
             Registros& r = *baseDatos_.reg();
+            bool resumida = false;  // record lines and summary taken from the second thread
             estructurasOk_ = colec.Estructura_Ok(*v, r, *reporte_) && estructurasOk_;
             if (estructurasOk_) {
                 const long n = baseDatos_.CantidadRegistros();
                 tablas.push_back({v->Tabla(), n});
                 colec.No_Hay_Reg(n, *v, *reporte_);
-                for (long i = 1; i <= n && !Detenida(); ++i) {
+                resumida = n > 0 && TomarControlEnFondo(*v, n, colec);
+                for (long i = 1; i <= n && !resumida && !Detenida(); ++i) {
                     AvanzarBarra(i, n, pantalla_);
                     colec.ImprimirErrores(*v, r, i, n, *reporte_);
                 }
             }
-            colec.Resumen(*v, *reporte_);
+            if (!resumida) colec.Resumen(*v, *reporte_);
         } else {
             // The table layer has said why the table cannot be read.
             tablaIlegible_ = true;
@@ -162,20 +178,32 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
     procesoOk_ = estructurasOk_ && !colec.Hay_Errores() && !fallaMotor_ && !detenida_;
 }
 
-void GeneraDecJurada::EmpezarTablasTrans(const Colec_VDBF& colec) {
-    // Stage 2's work tables need only sound table structures, not stage 1's record checks:
-    // when every structure is sound they are built on the second core while those checks run.
-    // Otherwise stage 2 does not run, or builds them itself when it does.
+bool GeneraDecJurada::EstructurasSanas(const Colec_VDBF& colec) {
     for (const auto& v : colec.Col_Vd()) {
         baseDatos_.TablaDBF(v->Tabla());
         const bool sana = baseDatos_.NroError() == 0 && colec.EstructuraCorrecta(*v, *baseDatos_.reg());
         baseDatos_.CerrarTabla();
-        if (!sana) return;
+        if (!sana) return false;
     }
+    return true;
+}
+
+void GeneraDecJurada::EmpezarTablasTrans() {
     trans_ = std::make_unique<PasoEnFondo>([&programa = programa_, carpetaDatos = datos_.carpetaDatos,
                                             &hechas = transHechas_](Pantalla& pantalla, Dialogos& dialogos) {
         hechas = CrearTablasTrans(programa, dialogos).Generar(carpetaDatos, pantalla);
     });
+}
+
+bool GeneraDecJurada::TomarControlEnFondo(const Validador& validador, long registros, Colec_VDBF& colec) {
+    if (!control_ || control_->Tabla() != validador.Tabla()) return false;
+    const auto seccion = control_->Esperar(pantalla_, dialogos_);
+    // The section is the table's as the run counts it now; anything else, the run checks the
+    // table itself.
+    const bool tomada = seccion && seccion->registros == registros && !Detenida() && reporte_->Anexar(control_->Ruta());
+    if (tomada) colec.SumarErrores(seccion->errores);
+    control_.reset();
+    return tomada;
 }
 
 bool GeneraDecJurada::EsperarTablasTrans() {
@@ -246,6 +274,7 @@ void GeneraDecJurada::DescartarPasosEnFondo() {
         if (*paso) (*paso)->Descartar();
         paso->reset();
     }
+    control_.reset();  // stops its checks and takes its section away
 }
 
 void GeneraDecJurada::ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas) {

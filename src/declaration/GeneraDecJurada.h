@@ -14,8 +14,10 @@ namespace teso {
 class Dialogos;
 class Pantalla;
 class Colec_VDBF;
+class ControlEnFondo;
 class PasoEnFondo;
 class ReporteErrores;
+class Validador;
 
 /// How a run ended.
 enum class ResultadoCorrida {
@@ -66,7 +68,12 @@ private:
     void BorrarTemporales();
     void EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas);
     void EtapaInconsistencias();
-    void EmpezarTablasTrans(const Colec_VDBF& colec);
+    /// Whether every input table opens with a sound structure (counting and writing nothing).
+    bool EstructurasSanas(const Colec_VDBF& colec);
+    void EmpezarTablasTrans();
+    /// The record lines and summary of `validador`'s table from the checks made on the second
+    /// thread, copied into the report and counted; false when there are none to use.
+    bool TomarControlEnFondo(const Validador& validador, long registros, Colec_VDBF& colec);
     bool EsperarTablasTrans();
     void ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas);
     void EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas);
@@ -99,6 +106,9 @@ private:
     std::unique_ptr<PasoEnFondo> finales_;  ///< the final tables' step, while it may run
     bool transHechas_ = false;              ///< what the stage-2 work tables' step gave
     std::unique_ptr<PasoEnFondo> trans_;    ///< that step, while it may run
+    /// The record checks of the last (and largest) input table, made on the second thread
+    /// while the others are checked.
+    std::unique_ptr<ControlEnFondo> control_;
     std::string nombreReporteErr_;
     std::string nombreReporteDJ_;
     std::string nombreArchivoZip_;

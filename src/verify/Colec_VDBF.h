@@ -48,6 +48,8 @@ public:
     void Resumen(const Validador& ob, ReporteErrores& libre);
     /// Writes the stage end (only when errors were found) and drops the validators.
     void Terminar(ReporteErrores& libre);
+    /// Counts the errors of a table's section checked apart (`ControlEnFondo`).
+    void SumarErrores(long errores) { totalErrores_ += errores; }
     [[nodiscard]] bool Hay_Errores() const { return totalErrores_ > 0; }
     [[nodiscard]] long TotalErrores() const { return totalErrores_; }
 

@@ -2,6 +2,9 @@
 
 #include "common/Texto.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace teso {
 
 namespace {
@@ -29,6 +32,15 @@ void ReporteErrores::Linea(std::string_view texto, Estilo estilo) { archivo_.Esc
 
 void ReporteErrores::LineaRegistro(std::string_view texto) {
     if (lineasRegistro_++ < kLineasRegistroMaximas) Linea(texto);
+}
+
+bool ReporteErrores::Anexar(const std::filesystem::path& ruta) {
+    std::ifstream entrada(ruta, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << entrada.rdbuf();
+    if (!entrada || bytes.str().size() % FormarLinea("", Estilo::Normal).size() != 0) return false;
+    archivo_.Escribir(bytes.str());
+    return true;
 }
 
 void ReporteErrores::FinRegistros() {

@@ -39,6 +39,10 @@ public:
     /// count starts again for the next section.
     void FinRegistros();
 
+    /// Appends the lines of another report, finished (`Cerrar`) at `ruta`: a section written
+    /// apart. False, with nothing appended, when it cannot be read.
+    bool Anexar(const std::filesystem::path& ruta);
+
     /// Finishes the file and gives it its name (replacing an earlier file of that name).
     /// False when anything could not be written; the report then does not exist.
     bool Cerrar() { return archivo_.Confirmar(); }

@@ -42,6 +42,21 @@ TEST(PasoEnFondo, MensajesAlEsperarEnSuOrdenYProgresoRelevado) {
     EXPECT_GE(pantalla.repintadas, 2);  // the window kept repainting while it waited
 }
 
+// A stop the user asks while the run waits reaches the step, which stops at its next safe point
+// instead of being waited for to the end.
+TEST(PasoEnFondo, LaDetencionPedidaAlEsperarLlegaAlPaso) {
+    prueba::DialogosGuionados dialogos;
+    prueba::FakePantalla pantalla;
+    pantalla.detener = true;
+    std::atomic<bool> detenido{false};
+    PasoEnFondo paso([&](Pantalla& p, Dialogos&) {
+        while (!p.DetencionPedida()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        detenido = true;
+    });
+    paso.Esperar(pantalla, dialogos);
+    EXPECT_TRUE(detenido);
+}
+
 TEST(PasoEnFondo, LaFallaDelPasoLlegaTrasSusMensajes) {
     prueba::DialogosGuionados dialogos;
     prueba::FakePantalla pantalla;

@@ -52,6 +52,9 @@ struct CasoReporte {
     std::function<void(const std::filesystem::path&)> preparar;
     long agentes = 8;
     bool varianteM = false;
+    /// A folder stands where the section of the last table, checked on the second thread, would
+    /// be written: the run checks that table itself, and the report is the same.
+    bool sinSeccionApartada = false;
 };
 
 class Reportes : public ::testing::TestWithParam<CasoReporte> {};
@@ -68,6 +71,8 @@ TEST_P(Reportes, ElReporteDeErroresEsElEsperado) {
     }
     CorridaPrueba corrida(opciones);
     if (caso.preparar) caso.preparar(corrida.datos);
+    if (caso.sinSeccionApartada)
+        std::filesystem::create_directories(corrida.carpetaPrograma.Trabajo() / "SALARIO.SEC" / "OCUPADA");
     const auto resultado = corrida.Ejecutar();
     ASSERT_TRUE(resultado.has_value()) << "la corrida fue rechazada";
     EXPECT_EQ(*resultado, ResultadoCorrida::ConErrores);
@@ -92,6 +97,16 @@ TEST_P(Reportes, ElReporteDeErroresEsElEsperado) {
 
 void CambiarFila(std::vector<Fila>& filas, std::size_t indice, const Fila& cambios) {
     for (const auto& [campo, valor] : cambios) filas.at(indice)[campo] = valor;
+}
+
+void ErroresDeSalario(const std::filesystem::path& datos) {
+    Modificar(datos, "SALARIO", false, [](auto& f) {
+        CambiarFila(f, 6, {{"NUMLIQ", Valor(2)}, {"TIPOLIQ", Valor("a")}, {"TIPDJUR", Valor("R")}});
+        CambiarFila(f, 7, {{"TIPCONC", Valor("XXX")}});
+        CambiarFila(f, 8, {{"CODCEMP", Valor("A1B2C3D4")}, {"DESCRI", Valor("liquido serv ant 2003")}});
+        CambiarFila(f, 9, {{"TIPCONC", Valor("rsa")}, {"CODCEMP", Valor("a1b2c3d4")}});
+        CambiarFila(f, 10, {{"IMPORTE", Valor(5)}, {"NROLEG", Valor()}, {"NCARGO", Valor(0)}});
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,18 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CambiarFila(f, 10, {{"FECBAJA", Valor(Fecha{2003, 1, 1})}, {"TIPODOC", Valor()}});
                 });
             }},
-        CasoReporte{
-            "salario",
-            {"periodo-erroneo"},
-            [](const std::filesystem::path& d) {
-                Modificar(d, "SALARIO", false, [](auto& f) {
-                    CambiarFila(f, 6, {{"NUMLIQ", Valor(2)}, {"TIPOLIQ", Valor("a")}, {"TIPDJUR", Valor("R")}});
-                    CambiarFila(f, 7, {{"TIPCONC", Valor("XXX")}});
-                    CambiarFila(f, 8, {{"CODCEMP", Valor("A1B2C3D4")}, {"DESCRI", Valor("liquido serv ant 2003")}});
-                    CambiarFila(f, 9, {{"TIPCONC", Valor("rsa")}, {"CODCEMP", Valor("a1b2c3d4")}});
-                    CambiarFila(f, 10, {{"IMPORTE", Valor(5)}, {"NROLEG", Valor()}, {"NCARGO", Valor(0)}});
-                });
-            }},
+        CasoReporte{"salario", {"periodo-erroneo"}, ErroresDeSalario},
+        CasoReporte{"salario", {"periodo-erroneo"}, ErroresDeSalario, 8, false, true},
         CasoReporte{"estructura-tipo-y-largo",
                     {},
                     [](const std::filesystem::path& d) {
@@ -176,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoReporte>& caso) {
         std::string nombre = caso.param.nombre;
         std::erase(nombre, '-');
-        return nombre;
+        return caso.param.sinSeccionApartada ? nombre + "_sinseccionapartada" : nombre;
     });
 
 }  // namespace
