@@ -62,4 +62,18 @@ public:
     virtual void verDeclaracion(const std::string& nombreReporte) = 0;
 };
 
+/// The dialogs of work that has no one to ask (a step on a second thread): its questions are
+/// answered "no" and its input boxes cancelled.
+class DialogosSinPreguntas : public Dialogos {
+public:
+    bool preguntar(const std::string& /*texto*/, const std::string& /*titulo*/, Icono /*icono*/,
+                   Botones /*botones*/) override {
+        return false;
+    }
+    std::optional<std::string> pedirTexto(const std::string& /*texto*/, const std::string& /*titulo*/,
+                                          const std::string& /*inicial*/) override {
+        return std::nullopt;
+    }
+};
+
 }  // namespace teso

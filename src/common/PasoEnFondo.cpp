@@ -45,18 +45,10 @@ private:
 };
 
 /// The step's dialogs: every message kept, in order, to be shown when the run waits for it.
-class DialogosDiferidos : public Dialogos {
+class DialogosDiferidos : public DialogosSinPreguntas {
 public:
     void mensaje(const std::string& texto, const std::string& titulo, Icono icono) override {
         Guardar([=](Dialogos& d) { d.mensaje(texto, titulo, icono); });
-    }
-    bool preguntar(const std::string& /*texto*/, const std::string& /*titulo*/, Icono /*icono*/,
-                   Botones /*botones*/) override {
-        return false;
-    }
-    std::optional<std::string> pedirTexto(const std::string& /*texto*/, const std::string& /*titulo*/,
-                                          const std::string& /*inicial*/) override {
-        return std::nullopt;
     }
     void resumenTablas(const ResumenTablas& resumen) override {
         Guardar([=](Dialogos& d) { d.resumenTablas(resumen); });

@@ -13,17 +13,9 @@ namespace {
 
 /// The second thread's table layer says nothing: what goes wrong there, the run finds and says
 /// when it checks the table itself.
-class DialogosCallados : public Dialogos {
+class DialogosCallados : public DialogosSinPreguntas {
 public:
     void mensaje(const std::string& /*texto*/, const std::string& /*titulo*/, Icono /*icono*/) override {}
-    bool preguntar(const std::string& /*texto*/, const std::string& /*titulo*/, Icono /*icono*/,
-                   Botones /*botones*/) override {
-        return false;
-    }
-    std::optional<std::string> pedirTexto(const std::string& /*texto*/, const std::string& /*titulo*/,
-                                          const std::string& /*inicial*/) override {
-        return std::nullopt;
-    }
     void resumenTablas(const ResumenTablas& /*resumen*/) override {}
     void verReporte(const PedidoVisor& /*pedido*/) override {}
     void verDeclaracion(const std::string& /*nombreReporte*/) override {}
