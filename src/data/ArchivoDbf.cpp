@@ -43,14 +43,6 @@ int CodePageDeControlador(unsigned char controlador) {
 
 bool EsBlanco(char c) { return c == ' ' || c == '\0'; }
 
-std::string_view SinBlancos(std::string_view crudo) {
-    std::size_t inicio = 0;
-    while (inicio < crudo.size() && EsBlanco(crudo[inicio])) ++inicio;
-    std::size_t fin = crudo.size();
-    while (fin > inicio && EsBlanco(crudo[fin - 1])) --fin;
-    return crudo.substr(inicio, fin - inicio);
-}
-
 /// The common form of a stored number, "123" or "123.4500" with at most 15 digits once the
 /// zeros that end its decimals are left out, read without the general parser. The digits make
 /// an integer below 2^53 and the power of ten is exact, so the one division rounds to the same
@@ -325,6 +317,14 @@ bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) co
     bloque->ultimoUso = ++usos_;
     destino.assign(bloque->datos.data() + (inicio - bloque->inicio), largoRegistro_);
     return true;
+}
+
+std::string_view ArchivoDbf::SinBlancos(std::string_view crudo) {
+    std::size_t inicio = 0;
+    while (inicio < crudo.size() && EsBlanco(crudo[inicio])) ++inicio;
+    std::size_t fin = crudo.size();
+    while (fin > inicio && EsBlanco(crudo[fin - 1])) --fin;
+    return crudo.substr(inicio, fin - inicio);
 }
 
 std::string_view ArchivoDbf::TextoCrudo(std::string_view crudo) {

@@ -97,6 +97,9 @@ public:
     /// A stored text field without its trailing blanks, before any code-page conversion (what
     /// `Leer` gives for a table of code page 1252); empty for a blank field.
     static std::string_view TextoCrudo(std::string_view crudo);
+    /// Stored bytes without the blanks (spaces and NULs) around them: what a number or a date
+    /// field is read from.
+    static std::string_view SinBlancos(std::string_view crudo);
 
 private:
     ArchivoDbf() = default;

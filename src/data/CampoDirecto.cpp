@@ -1,12 +1,12 @@
 #include "data/CampoDirecto.h"
 
 #include "common/Fecha.h"
+#include "data/ArchivoDbf.h"
 
 namespace teso {
 
 namespace {
 
-bool EsBlanco(char c) { return c == ' ' || c == '\0'; }
 bool EsCifra(char c) { return c >= '0' && c <= '9'; }
 
 /// Figures a double gives back exactly from the nearest binary value.
@@ -32,10 +32,9 @@ bool CampoDirecto::Agregar(std::string_view crudo, std::string& salida) const {
         case Forma::Texto: {
             // Read without its trailing blanks (a blank text is null), written padded with
             // blanks to the destination's width.
-            std::size_t fin = crudo.size();
-            while (fin > 0 && EsBlanco(crudo[fin - 1])) --fin;
-            if (fin > ancho_) return false;
-            salida.append(crudo.substr(0, fin)).append(ancho_ - fin, ' ');
+            const std::string_view texto = ArchivoDbf::TextoCrudo(crudo);
+            if (texto.size() > ancho_) return false;
+            salida.append(texto).append(ancho_ - texto.size(), ' ');
             return true;
         }
         case Forma::Fecha:
@@ -52,11 +51,7 @@ bool CampoDirecto::Agregar(std::string_view crudo, std::string& salida) const {
 }
 
 bool CampoDirecto::AgregarNumero(std::string_view crudo, std::string& salida) const {
-    std::size_t inicio = 0;
-    std::size_t fin = crudo.size();
-    while (inicio < fin && EsBlanco(crudo[inicio])) ++inicio;
-    while (fin > inicio && EsBlanco(crudo[fin - 1])) --fin;
-    const std::string_view texto = crudo.substr(inicio, fin - inicio);
+    const std::string_view texto = ArchivoDbf::SinBlancos(crudo);
     if (texto.empty()) {
         salida.append(ancho_, ' ');  // null
         return true;

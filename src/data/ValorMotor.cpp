@@ -41,14 +41,13 @@ void ValorMotor::Decodificar(const ArchivoDbf& archivo, std::string_view crudo, 
             return;
         }
         case 'C': {
-            std::size_t fin = crudo.size();
-            while (fin > 0 && (crudo[fin - 1] == ' ' || crudo[fin - 1] == '\0')) --fin;
-            if (fin == 0) {
+            const std::string_view sinBlancos = ArchivoDbf::TextoCrudo(crudo);
+            if (sinBlancos.empty()) {
                 tipo = Tipo::Nulo;
                 return;
             }
             tipo = Tipo::Texto;
-            texto = crudo.substr(0, fin);
+            texto = sinBlancos;
             if (archivo.CodePage() != 1252) {
                 propio = texto::DesdeCodigoDos(texto, archivo.CodePage());
                 texto = propio;

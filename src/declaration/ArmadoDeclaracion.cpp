@@ -88,13 +88,13 @@ bool ArmadoDeclaracion::DetalleDeRenglones(RenglonesDetalle& renglones, long fil
 }
 
 void ArmadoDeclaracion::DetalleDeTabla(Registros& r, long n, DecJur& decJur) {
+    PersonaDeFila persona;
     for (long i = 1; i <= n && !r.AlFinal(); ++i) {
         AvanzarBarra(i, n, pantalla_);
-        const std::string concepto = texto::Mayusculas(r.Campo("TIPCONC").ComoTexto());
-        decJur.RellenarDetalle(concepto == "RCA", concepto == "RSA", concepto == "AFA",
-                               concepto == "DPS" || concepto == "DAS", concepto == "DES",
-                               r.Campo("CODCEMP").ComoTexto(), r.Campo("DESCRI").ComoTexto(),
-                               r.Campo("IMPORTE").Numero(), r.Campo("TIPODOC"), r.Campo("NRODOC"));
+        const int rubro = DecJur::RubroDeConcepto(texto::Mayusculas(r.Campo("TIPCONC").ComoTexto()));
+        if (rubro >= 0)
+            decJur.RellenarDetalle(rubro, r.Campo("CODCEMP").ComoTexto(), r.Campo("DESCRI").ComoTexto(),
+                                   r.Campo("IMPORTE").Numero(), persona.Clave(r.Campo("TIPODOC"), r.Campo("NRODOC")));
         r.MoverSiguiente();
     }
 }
