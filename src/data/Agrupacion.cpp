@@ -4,6 +4,7 @@
 #include "common/Numeros.h"
 #include "data/AltasDirectas.h"
 #include "data/ArchivoDbf.h"
+#include "data/OrdenPorBytes.h"
 #include "data/ValorMotor.h"
 
 #include <algorithm>
@@ -50,21 +51,18 @@ public:
     [[nodiscard]] const double* Clave(std::uint32_t grupo) const { return claves_.data() + grupo * ancho_; }
     [[nodiscard]] std::uint64_t Cuenta(std::uint32_t grupo) const { return cuentas_[grupo]; }
 
-    /// The groups in ascending order of their keys, nulls first.
+    /// The groups in ascending order of their keys, nulls first (no two groups have one key).
     [[nodiscard]] std::vector<std::uint32_t> EnOrden(Latido& latido) const {
         std::vector<std::uint32_t> orden(cuentas_.size());
         std::iota(orden.begin(), orden.end(), 0U);
-        std::sort(orden.begin(), orden.end(), ComparacionConLatido(latido, [this](std::uint32_t a, std::uint32_t b) {
-                      const double* x = Clave(a);
-                      const double* y = Clave(b);
-                      for (std::size_t k = 0; k < ancho_; ++k) {
-                          const bool nuloX = std::isnan(x[k]);
-                          const bool nuloY = std::isnan(y[k]);
-                          if (nuloX != nuloY) return nuloX;
-                          if (!nuloX && x[k] != y[k]) return x[k] < y[k];
-                      }
-                      return false;
-                  }));
+        // Byte d of a key: byte d % 8 of the code of its field ancho_ - 1 - d / 8 (the last
+        // field is the least significant); a null's code is 0, below every number's.
+        const auto byteDe = [this](std::size_t d, std::uint32_t grupo) {
+            const double valor = Clave(grupo)[ancho_ - 1 - d / 8];
+            const std::uint64_t codigo = std::isnan(valor) ? 0 : CodigoOrdenNumero(valor);
+            return static_cast<std::uint8_t>(codigo >> (8U * (d % 8)));
+        };
+        OrdenarPorBytes(orden, static_cast<std::uint32_t>(orden.size()), ancho_ * 8, byteDe, latido);
         return orden;
     }
 

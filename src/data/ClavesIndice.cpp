@@ -1,6 +1,7 @@
 #include "data/ClavesIndice.h"
 
 #include "common/Texto.h"
+#include "data/OrdenPorBytes.h"
 
 #include <algorithm>
 #include <array>
@@ -12,14 +13,6 @@ namespace teso {
 namespace {
 
 int Signo(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
-
-/// A number as 64 bits that order as the numbers do (both zeros alike).
-std::uint64_t CodigoNumero(double numero) {
-    if (numero == 0) numero = 0;  // -0 orders as 0
-    const auto bits = std::bit_cast<std::uint64_t>(numero);
-    constexpr std::uint64_t kSigno = 1ULL << 63U;
-    return (bits & kSigno) != 0 ? ~bits : bits | kSigno;
-}
 
 /// A date as 64 bits that order as the dates do.
 std::uint64_t CodigoFecha(const Fecha& fecha) {
@@ -190,7 +183,7 @@ std::uint8_t ClavesIndice::ByteDe(const Digito& digito, std::uint32_t registro) 
         case Digito::Parte::Presencia: return columna.presentes[registro];
         case Digito::Parte::Codigo: {
             const std::uint64_t codigo = columna.clase == Columna::Clase::Numero
-                                             ? CodigoNumero(columna.numeros[registro])
+                                             ? CodigoOrdenNumero(columna.numeros[registro])
                                              : CodigoFecha(columna.fechas[registro]);
             return static_cast<std::uint8_t>(codigo >> (8U * digito.posicion));
         }
@@ -215,39 +208,9 @@ void ClavesIndice::Ordenar(std::vector<std::uint32_t>& registros, Latido& latido
             ComparacionConLatido(latido, [this](std::uint32_t a, std::uint32_t b) { return Comparar(a, b) < 0; }));
         return;
     }
-    // Each walk keeps the order of the records whose byte is equal, so after the most
-    // significant byte the records are in the order of the whole key, ties as they came.
-    // A walk's bytes are first taken in record order, a straight pass over the keys; the walk
-    // then looks them up in that small table, not in the keys scattered over many megabytes.
-    std::vector<std::uint8_t> porRegistro;
-    std::vector<std::uint8_t> bytes;
-    std::vector<std::uint32_t> otro;
-    AsignarConLatido(porRegistro, cantidad_, std::uint8_t{0}, latido);
-    AsignarConLatido(bytes, registros.size(), std::uint8_t{0}, latido);
-    AsignarConLatido(otro, registros.size(), std::uint32_t{0}, latido);
-    for (const Digito& digito : digitos) {
-        std::uint8_t distintos = 0;  // bits where some record's byte differs from the first's
-        const std::uint8_t primero = cantidad_ > 0 ? ByteDe(digito, 0) : 0;
-        for (std::uint32_t r = 0; r < cantidad_; ++r) {
-            if ((r & 0xFFFFU) == 0) latido.TalVez();
-            porRegistro[r] = ByteDe(digito, r);
-            distintos |= static_cast<std::uint8_t>(porRegistro[r] ^ primero);
-        }
-        if (distintos == 0) continue;  // one byte for every record: the walk would change nothing
-        std::array<std::size_t, 257> cuenta{};
-        for (std::size_t i = 0; i < registros.size(); ++i) {
-            if ((i & 0xFFFFU) == 0) latido.TalVez();
-            bytes[i] = porRegistro[registros[i]];
-            ++cuenta[bytes[i] + 1U];
-        }
-        if (std::count(cuenta.begin(), cuenta.end(), registros.size()) == 1) continue;  // one byte for all: in order
-        for (std::size_t b = 1; b < cuenta.size(); ++b) cuenta[b] += cuenta[b - 1];
-        for (std::size_t i = 0; i < registros.size(); ++i) {
-            if ((i & 0xFFFFU) == 0) latido.TalVez();
-            otro[cuenta[bytes[i]]++] = registros[i];
-        }
-        registros.swap(otro);
-    }
+    OrdenarPorBytes(
+        registros, cantidad_, digitos.size(),
+        [&digitos](std::size_t d, std::uint32_t registro) { return ByteDe(digitos[d], registro); }, latido);
 }
 
 Valor ClavesIndice::ValorDe(std::uint32_t registro, std::size_t j) const {

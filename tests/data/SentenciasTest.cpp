@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace teso {
 namespace {
@@ -408,6 +410,26 @@ TEST_F(AgrupacionTest, EscribeLoMismoQueElMotor) {
     EXPECT_TRUE(filas.front().at("XA").EsNulo());
     EXPECT_EQ(filas.front().at("B"), Valor(2));
     EXPECT_EQ(filas.front().at("CUANTOS"), Valor(2));
+}
+
+/// Thousands of groups whose keys differ in every byte of their numbers' codes (signs,
+/// fractions, magnitudes from thousandths to millions, nulls) come out in the engine's order.
+TEST_F(AgrupacionTest, MilesDeGruposEnElOrdenDelMotor) {
+    std::mt19937 azar(17);
+    const auto numero = [&azar](int nulos, double escala, double paso) {
+        if (std::uniform_int_distribution<int>(0, 99)(azar) < nulos) return Valor();
+        const double v = std::uniform_real_distribution<double>(-escala, escala)(azar);
+        return Valor(std::round(v / paso) * paso + 0.0);  // no -0: the engine would run it
+    };
+    std::vector<Fila> filas;
+    for (int i = 0; i < 4000; ++i)
+        filas.push_back({{"A", numero(5, i % 3 == 0 ? 9999 : 40, 1)},
+                         {"B", numero(5, i % 2 == 0 ? 9999 : 3, 0.01)},
+                         {"T", Valor("x")}});
+    prueba::CrearTabla(datos / "O.DBF", origen, filas, {5});
+    Comparar("SELECT A AS XA, B, COUNT(*) AS CUANTOS", "A, B", "(A), B");
+    Comparar("SELECT B, A AS XA", "B, A", "(B), A");
+    EXPECT_GT(Tabla(datos / "DIRECTO.DBF").size(), 3000U);
 }
 
 TEST_F(AgrupacionTest, UnCeroConSignoLoAgrupaElMotor) {
