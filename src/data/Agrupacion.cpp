@@ -30,21 +30,14 @@ public:
 
     /// Counts one more record of `clave`: the number of its group.
     std::uint32_t Contar(const std::vector<double>& clave) {
-        const std::uint64_t resumen = Resumen(clave.data());
-        std::size_t ranura = resumen & (ranuras_.size() - 1);
-        for (; ranuras_[ranura] != kVacia; ranura = (ranura + 1) & (ranuras_.size() - 1)) {
-            const std::uint32_t grupo = ranuras_[ranura];
-            if (Igual(Clave(grupo), clave.data())) {
-                ++cuentas_[grupo];
-                return grupo;
-            }
+        // The records of one agent usually come together: the key of the record before is
+        // asked again without the table.
+        if (ultimo_ != kVacia && Igual(Clave(ultimo_), clave.data())) {
+            ++cuentas_[ultimo_];
+            return ultimo_;
         }
-        const auto grupo = static_cast<std::uint32_t>(cuentas_.size());
-        ranuras_[ranura] = grupo;
-        claves_.insert(claves_.end(), clave.begin(), clave.end());
-        cuentas_.push_back(1);
-        if (cuentas_.size() * 2 > ranuras_.size()) Redimensionar(ranuras_.size() * 2);
-        return grupo;
+        ultimo_ = Buscar(clave);
+        return ultimo_;
     }
 
     [[nodiscard]] std::size_t Cantidad() const { return cuentas_.size(); }
@@ -68,6 +61,25 @@ public:
 
 private:
     static constexpr std::uint32_t kVacia = std::numeric_limits<std::uint32_t>::max();
+
+    /// The group of `clave` in the table, counted, or a new group of one record.
+    std::uint32_t Buscar(const std::vector<double>& clave) {
+        const std::uint64_t resumen = Resumen(clave.data());
+        std::size_t ranura = resumen & (ranuras_.size() - 1);
+        for (; ranuras_[ranura] != kVacia; ranura = (ranura + 1) & (ranuras_.size() - 1)) {
+            const std::uint32_t grupo = ranuras_[ranura];
+            if (Igual(Clave(grupo), clave.data())) {
+                ++cuentas_[grupo];
+                return grupo;
+            }
+        }
+        const auto grupo = static_cast<std::uint32_t>(cuentas_.size());
+        ranuras_[ranura] = grupo;
+        claves_.insert(claves_.end(), clave.begin(), clave.end());
+        cuentas_.push_back(1);
+        if (cuentas_.size() * 2 > ranuras_.size()) Redimensionar(ranuras_.size() * 2);
+        return grupo;
+    }
 
     [[nodiscard]] std::uint64_t Resumen(const double* clave) const {
         std::uint64_t resumen = 0x9E3779B97F4A7C15ULL;
@@ -100,6 +112,7 @@ private:
     std::vector<double> claves_;
     std::vector<std::uint64_t> cuentas_;
     std::vector<std::uint32_t> ranuras_;
+    std::uint32_t ultimo_ = kVacia;  ///< the group of the record counted last
 };
 
 /// The sum of one group as the engine adds it: in the order of the records, skipping nulls, and
