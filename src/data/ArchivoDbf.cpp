@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace teso {
 
@@ -52,36 +53,24 @@ std::optional<double> DecimalCorto(std::string_view texto) {
     constexpr std::size_t kDigitosMaximos = 15;
     static constexpr std::array<double, kDigitosMaximos + 1> kPotencias{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto digito = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
+    const char* c = texto.data();
+    const char* const fin = c + texto.size();
     std::uint64_t entero = 0;
-    std::size_t digitos = 0;
-    std::size_t decimales = 0;
-    std::size_t cerosPendientes = 0;  ///< decimal zeros not yet known to be followed by a digit
-    bool punto = false;
-    bool hayDecimal = false;
-    for (const char c : texto) {
-        if (c == '.' && !punto && digitos + cerosPendientes > 0) {
-            punto = true;
-            continue;
-        }
-        if (c < '0' || c > '9') return std::nullopt;
-        if (punto) {
-            hayDecimal = true;
-            if (c == '0') {
-                ++cerosPendientes;
-                continue;
-            }
-            for (; cerosPendientes > 0; --cerosPendientes) {
-                if (++digitos > kDigitosMaximos) return std::nullopt;
-                entero *= 10;
-                ++decimales;
-            }
-            ++decimales;
-        }
-        if (++digitos > kDigitosMaximos) return std::nullopt;
-        entero = entero * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (digitos + cerosPendientes == 0 || (punto && !hayDecimal)) return std::nullopt;
+    for (; c < fin && digito(*c) < 10; ++c) entero = entero * 10 + digito(*c);
+    const auto enteros = static_cast<std::size_t>(c - texto.data());
+    if (enteros == 0 || enteros > kDigitosMaximos) return std::nullopt;
     // Whole numbers (documents, posts, codes) are most of what a table holds: no division.
+    if (c == fin) return static_cast<double>(entero);
+    if (*c != '.' || ++c == fin) return std::nullopt;
+    const char* finDecimales = fin;  // the zeros that end the decimals add nothing
+    while (finDecimales > c && *(finDecimales - 1) == '0') --finDecimales;
+    const auto decimales = static_cast<std::size_t>(finDecimales - c);
+    if (enteros + decimales > kDigitosMaximos) return std::nullopt;
+    for (; c < finDecimales; ++c) {
+        if (digito(*c) >= 10) return std::nullopt;
+        entero = entero * 10 + digito(*c);
+    }
     if (decimales == 0) return static_cast<double>(entero);
     return static_cast<double>(entero) / kPotencias[decimales];
 }
@@ -321,6 +310,12 @@ bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) co
 
 std::string_view ArchivoDbf::SinBlancos(std::string_view crudo) {
     std::size_t inicio = 0;
+    // A number stands at the right of its field: the spaces before it go eight at a time.
+    constexpr std::uint64_t kOchoEspacios = 0x2020202020202020ULL;
+    for (std::uint64_t ocho = 0; inicio + sizeof ocho <= crudo.size(); inicio += sizeof ocho) {
+        std::memcpy(&ocho, crudo.data() + inicio, sizeof ocho);
+        if (ocho != kOchoEspacios) break;
+    }
     while (inicio < crudo.size() && EsBlanco(crudo[inicio])) ++inicio;
     std::size_t fin = crudo.size();
     while (fin > inicio && EsBlanco(crudo[fin - 1])) --fin;

@@ -263,6 +263,40 @@ TEST(ArchivoDbf, NumerosIgualesALaLecturaDeLaBibliotecaC) {
             << raro;
 }
 
+// Blanks (spaces and NULs) around a stored value are dropped however many there are, on
+// either side of the eight-byte marks, and the number inside reads as it is.
+TEST(ArchivoDbf, BlancosAlrededorDeUnValorEnCampoAncho) {
+    struct Caso {
+        std::string crudo;
+        std::string_view sinBlancos;
+    };
+    const std::vector<Caso> casos{
+        {"", ""},
+        {std::string(8, ' '), ""},
+        {std::string(17, ' '), ""},
+        {std::string(7, ' ') + "12", "12"},
+        {std::string(8, ' ') + "12", "12"},
+        {std::string(9, ' ') + "-3.5", "-3.5"},
+        {std::string(16, ' ') + "7", "7"},
+        {std::string(15, ' ') + "1 ", "1"},
+        {std::string(5, ' ') + std::string(1, '\0') + std::string(6, ' ') + "42", "42"},
+        {std::string(8, '\0') + "42" + std::string(3, '\0'), "42"},
+        {"  4 2  ", "4 2"},
+        {std::string(24, ' ') + "0.10", "0.10"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(ArchivoDbf::SinBlancos(caso.crudo), caso.sinBlancos) << '[' << caso.crudo << ']';
+        const auto numero = ArchivoDbf::NumeroCrudo(caso.crudo);
+        const auto esperado = ArchivoDbf::NumeroCrudo(caso.sinBlancos);
+        EXPECT_EQ(numero.has_value(), esperado.has_value()) << '[' << caso.crudo << ']';
+        if (numero && esperado) {
+            EXPECT_EQ(*numero, *esperado);
+        }
+    }
+    EXPECT_EQ(ArchivoDbf::NumeroCrudo(std::string(16, ' ') + "7"), 7.0);
+    EXPECT_EQ(ArchivoDbf::NumeroCrudo(std::string(24, ' ') + "0.10"), 0.1);
+}
+
 // The records without the deletion mark, read a megabyte at a time: the same as asking each
 // record, over more than one block, with marks on the first, the last and every seventh.
 TEST(ArchivoDbf, ListarVigentesDejaFueraLosMarcadosEnTodosLosBloques) {
