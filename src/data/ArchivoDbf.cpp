@@ -13,7 +13,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace teso {
 
@@ -310,12 +309,6 @@ bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) co
 
 std::string_view ArchivoDbf::SinBlancos(std::string_view crudo) {
     std::size_t inicio = 0;
-    // A number stands at the right of its field: the spaces before it go eight at a time.
-    constexpr std::uint64_t kOchoEspacios = 0x2020202020202020ULL;
-    for (std::uint64_t ocho = 0; inicio + sizeof ocho <= crudo.size(); inicio += sizeof ocho) {
-        std::memcpy(&ocho, crudo.data() + inicio, sizeof ocho);
-        if (ocho != kOchoEspacios) break;
-    }
     while (inicio < crudo.size() && EsBlanco(crudo[inicio])) ++inicio;
     std::size_t fin = crudo.size();
     while (fin > inicio && EsBlanco(crudo[fin - 1])) --fin;

@@ -263,8 +263,8 @@ TEST(ArchivoDbf, NumerosIgualesALaLecturaDeLaBibliotecaC) {
             << raro;
 }
 
-// Blanks (spaces and NULs) around a stored value are dropped however many there are, on
-// either side of the eight-byte marks, and the number inside reads as it is.
+// Blanks (spaces and NULs) around a stored value are dropped however many there are, and the
+// number inside reads as it does without them.
 TEST(ArchivoDbf, BlancosAlrededorDeUnValorEnCampoAncho) {
     struct Caso {
         std::string crudo;
