@@ -1,12 +1,14 @@
 #include "data/ConsultaConUnion.h"
 
 #include "common/Latido.h"
+#include "data/OrdenPorBytes.h"
 #include "data/UnionArchivos.h"
 #include "data/ValorMotor.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -60,9 +62,16 @@ public:
 
     /// Sorts the entries; false when two of them are equal.
     bool Ordenar(Latido& latido) {
-        std::sort(
-            entradas_.begin(), entradas_.end(),
-            ComparacionConLatido(latido, [this](const Entrada& a, const Entrada& b) { return Comparar(a, b) < 0; }));
+        std::size_t largo = 0;
+        for (const Entrada& entrada : entradas_)
+            largo = std::max<std::size_t>(largo, entrada.finTexto - entrada.inicioTexto);
+        if (largo < kMaximoLetras) {
+            OrdenarPorLetras(largo, latido);
+        } else {
+            std::sort(entradas_.begin(), entradas_.end(),
+                      ComparacionConLatido(latido,
+                                           [this](const Entrada& a, const Entrada& b) { return Comparar(a, b) < 0; }));
+        }
         return std::adjacent_find(entradas_.begin(), entradas_.end(),
                                   ComparacionConLatido(latido, [this](const Entrada& a, const Entrada& b) {
                                       return Comparar(a, b) == 0;
@@ -73,6 +82,31 @@ public:
     [[nodiscard]] std::uint32_t Par(std::size_t i) const { return pares_[i]; }
 
 private:
+    /// Texts longer than this are sorted by comparison: their letters would take more walks of
+    /// the entries than the comparisons cost.
+    static constexpr std::size_t kMaximoLetras = 40;
+
+    /// The order of `Comparar` by a radix sort of the texts' letters, folded as the engine folds
+    /// them and followed by zeros up to the longest (no text holds a zero, so a text that
+    /// begins another goes first, as the engine has it), with a null before every text.
+    void OrdenarPorLetras(std::size_t largo, Latido& latido) {
+        const auto byteDe = [this, largo](std::size_t d, std::uint32_t e) -> std::uint8_t {
+            const Entrada& entrada = entradas_[e];
+            if (d == largo) return entrada.nulo ? 0 : 1;
+            const std::size_t letra = largo - 1 - d;
+            if (letra >= entrada.finTexto - entrada.inicioTexto) return 0;
+            const auto c = static_cast<unsigned char>(textos_[entrada.inicioTexto + letra]);
+            return c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c + 32) : c;
+        };
+        std::vector<std::uint32_t> orden(entradas_.size());
+        std::iota(orden.begin(), orden.end(), 0U);
+        OrdenarPorBytes(orden, static_cast<std::uint32_t>(orden.size()), largo + 1, byteDe, latido);
+        std::vector<Entrada> ordenadas;
+        ordenadas.reserve(entradas_.size());
+        for (const std::uint32_t e : orden) ordenadas.push_back(entradas_[e]);
+        entradas_.swap(ordenadas);
+    }
+
     [[nodiscard]] int Comparar(const Entrada& a, const Entrada& b) const {
         if (a.nulo || b.nulo) return a.nulo == b.nulo ? 0 : (a.nulo ? -1 : 1);
         const std::string_view textos(textos_);
