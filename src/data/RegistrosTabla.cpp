@@ -37,6 +37,7 @@ std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::pat
 void RegistrosTabla::CargarOrdenFisico(Latido* latido) {
     archivo_->ListarVigentes(orden_, latido);
     posicion_ = 0;
+    ordenado_ = false;
 }
 
 bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, std::string& error, Latido* latido) {
@@ -58,6 +59,8 @@ bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, s
     claves_ = ClavesIndice(*archivo_, clave, orden_, avisar);
     claves_.Ordenar(orden_, avisar);
     posicion_ = 0;
+    ordenado_ = true;
+    ultimaBusqueda_ = 0;
     return true;
 }
 
@@ -71,8 +74,11 @@ bool RegistrosTabla::Sincronizar(std::string& error) {
     archivo_ = std::move(archivo);
     copiado_ = kNingunRegistro;
     // New records go to the end of the visiting order, also with an index selected.
-    for (std::uint32_t i = anteriores; i < archivo_->CantidadRegistros(); ++i)
-        if (!archivo_->Borrado(i)) orden_.push_back(i);
+    for (std::uint32_t i = anteriores; i < archivo_->CantidadRegistros(); ++i) {
+        if (archivo_->Borrado(i)) continue;
+        orden_.push_back(i);
+        ordenado_ = false;
+    }
     return ok;
 }
 
@@ -185,11 +191,33 @@ bool RegistrosTabla::Buscar(const std::vector<Valor>& claves) {
     if (claveIndice_.empty() || claves.empty()) return false;
     std::string ignorado;
     Sincronizar(ignorado);
-    const auto primero = std::partition_point(orden_.begin(), orden_.end(),
-                                              [&](std::uint32_t r) { return CompararClave(r, claves) < 0; });
-    if (primero == orden_.end() || CompararClave(*primero, claves) != 0) return false;
-    posicion_ = static_cast<std::size_t>(primero - orden_.begin());
+    const std::size_t primero = PrimeroNoMenor(claves);
+    if (primero == orden_.size() || CompararClave(orden_[primero], claves) != 0) return false;
+    posicion_ = primero;
     return true;
+}
+
+std::size_t RegistrosTabla::PrimeroNoMenor(const std::vector<Valor>& claves) const {
+    const auto menor = [&](std::uint32_t r) { return CompararClave(r, claves) < 0; };
+    const auto desde = [&](std::size_t inicio, std::size_t fin) {
+        return static_cast<std::size_t>(std::partition_point(orden_.begin() + static_cast<std::ptrdiff_t>(inicio),
+                                                             orden_.begin() + static_cast<std::ptrdiff_t>(fin), menor) -
+                                        orden_.begin());
+    };
+    // A walk of another table in key order asks for keys in ascending order: the search
+    // starts where the one before ended and looks ahead in growing steps, a few compares among
+    // keys near each other instead of a search of the whole table. Records added after the
+    // index was chosen leave the order unsorted: there only the search of the whole order is
+    // the answer the table has always given.
+    std::size_t anterior = ultimaBusqueda_;
+    if (!ordenado_ || anterior > orden_.size()) return ultimaBusqueda_ = desde(0, orden_.size());
+    if (anterior > 0 && !menor(orden_[anterior - 1])) return ultimaBusqueda_ = desde(0, anterior);
+    std::size_t paso = 1;
+    while (anterior + paso <= orden_.size() && menor(orden_[anterior + paso - 1])) {
+        anterior += paso;
+        paso *= 2;
+    }
+    return ultimaBusqueda_ = desde(anterior, std::min(orden_.size(), anterior + paso - 1));
 }
 
 bool RegistrosTabla::AgregarNuevo() {

@@ -52,6 +52,8 @@ private:
     bool Sincronizar(std::string& error);
     void CargarOrdenFisico(Latido* latido = nullptr);
     [[nodiscard]] int CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const;
+    /// The place in `orden_` of the first record whose key is not below `claves`.
+    [[nodiscard]] std::size_t PrimeroNoMenor(const std::vector<Valor>& claves) const;
     /// Index of a field by name, letter case ignored; -1 when there is none.
     [[nodiscard]] int IndiceDe(std::string_view nombre) const;
     [[nodiscard]] int BuscarIndice(std::string_view nombre) const;
@@ -69,11 +71,13 @@ private:
     std::unique_ptr<EscritorDbf> escritor_;
     std::vector<InfoCampo> info_;
     std::unordered_map<std::string, int, HashNombre, std::equal_to<>> indicePorNombre_;  ///< upper case
-    std::vector<std::uint32_t> orden_;  ///< records without deletion mark, in visiting order
-    std::size_t posicion_ = 0;          ///< index into orden_
-    std::vector<int> claveIndice_;      ///< fields of the selected index
-    ClavesIndice claves_;               ///< their values, record by record
-    std::vector<Valor> nuevo_;          ///< the record being added
+    std::vector<std::uint32_t> orden_;        ///< records without deletion mark, in visiting order
+    std::size_t posicion_ = 0;                ///< index into orden_
+    std::vector<int> claveIndice_;            ///< fields of the selected index
+    ClavesIndice claves_;                     ///< their values, record by record
+    bool ordenado_ = false;                   ///< orden_ is in the order of the selected index
+    mutable std::size_t ultimaBusqueda_ = 0;  ///< where the last search ended, in orden_
+    std::vector<Valor> nuevo_;                ///< the record being added
     static constexpr std::uint32_t kNingunRegistro = std::numeric_limits<std::uint32_t>::max();
     mutable std::string copia_;                        ///< bytes of the record read last in index order
     mutable std::uint32_t copiado_ = kNingunRegistro;  ///< its number

@@ -175,5 +175,89 @@ TEST(IndiceEnMemoria, BusquedaComparaComoLaComparacionDeValores) {
                     << kCamposExtremos[j].nombre << " del registro " << r << " contra '" << buscada.ComoTexto() << "'";
 }
 
+/// The keys of every record of `tabla` in its walking order, and the record each is.
+struct Recorrido {
+    std::vector<std::vector<Valor>> claves;
+    std::vector<Valor> ordenes;
+};
+
+Recorrido Recorrer(RegistrosTabla& tabla, const std::vector<std::string>& clave) {
+    Recorrido recorrido;
+    for (tabla.MoverPrimero(); !tabla.AlFinal(); tabla.MoverSiguiente()) {
+        std::vector<Valor> valores;
+        for (const auto& campo : clave) valores.push_back(tabla.Campo(campo));
+        recorrido.claves.push_back(std::move(valores));
+        recorrido.ordenes.push_back(tabla.Campo("ORDEN"));
+    }
+    return recorrido;
+}
+
+/// What a search of the whole walking order answers for `buscada`: the record it lands on, or
+/// null when no record has that key.
+Valor Esperado(const Recorrido& recorrido, const std::vector<Valor>& buscada) {
+    const auto comparar = [&](const std::vector<Valor>& claves) {
+        for (std::size_t j = 0; j < buscada.size(); ++j)
+            if (const int c = CompararValores(claves[j], buscada[j]); c != 0) return c;
+        return 0;
+    };
+    const auto primero = std::partition_point(recorrido.claves.begin(), recorrido.claves.end(),
+                                              [&](const auto& claves) { return comparar(claves) < 0; });
+    if (primero == recorrido.claves.end() || comparar(*primero) != 0) return {};
+    return recorrido.ordenes[static_cast<std::size_t>(primero - recorrido.claves.begin())];
+}
+
+// Searches one after another (ascending as a walk of another table asks them, descending,
+// repeated, scattered, keys that no record has, beyond both ends, nulls) each land where a
+// search of the whole order lands; also once records were added after the index was chosen.
+TEST(IndiceEnMemoria, BusquedasSeguidasDanLoQueDaUnaBusquedaSola) {
+    prueba::CarpetaTemporal carpeta;
+    prueba::CrearTabla(carpeta.Ruta() / "GRANDE.DBF", kCampos, Filas());
+    const std::vector<std::string> clave{"NUMERO", "FECHA"};
+    std::string error;
+    auto tabla = RegistrosTabla::Abrir(carpeta.Ruta() / "GRANDE.DBF", error);
+    ASSERT_TRUE(tabla) << error;
+    ASSERT_TRUE(tabla->SeleccionarIndice(clave, error)) << error;
+
+    const auto probar = [&](const std::vector<std::vector<Valor>>& buscadas, const std::string& caso) {
+        const Recorrido recorrido = Recorrer(*tabla, clave);
+        for (std::size_t i = 0; i < buscadas.size(); ++i) {
+            const Valor esperado = Esperado(recorrido, buscadas[i]);
+            const bool hallado = tabla->Buscar(buscadas[i]);
+            ASSERT_EQ(hallado, !esperado.EsNulo()) << caso << ", búsqueda " << i;
+            if (hallado) {
+                ASSERT_EQ(tabla->Campo("ORDEN"), esperado) << caso << ", búsqueda " << i;
+            }
+        }
+    };
+
+    const Recorrido recorrido = Recorrer(*tabla, clave);
+    std::vector<std::vector<Valor>> ascendentes;
+    for (std::size_t i = 0; i < recorrido.claves.size(); i += 7) {
+        ascendentes.push_back(recorrido.claves[i]);
+        ascendentes.push_back(recorrido.claves[i]);  // the same key again
+        std::vector<Valor> ausente = recorrido.claves[i];
+        ausente[0] = ausente[0].EsNulo() ? Valor(-1e9) : Valor(ausente[0].Numero() + 0.125);
+        ascendentes.push_back(std::move(ausente));
+    }
+    ascendentes.push_back({Valor(1e12), Valor()});  // past the last record
+    std::vector<std::vector<Valor>> descendentes(ascendentes.rbegin(), ascendentes.rend());
+    descendentes.push_back({Valor(), Valor()});  // before or at the first record
+    std::vector<std::vector<Valor>> salteadas = ascendentes;
+    std::shuffle(salteadas.begin(), salteadas.end(), std::mt19937(5));
+    probar(ascendentes, "ascendentes");
+    probar(descendentes, "descendentes");
+    probar(salteadas, "salteadas");
+
+    // A record added after the index was chosen goes to the end of the walking order.
+    ASSERT_TRUE(tabla->AgregarNuevo());
+    ASSERT_TRUE(tabla->Asignar("NUMERO", Valor(-100.0)));
+    ASSERT_TRUE(tabla->Asignar("ORDEN", Valor(99999.0)));
+    ASSERT_TRUE(tabla->Grabar(error)) << error;
+    ASSERT_TRUE(tabla->Buscar(ascendentes.front()));  // the table takes in the new record
+    std::vector<std::vector<Valor>> conAgregado = ascendentes;
+    conAgregado.push_back({Valor(-100.0), Valor()});
+    probar(conAgregado, "con un registro agregado");
+}
+
 }  // namespace
 }  // namespace teso
