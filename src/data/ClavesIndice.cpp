@@ -75,7 +75,15 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
         AsignarConLatido(columna.presentes, n, std::uint8_t{0}, latido);
         if (columna.clase == Columna::Clase::Numero) AsignarConLatido(columna.numeros, n, 0.0, latido);
         if (columna.clase == Columna::Clase::Fecha) AsignarConLatido(columna.fechas, n, Fecha{}, latido);
-        if (columna.clase == Columna::Clase::Texto) AsignarConLatido(columna.inicios, n + 1, std::size_t{0}, latido);
+        if (columna.clase == Columna::Clase::Texto) {
+            AsignarConLatido(columna.inicios, n + 1, std::size_t{0}, latido);
+            // Room for every text at its field's width, taken now and filled page by page as
+            // the walk below goes: growing the buffer copied all it held into fresh memory at
+            // once (a tenth of a second without a heartbeat at a million agents, with both
+            // copies alive).
+            columna.textos.reserve(registros.size() *
+                                   static_cast<std::size_t>(archivo.Campos()[static_cast<std::size_t>(campo)].ancho));
+        }
     }
     // One walk of the file for all the key fields. Texts are stored in record order, so that
     // each record's text ends where the next one's starts; records not asked for (marked ones)
