@@ -24,13 +24,19 @@ constexpr auto kCodigos = TablaCodigos();
 }  // namespace
 
 std::string CodificarLinea(std::string_view plano) {
-    std::string resultado(plano.size() * 3, '\0');
-    char* destino = resultado.data();
+    std::string resultado;
+    AgregarLineaCodificada(resultado, plano);
+    return resultado;
+}
+
+void AgregarLineaCodificada(std::string& destino, std::string_view plano) {
+    const std::size_t inicio = destino.size();
+    destino.resize(inicio + plano.size() * 3);
+    char* escrito = destino.data() + inicio;
     for (const char c : plano) {
         const auto& codigo = kCodigos[static_cast<unsigned char>(c)];
-        destino = std::copy(codigo.begin(), codigo.end(), destino);
+        escrito = std::copy(codigo.begin(), codigo.end(), escrito);
     }
-    return resultado;
 }
 
 std::optional<std::string> DecodificarLinea(std::string_view codificada) {

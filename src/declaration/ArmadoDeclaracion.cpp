@@ -126,8 +126,12 @@ ArmadoDeclaracion::Resultado ArmadoDeclaracion::Armar() {
         resultado.nombreReporte = NombresCorrida::ReporteDeclaracion(datos_, numeroVerificacion_);
         decJur.titulo(Titulo(datos_, numeroVerificacion_));
         ArchivoAtomico archivo(destino_ / resultado.nombreReporte);
-        const auto escribir = [&archivo](const std::string& linea) {
-            archivo.Escribir(CodificarLinea(linea) + "\r\n");
+        std::string codificada;
+        const auto escribir = [&archivo, &codificada](const std::string& linea) {
+            codificada.clear();
+            AgregarLineaCodificada(codificada, linea);
+            codificada += "\r\n";
+            archivo.Escribir(codificada);
         };
         for (const auto& linea : decJur.GrabarDJT()) escribir(linea);
         // The persons' lines go to the file as the query gives them.

@@ -32,6 +32,15 @@ TEST(LineaCodificada, EachCharacterIsItsCodePlusTheOffsetInThreeDigits) {
     EXPECT_EQ(DecodificarLinea(CodificarLinea(linea)), linea);
 }
 
+// A report's lines are coded one after another into one buffer: each goes after what it holds.
+TEST(LineaCodificada, LasLineasSeAgreganAlFinalDelBuffer) {
+    std::string buffer = "X";
+    AgregarLineaCodificada(buffer, std::string("A\0", 2));
+    AgregarLineaCodificada(buffer, "");
+    AgregarLineaCodificada(buffer, "\xFF");
+    EXPECT_EQ(buffer, "X166101356");
+}
+
 class LineaDaniada : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LineaDaniada, SeInformaComoFalla) { EXPECT_EQ(DecodificarLinea(GetParam()), std::nullopt) << GetParam(); }
