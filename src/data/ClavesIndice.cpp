@@ -155,7 +155,7 @@ int ClavesIndice::Comparar(std::uint32_t a, std::uint32_t b) const {
     return 0;
 }
 
-std::vector<ClavesIndice::Digito> ClavesIndice::Digitos() const {
+std::vector<ClavesIndice::Digito> ClavesIndice::Digitos(Latido& latido) const {
     // From the least significant: the last field's bytes first; within a field, its value's
     // bytes and then whether it is there at all (a null orders first).
     std::vector<Digito> digitos;
@@ -163,38 +163,59 @@ std::vector<ClavesIndice::Digito> ClavesIndice::Digitos() const {
         const Columna& columna = columnas_[j];
         switch (columna.clase) {
             case Columna::Clase::Numero:
-            case Columna::Clase::Fecha:
-                for (std::uint32_t b = 0; b < 8; ++b) digitos.push_back({&columna, Digito::Parte::Codigo, b});
+            case Columna::Clase::Fecha: {
+                // One walk finds the bytes of the codes where some record differs from the first.
+                std::uint64_t distintos = 0;
+                const std::uint64_t primero = cantidad_ > 0 ? CodigoDe(columna, 0) : 0;
+                for (std::uint32_t r = 0; r < cantidad_; ++r) {
+                    if ((r & 0xFFFFU) == 0) latido.TalVez();
+                    distintos |= CodigoDe(columna, r) ^ primero;
+                }
+                for (std::uint32_t b = 0; b < 8; ++b)
+                    if (((distintos >> (8U * b)) & 0xFFU) != 0) digitos.push_back({&columna, Digito::Parte::Codigo, b});
                 break;
+            }
             case Columna::Clase::Texto: {
                 // Letters compared in upper case, then the shorter text first: the length is
                 // the least significant part, and a text ends in zeros up to the longest.
                 std::size_t largo = 0;
-                for (std::uint32_t r = 0; r < cantidad_; ++r)
-                    largo = std::max(largo, columna.inicios[r + 1] - columna.inicios[r]);
-                for (std::uint32_t b = 0; b == 0 || (largo >> (8U * b)) != 0; ++b)
-                    digitos.push_back({&columna, Digito::Parte::Largo, b});
+                std::size_t largosDistintos = 0;
+                const std::size_t primero = cantidad_ > 0 ? columna.inicios[1] - columna.inicios[0] : 0;
+                for (std::uint32_t r = 0; r < cantidad_; ++r) {
+                    const std::size_t este = columna.inicios[r + 1] - columna.inicios[r];
+                    largo = std::max(largo, este);
+                    largosDistintos |= este ^ primero;
+                }
+                for (std::uint32_t b = 0; (largosDistintos >> (8U * b)) != 0; ++b)
+                    if (((largosDistintos >> (8U * b)) & 0xFFU) != 0)
+                        digitos.push_back({&columna, Digito::Parte::Largo, b});
+                // Letters every record shares cost the sort's own check of them: finding them
+                // here first took as long.
                 for (auto i = static_cast<std::uint32_t>(largo); i-- > 0;)
                     digitos.push_back({&columna, Digito::Parte::Letra, i});
                 break;
             }
             case Columna::Clase::Nula: continue;
         }
-        digitos.push_back({&columna, Digito::Parte::Presencia, 0});
+        const bool presenciasDistintas =
+            std::any_of(columna.presentes.begin(), columna.presentes.begin() + cantidad_,
+                        [&columna](std::uint8_t presente) { return presente != columna.presentes.front(); });
+        if (presenciasDistintas) digitos.push_back({&columna, Digito::Parte::Presencia, 0});
     }
     return digitos;
+}
+
+std::uint64_t ClavesIndice::CodigoDe(const Columna& columna, std::uint32_t registro) {
+    return columna.clase == Columna::Clase::Numero ? CodigoOrdenNumero(columna.numeros[registro])
+                                                   : CodigoFecha(columna.fechas[registro]);
 }
 
 std::uint8_t ClavesIndice::ByteDe(const Digito& digito, std::uint32_t registro) {
     const Columna& columna = *digito.columna;
     switch (digito.parte) {
         case Digito::Parte::Presencia: return columna.presentes[registro];
-        case Digito::Parte::Codigo: {
-            const std::uint64_t codigo = columna.clase == Columna::Clase::Numero
-                                             ? CodigoOrdenNumero(columna.numeros[registro])
-                                             : CodigoFecha(columna.fechas[registro]);
-            return static_cast<std::uint8_t>(codigo >> (8U * digito.posicion));
-        }
+        case Digito::Parte::Codigo:
+            return static_cast<std::uint8_t>(CodigoDe(columna, registro) >> (8U * digito.posicion));
         case Digito::Parte::Largo: {
             const std::size_t largo = columna.inicios[registro + 1] - columna.inicios[registro];
             return static_cast<std::uint8_t>(largo >> (8U * digito.posicion));
@@ -209,7 +230,7 @@ std::uint8_t ClavesIndice::ByteDe(const Digito& digito, std::uint32_t registro) 
 }
 
 void ClavesIndice::Ordenar(std::vector<std::uint32_t>& registros, Latido& latido) const {
-    const std::vector<Digito> digitos = Digitos();
+    const std::vector<Digito> digitos = Digitos(latido);
     if (digitos.size() > kMaximoDigitos) {
         std::stable_sort(
             registros.begin(), registros.end(),

@@ -73,7 +73,11 @@ private:
         enum class Parte : std::uint8_t { Presencia, Codigo, Largo, Letra } parte;
         std::uint32_t posicion;  ///< byte of the code or of the length, or place of the letter
     };
-    [[nodiscard]] std::vector<Digito> Digitos() const;
+    /// The bytes of the key that tell some records apart: a byte every record shares would
+    /// cost the sort a walk that changes nothing.
+    [[nodiscard]] std::vector<Digito> Digitos(Latido& latido) const;
+    /// The order-preserving 64-bit code of a number or date field of a record.
+    [[nodiscard]] static std::uint64_t CodigoDe(const Columna& columna, std::uint32_t registro);
     [[nodiscard]] static std::uint8_t ByteDe(const Digito& digito, std::uint32_t registro);
 
     std::vector<Columna> columnas_;

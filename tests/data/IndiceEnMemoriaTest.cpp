@@ -146,6 +146,37 @@ TEST(IndiceEnMemoria, OrdenIgualAlDeLaComparacionParaValoresExtremos) {
     }
 }
 
+// A key byte is left out of the sort only when every record has the same one: here the first
+// and the last records agree, the ones between differ from them (the years 2000 and 1872 in
+// one bit of one byte of their codes, the texts in their second letter).
+TEST(IndiceEnMemoria, UnByteQueDistingueRegistrosEntraEnElOrden) {
+    prueba::CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "POCOS.DBF";
+    const auto fila = [](double numero, int anio, const char* corto) {
+        return prueba::Fila{
+            {"NUMERO", Valor(numero)}, {"FECHA", Valor(Fecha{anio, 1, 1})}, {"CORTO", Valor(std::string(corto))}};
+    };
+    prueba::CrearTabla(
+        ruta, kCamposExtremos,
+        {fila(5, 2000, "AB"), fila(3, 1872, "AC"), fila(-2, 2000, "aa"), fila(1e6, 1872, "Ab"), fila(5, 2000, "AB")});
+    std::string error;
+    const auto archivo = ArchivoDbf::Abrir(ruta, error);
+    ASSERT_TRUE(archivo) << error;
+    for (const int campo : {0, 2, 3}) {
+        std::vector<std::uint32_t> registros = Vigentes(*archivo);
+        std::vector<std::uint32_t> esperado = registros;
+        std::stable_sort(esperado.begin(), esperado.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const auto c = static_cast<std::size_t>(campo);
+            return CompararValores(archivo->Leer(a, c), archivo->Leer(b, c)) < 0;
+        });
+        ASSERT_NE(esperado, registros);
+        Latido latido;
+        const ClavesIndice claves(*archivo, {campo}, registros, latido);
+        claves.Ordenar(registros, latido);
+        EXPECT_EQ(registros, esperado) << kCamposExtremos[static_cast<std::size_t>(campo)].nombre;
+    }
+}
+
 // A search compares its keys with the kept ones without making values: the same answer as the
 // value comparison for keys of every kind, the field's own and the others (a text against
 // numbers and dates, a number against texts), nulls on either side, -0 and letter case.
