@@ -193,6 +193,43 @@ TEST_F(AperturaTest, CampoPorNombreDesdeMuchosTextos) {
     EXPECT_TRUE(r.Campo("F40").EsNulo());
 }
 
+// One text whose address stays while its name changes to names of every length a field name
+// may have, each differing from the one before in a single letter (the first, one between or
+// the last): each asks for its own field.
+TEST_F(AperturaTest, CampoPorNombreDeUnTextoQueCambiaDeNombre) {
+    std::vector<CampoDbf> campos;
+    Fila fila;
+    std::vector<std::string> nombres;
+    for (std::size_t largo = 1; largo <= 10; ++largo) {
+        nombres.emplace_back(largo, 'A');
+        for (std::size_t lugar = 0; lugar < largo; ++lugar) {
+            std::string nombre(largo, 'A');
+            nombre[lugar] = 'B';
+            nombres.push_back(nombre);
+        }
+    }
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        campos.push_back({nombres[i], 'N', 4, 0, 0});
+        fila[nombres[i]] = Valor(static_cast<double>(i));
+    }
+    prueba::CrearTabla(carpeta.Ruta() / "NOMBRES.DBF", campos, {fila});
+    base.BaseDBF(carpeta.Texto());
+    base.TablaDBF("NOMBRES");
+    const Registros& r = *base.reg();
+    std::string cambiante;
+    cambiante.reserve(16);
+    const char* const lugarDelTexto = cambiante.data();
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (std::size_t i = 0; i < nombres.size(); ++i) {
+            cambiante.assign(nombres[i]);
+            ASSERT_EQ(cambiante.data(), lugarDelTexto);
+            ASSERT_EQ(r.Campo(cambiante), Valor(static_cast<double>(i))) << cambiante;
+        }
+    }
+    cambiante.assign("AAAAAAAAAC");
+    EXPECT_TRUE(r.Campo(cambiante).EsNulo());
+}
+
 TEST_F(AperturaTest, AgregarRegistrosYLeerlos) {
     Crear("NUEVA.DBF", 0);
     base.BaseDBF(carpeta.Texto());
