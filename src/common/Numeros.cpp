@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace teso::numeros {
@@ -26,9 +27,35 @@ double Convertir(const std::string& normal) {
     return resultado;
 }
 
+/// The value of a text of one to fifteen figures and blanks (`blanco`): before and after the
+/// figures, and between them too when `blancosEntreCifras`; nullopt for any other text. Most
+/// texts read as numbers (a regime "01", a document) are of this form: they are read here
+/// without building a normal form, to the same value (fifteen figures are exact in a double).
+std::optional<double> CifrasSolas(std::string_view texto, bool blancosEntreCifras, bool (*blanco)(char)) {
+    constexpr int kCifrasMaximas = 15;
+    std::uint64_t entero = 0;
+    int cifras = 0;
+    bool blancoTrasCifras = false;
+    for (const char c : texto) {
+        if (EsDigito(c)) {
+            if ((blancoTrasCifras && !blancosEntreCifras) || ++cifras > kCifrasMaximas) return std::nullopt;
+            entero = entero * 10 + static_cast<std::uint64_t>(c - '0');
+        } else if (blanco(c)) {
+            blancoTrasCifras = cifras > 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (cifras == 0) return std::nullopt;
+    return static_cast<double>(entero);
+}
+
+bool EsEspacio(char c) { return c == ' '; }
+
 }  // namespace
 
 double Val(std::string_view texto) {
+    if (const auto cifras = CifrasSolas(texto, true, EsBlancoVal)) return *cifras;
     // Blanks may stand anywhere, even between digits: drop them first.
     std::string limpio;
     limpio.reserve(texto.size());
@@ -76,6 +103,10 @@ namespace {
 
 /// Reads a number under the regional settings; false when the text is not one.
 bool LeerRegional(std::string_view texto, double& valor) {
+    if (const auto cifras = CifrasSolas(texto, false, EsEspacio)) {
+        valor = *cifras;
+        return true;
+    }
     std::size_t i = 0;
     const std::size_t n = texto.size();
     while (i < n && texto[i] == ' ') ++i;

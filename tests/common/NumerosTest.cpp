@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -34,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(Textos, NumerosVal,
                                            CasoVal{"1E+x", 1}, CasoVal{".5", 0.5}, CasoVal{"-.5", -0.5},
                                            CasoVal{"1.2.3", 1.2}, CasoVal{"12,50", 12},  // "," stops the reading
                                            CasoVal{"12-3", 12}, CasoVal{"abc", 0}, CasoVal{"--5", 0}, CasoVal{"-", 0},
-                                           CasoVal{"", 0}, CasoVal{"   ", 0}));
+                                           CasoVal{"", 0}, CasoVal{"   ", 0},
+                                           // figures and blanks only, up to fifteen figures and past them
+                                           CasoVal{"  0012  ", 12}, CasoVal{" 1 2\t3 ", 123}, CasoVal{"0", 0},
+                                           CasoVal{"123456789012345", 123456789012345.0},
+                                           CasoVal{"12345678901234567", 12345678901234567.0}));
 
 struct CasoNumerico {
     std::string texto;
@@ -56,7 +61,34 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNumerico{",5", true, 0.5}, CasoNumerico{"5,", true, 5}, CasoNumerico{"1E3", true, 1000},
                       CasoNumerico{"", false, 0}, CasoNumerico{"   ", false, 0}, CasoNumerico{"12a", false, 0},
                       CasoNumerico{"AB", false, 0}, CasoNumerico{"1,2,3", false, 0}, CasoNumerico{".5", false, 0},
-                      CasoNumerico{"-", false, 0}, CasoNumerico{"1 2", false, 0}));
+                      CasoNumerico{"-", false, 0}, CasoNumerico{"1 2", false, 0},
+                      // figures with spaces around them only (a tab is no space here)
+                      CasoNumerico{"  007  ", true, 7}, CasoNumerico{"01", true, 1}, CasoNumerico{"12 ", true, 12},
+                      CasoNumerico{"1\t", false, 0}, CasoNumerico{"123456789012345", true, 123456789012345.0},
+                      CasoNumerico{"12345678901234567", true, 12345678901234567.0}));
+
+// Texts of figures and blanks, the common form of a number held in a text field: Val drops the
+// blanks wherever they are, the regional reading takes spaces only around the figures; both
+// give what the C library reads from the figures alone, for any count of them.
+TEST(Numeros, CifrasEntreBlancosComoLasLeeLaBibliotecaC) {
+    std::mt19937 azar(41);
+    for (int caso = 0; caso < 20000; ++caso) {
+        std::string cifras;
+        const int cuantas = 1 + static_cast<int>(azar() % 18);
+        for (int i = 0; i < cuantas; ++i) cifras += static_cast<char>('0' + azar() % 10);
+        const double esperado = std::strtod(cifras.c_str(), nullptr);
+        const std::string rodeado = std::string(azar() % 3, ' ') + cifras + std::string(azar() % 3, ' ');
+        std::string intercalado = cifras;
+        intercalado.insert(1 + azar() % cifras.size(), azar() % 2 == 0 ? " " : "\t");
+        ASSERT_EQ(numeros::Val(rodeado), esperado) << '[' << rodeado << ']';
+        ASSERT_EQ(numeros::Val(intercalado), esperado) << '[' << intercalado << ']';
+        ASSERT_TRUE(numeros::EsNumerico(rodeado)) << '[' << rodeado << ']';
+        ASSERT_EQ(numeros::ComoNumero(rodeado), esperado) << '[' << rodeado << ']';
+        if (intercalado.back() != ' ' && intercalado.back() != '\t') {
+            ASSERT_FALSE(numeros::EsNumerico(intercalado)) << '[' << intercalado << ']';
+        }
+    }
+}
 
 struct CasoRedondeo {
     double valor;
