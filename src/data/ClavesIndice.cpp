@@ -4,8 +4,6 @@
 #include "data/OrdenPorBytes.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <string_view>
 
 namespace teso {
@@ -78,8 +76,8 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
         if (columna.clase == Columna::Clase::Texto) {
             AsignarConLatido(columna.inicios, n + 1, std::size_t{0}, latido);
             // Room for every text at its field's width, taken now and filled page by page as
-            // the walk below goes: growing the buffer copied all it held into fresh memory at
-            // once (a tenth of a second without a heartbeat at a million agents, with both
+            // the walk below goes: a buffer that grew would copy all it holds into fresh memory
+            // at once (a tenth of a second without a heartbeat at a million agents, with both
             // copies alive).
             columna.textos.reserve(registros.size() *
                                    static_cast<std::size_t>(archivo.Campos()[static_cast<std::size_t>(campo)].ancho));
@@ -189,8 +187,8 @@ std::vector<ClavesIndice::Digito> ClavesIndice::Digitos(Latido& latido) const {
                 for (std::uint32_t b = 0; (largosDistintos >> (8U * b)) != 0; ++b)
                     if (((largosDistintos >> (8U * b)) & 0xFFU) != 0)
                         digitos.push_back({&columna, Digito::Parte::Largo, b});
-                // Letters every record shares cost the sort's own check of them: finding them
-                // here first took as long.
+                // Letters every record shares are left to the sort's own check of each walk:
+                // finding them here would cost as much as that check.
                 for (auto i = static_cast<std::uint32_t>(largo); i-- > 0;)
                     digitos.push_back({&columna, Digito::Parte::Letra, i});
                 break;

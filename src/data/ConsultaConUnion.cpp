@@ -95,8 +95,7 @@ private:
             if (d == largo) return entrada.nulo ? 0 : 1;
             const std::size_t letra = largo - 1 - d;
             if (letra >= entrada.finTexto - entrada.inicioTexto) return 0;
-            const auto c = static_cast<unsigned char>(textos_[entrada.inicioTexto + letra]);
-            return c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c + 32) : c;
+            return MinusculaMotor(textos_[entrada.inicioTexto + letra]);
         };
         std::vector<std::uint32_t> orden(entradas_.size());
         std::iota(orden.begin(), orden.end(), 0U);

@@ -207,8 +207,8 @@ std::size_t RegistrosTabla::PrimeroNoMenor(const std::vector<Valor>& claves) con
     // A walk of another table in key order asks for keys in ascending order: the search
     // starts where the one before ended and looks ahead in growing steps, a few compares among
     // keys near each other instead of a search of the whole table. Records added after the
-    // index was chosen leave the order unsorted: there only the search of the whole order is
-    // the answer the table has always given.
+    // index was chosen leave the order unsorted: then the whole order is searched, and the
+    // answer does not depend on the searches before.
     std::size_t anterior = ultimaBusqueda_;
     if (!ordenado_ || anterior > orden_.size()) return ultimaBusqueda_ = desde(0, orden_.size());
     if (anterior > 0 && !menor(orden_[anterior - 1])) return ultimaBusqueda_ = desde(0, anterior);

@@ -97,12 +97,8 @@ Valor ValorDeTextoConsulta(std::string texto, bool columnaDeFechas) {
 }
 
 int CompararTextosMotor(std::string_view a, std::string_view b) {
-    const auto minuscula = [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
-    };
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (minuscula(a[i]) != minuscula(b[i])) return minuscula(a[i]) < minuscula(b[i]) ? -1 : 1;
+        if (MinusculaMotor(a[i]) != MinusculaMotor(b[i])) return MinusculaMotor(a[i]) < MinusculaMotor(b[i]) ? -1 : 1;
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 

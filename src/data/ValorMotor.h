@@ -39,7 +39,13 @@ struct ValorMotor {
 /// "YYYY-MM-DD" that is a date becomes that date.
 Valor ValorDeTextoConsulta(std::string texto, bool columnaDeFechas);
 
-/// The engine's case-blind order of two texts: the letters A to Z folded to lower case, then
+/// A byte as the engine's case-blind order compares it: the letters A to Z folded to lower case.
+inline unsigned char MinusculaMotor(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
+}
+
+/// The engine's case-blind order of two texts: their bytes folded by `MinusculaMotor`, then
 /// byte by byte, a text before the longer ones it begins. Negative, zero or positive.
 int CompararTextosMotor(std::string_view a, std::string_view b);
 
