@@ -11,8 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <thread>
 
 namespace teso {
@@ -34,6 +39,34 @@ std::vector<std::string> Temporales(const std::filesystem::path& carpeta) {
         if (e.path().filename().string().find(".tmp") != std::string::npos) hallados.push_back(e.path().string());
     return hallados;
 }
+
+/// Holds a run before it moves its outputs into place, with every output written: a pipe
+/// stands where the run writes its list of moves, and opening a pipe for writing waits for a
+/// reader. `Soltar` opens the reading end (kept open until the end, so the run's list has
+/// somewhere to go) and the run goes on. Without the hold a fast run may publish between two
+/// looks at its folders.
+class PublicacionRetenida {
+public:
+    /// Put once the run's start has cleaned the working folder, which would remove the pipe.
+    explicit PublicacionRetenida(const std::filesystem::path& programa)
+        : lista_(programa / "TRABAJO" / "PUBLICAR.LST.tmp"), puesta_(mkfifo(lista_.c_str(), S_IRUSR | S_IWUSR) == 0) {}
+    ~PublicacionRetenida() {
+        if (lectura_ >= 0) close(lectura_);
+    }
+    PublicacionRetenida(const PublicacionRetenida&) = delete;
+    PublicacionRetenida& operator=(const PublicacionRetenida&) = delete;
+
+    [[nodiscard]] bool Puesta() const { return puesta_; }
+    [[nodiscard]] bool Soltar() {
+        lectura_ = open(lista_.c_str(), O_RDONLY | O_NONBLOCK);
+        return lectura_ >= 0;
+    }
+
+private:
+    std::filesystem::path lista_;
+    bool puesta_;
+    int lectura_ = -1;
+};
 
 class CorridaUnica : public ::testing::Test {
 protected:
@@ -113,8 +146,12 @@ TEST_F(CorridaUnica, UnaSegundaCorridaSeRechazaYNoCambiaNada) {
     Generar(8000);
     prueba::ProcesoTesodj primera(Verificar(), programa, raiz.Ruta());
     ASSERT_TRUE(primera.Iniciado());
-    // The first run is in stage 1 once its report is being written.
+    // The first run is in stage 1 once its report is being written; it is then held with its
+    // declaration written.
     ASSERT_TRUE(EsperarArchivo(primera, programa / "REPORTES_ERR", ".tmp")) << primera.Errores();
+    PublicacionRetenida retenida(programa);
+    ASSERT_TRUE(retenida.Puesta());
+    ASSERT_TRUE(EsperarArchivo(primera, programa / "TRABAJO", ".DJ")) << primera.Errores();
 
     const auto segunda =
         prueba::CorrerTesodj("verificar " + Citar(datos.string()) + " --ddjj 4 --mes 1", programa, raiz.Ruta());
@@ -122,6 +159,7 @@ TEST_F(CorridaUnica, UnaSegundaCorridaSeRechazaYNoCambiaNada) {
     EXPECT_NE(segunda.errores.find("YA HAY UNA VERIFICACION EN CURSO"), std::string::npos) << segunda.errores;
     EXPECT_EQ(segunda.salida, "");
 
+    ASSERT_TRUE(retenida.Soltar());
     ASSERT_EQ(primera.Esperar(), 0) << primera.Errores();
     ComprobarArchivo(programa);
     EXPECT_TRUE(prueba::NombresEn(programa / "REPORTES_ERR").empty());
@@ -142,8 +180,9 @@ TEST_F(CorridaUnica, CarpetasDeProgramaDistintasSobreLosMismosDatos) {
 
 struct PuntoDeCorte {
     const char* nombre;
-    const char* carpeta;  ///< under the program folder
-    const char* sufijo;   ///< the run is killed once a file with this ending appears there
+    const char* carpeta;              ///< under the program folder
+    const char* sufijo;               ///< the run is killed once a file with this ending appears there
+    bool retenerPublicacion = false;  ///< the run is held before it publishes its outputs
 };
 
 class CorridaMatada : public CorridaUnica, public ::testing::WithParamInterface<PuntoDeCorte> {};
@@ -152,6 +191,11 @@ TEST_P(CorridaMatada, NoDejaSalidasYLaSiguienteCorridaTerminaLimpia) {
     Generar(8000);
     {
         prueba::ProcesoTesodj corrida(Verificar(), programa, raiz.Ruta());
+        std::optional<PublicacionRetenida> retenida;
+        if (GetParam().retenerPublicacion) {
+            ASSERT_TRUE(EsperarArchivo(corrida, programa / "REPORTES_ERR", ".ERR.tmp")) << corrida.Errores();
+            ASSERT_TRUE(retenida.emplace(programa).Puesta());
+        }
         ASSERT_TRUE(EsperarArchivo(corrida, programa / GetParam().carpeta, GetParam().sufijo)) << corrida.Errores();
         corrida.Matar();
     }
@@ -159,9 +203,10 @@ TEST_P(CorridaMatada, NoDejaSalidasYLaSiguienteCorridaTerminaLimpia) {
     EXPECT_TRUE(prueba::NombresEn(programa / "REPORTES_OK").empty());
     for (const auto& n : prueba::NombresEn(programa / "ENVIOS")) EXPECT_EQ(n.find(".ZIP"), std::string::npos) << n;
 
-    // The next start removes the leftovers; the next run ends clean.
-    const auto r =
-        prueba::CorrerTesodj("verificar " + Citar(datos.string()) + " --ddjj 3 --mes 1", programa, raiz.Ruta());
+    // The next start removes the leftovers; the next run ends clean (bounded: a pipe left
+    // where the list of moves goes would hold it for ever).
+    const auto r = prueba::CorrerTesodj("verificar " + Citar(datos.string()) + " --ddjj 3 --mes 1", programa,
+                                        raiz.Ruta(), "timeout 120 ");
     ASSERT_EQ(r.codigo, 0) << r.errores;
     ComprobarArchivo(programa);
     EXPECT_TRUE(Temporales(programa).empty()) << Temporales(programa)[0];
@@ -170,7 +215,7 @@ TEST_P(CorridaMatada, NoDejaSalidasYLaSiguienteCorridaTerminaLimpia) {
 
 INSTANTIATE_TEST_SUITE_P(Puntos, CorridaMatada,
                          ::testing::Values(PuntoDeCorte{"EnLaEtapa1", "REPORTES_ERR", ".ERR.tmp"},
-                                           PuntoDeCorte{"ConLaDeclaracionEscrita", "TRABAJO", ".DJ"},
+                                           PuntoDeCorte{"ConLaDeclaracionEscrita", "TRABAJO", ".DJ", true},
                                            PuntoDeCorte{"MientrasSeComprime", "TRABAJO", "FINAL.DBF"}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
