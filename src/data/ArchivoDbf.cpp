@@ -307,6 +307,39 @@ bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) co
     return true;
 }
 
+void ArchivoDbf::LeerEnOrden(const std::vector<std::uint32_t>& registros,
+                             const std::function<void(std::size_t, std::string_view)>& alLeer) const {
+    constexpr std::size_t kBytesPorLectura = 1U << 20U;
+    // Copying this many bytes more costs about what one more read of the file costs.
+    constexpr std::size_t kHuecoLeido = 16U << 10U;
+    std::vector<char> bloque;
+    std::size_t i = 0;
+    while (i < registros.size()) {
+        // Records i to j - 1 come in one read, from the start of the first to the end of the last.
+        const std::size_t desde = InicioRegistro(registros[i]);
+        std::size_t hasta = desde + largoRegistro_;
+        std::size_t j = i + 1;
+        for (; j < registros.size(); ++j) {
+            const std::size_t inicio = InicioRegistro(registros[j]);
+            if (inicio + largoRegistro_ - desde > kBytesPorLectura || inicio > hasta + kHuecoLeido) break;
+            hasta = std::max(hasta, inicio + largoRegistro_);
+        }
+        bloque.resize(hasta - desde);
+        const ssize_t leidos =
+            descriptor_ < 0 ? -1 : ::pread(descriptor_, bloque.data(), bloque.size(), static_cast<off_t>(desde));
+        const std::size_t validos = leidos < 0 ? 0 : static_cast<std::size_t>(leidos);
+        for (; i < j; ++i) {
+            const std::size_t inicio = InicioRegistro(registros[i]);
+            if (inicio + largoRegistro_ - desde <= validos) {
+                alLeer(i, std::string_view(bloque.data() + (inicio - desde), largoRegistro_));
+            } else {
+                Visitar(registros[i]);
+                alLeer(i, std::string_view(reinterpret_cast<const char*>(datos_ + inicio), largoRegistro_));
+            }
+        }
+    }
+}
+
 std::string_view ArchivoDbf::SinBlancos(std::string_view crudo) {
     std::size_t inicio = 0;
     while (inicio < crudo.size() && EsBlanco(crudo[inicio])) ++inicio;

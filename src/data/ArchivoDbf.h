@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -83,6 +84,15 @@ public:
     /// records; the last few blocks are kept, for a walk that goes along several parts of the
     /// file at once. False when the record cannot be read.
     bool CopiarRegistro(std::uint32_t registro, std::string& destino) const;
+    /// Gives `alLeer(i, bytes)` the bytes of each record `registros[i]` (ascending, repeats
+    /// allowed, each below the count), in that order, without touching the mapping: for the
+    /// records of a batch of rows whose order is no order of the file. Records near each other
+    /// come from one read of the file, which takes the bytes between them too while they are
+    /// fewer than another call to the system would cost (up to a megabyte a read), so a batch
+    /// that holds one record of every few pages costs a read per megabyte, not per record. A
+    /// record the file cannot give any more comes from the mapping.
+    void LeerEnOrden(const std::vector<std::uint32_t>& registros,
+                     const std::function<void(std::size_t, std::string_view)>& alLeer) const;
     /// The bytes of a field within a record's bytes (from `CopiarRegistro`).
     [[nodiscard]] std::string_view CampoEn(std::string_view registro, std::size_t campo) const;
     /// `Leer` and `Ilegible` on a field's stored bytes.

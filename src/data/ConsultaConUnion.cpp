@@ -135,8 +135,7 @@ public:
     [[nodiscard]] std::size_t Ancho() const { return ancho_; }
 
     /// Reads the fields of `registros` (any order, repeats allowed), forgetting the ones read
-    /// before; `lugares` gets where each of them, in their order, is kept. A record that cannot
-    /// be copied from the file is read through the mapping.
+    /// before; `lugares` gets where each of them, in their order, is kept.
     void Leer(const std::vector<std::uint32_t>& registros, std::vector<std::uint32_t>& lugares, Latido& latido) {
         // Record and place in the request, sorted: the file is read in its own order, and each
         // request learns where its record went without a search.
@@ -152,17 +151,14 @@ public:
             lugares[static_cast<std::uint32_t>(pedido)] = static_cast<std::uint32_t>(registros_.size() - 1);
         }
         bytes_.resize(registros_.size() * ancho_);
-        std::string registro;
-        for (std::size_t i = 0; i < registros_.size(); ++i) {
+        archivo_.LeerEnOrden(registros_, [this, &latido](std::size_t i, std::string_view registro) {
             if ((i & 0xFFFU) == 0) latido.TalVez();
-            const bool copiado = archivo_.CopiarRegistro(registros_[i], registro);
             for (std::size_t j = 0; j < campos_.size(); ++j) {
-                const std::string_view crudo =
-                    copiado ? archivo_.CampoEn(registro, campos_[j]) : archivo_.Crudo(registros_[i], campos_[j]);
+                const std::string_view crudo = archivo_.CampoEn(registro, campos_[j]);
                 std::copy(crudo.begin(), crudo.end(),
                           bytes_.begin() + static_cast<std::ptrdiff_t>(i * ancho_ + inicios_[j]));
             }
-        }
+        });
     }
 
     /// The stored bytes of the `j`-th field of the record kept at `lugar`.

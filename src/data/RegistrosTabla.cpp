@@ -40,6 +40,16 @@ void RegistrosTabla::CargarOrdenFisico(Latido* latido) {
     ordenado_ = false;
 }
 
+void RegistrosTabla::VolverAlOrdenFisico() {
+    if (std::is_sorted(orden_.begin(), orden_.end())) return;
+    // Record numbers are distinct and below the file's count: a mark per record, walked up.
+    std::vector<bool> presente(archivo_->CantidadRegistros());
+    for (const std::uint32_t registro : orden_) presente[registro] = true;
+    std::size_t i = 0;
+    for (std::uint32_t registro = 0; registro < presente.size(); ++registro)
+        if (presente[registro]) orden_[i++] = registro;
+}
+
 bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, std::string& error, Latido* latido) {
     if (!Sincronizar(error)) return false;
     std::vector<int> clave;
@@ -52,7 +62,8 @@ bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, s
         clave.push_back(indice);
     }
     claveIndice_ = clave;
-    CargarOrdenFisico(latido);
+    VolverAlOrdenFisico();
+    posicion_ = 0;
     // Keys are read once, by record number; sorting and key searches compare those only.
     Latido sinLatido;
     Latido& avisar = latido != nullptr ? *latido : sinLatido;

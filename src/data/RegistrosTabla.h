@@ -51,6 +51,10 @@ private:
     RegistrosTabla() = default;
     bool Sincronizar(std::string& error);
     void CargarOrdenFisico(Latido* latido = nullptr);
+    /// Puts the visiting order back in file order without reading the file again: records are
+    /// only ever added (with their mark read by `Sincronizar`), so the order already holds every
+    /// record without a deletion mark.
+    void VolverAlOrdenFisico();
     [[nodiscard]] int CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const;
     /// The place in `orden_` of the first record whose key is not below `claves`.
     [[nodiscard]] std::size_t PrimeroNoMenor(const std::vector<Valor>& claves) const;

@@ -368,5 +368,53 @@ TEST(ArchivoDbf, CopiarRegistroDaLosBytesDelRegistroEnCualquierOrden) {
     EXPECT_FALSE(tabla->CopiarRegistro(kRegistros, copia));
 }
 
+// Records read in file order for a batch of rows are the records of the mapping, whatever
+// their spacing: next to each other (a read ends at a megabyte, inside a record), a few apart,
+// on either side of the gap that is read rather than asked for apart, one per megabyte, the
+// first and the last, repeated, or none.
+TEST(ArchivoDbf, LeerEnOrdenDaLosBytesDeCadaRegistroPedido) {
+    CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "TANDAS.DBF";
+    constexpr std::uint32_t kRegistros = 80000;  // 29-byte records: 2.3 MB
+    std::vector<prueba::Fila> filas;
+    for (std::uint32_t i = 0; i < kRegistros; ++i)
+        filas.push_back({{"NOMBRE", Valor("N" + std::to_string(i))},
+                         {"IMPORTE", Valor(i * 0.25)},
+                         {"FECHA", Valor(Fecha{2000 + static_cast<int>(i % 20), 1 + static_cast<int>(i % 12), 1})}});
+    prueba::CrearTabla(ruta, kCampos, filas);
+    std::string error;
+    const auto tabla = ArchivoDbf::Abrir(ruta, error);
+    ASSERT_TRUE(tabla) << error;
+
+    std::vector<std::pair<std::string, std::vector<std::uint32_t>>> pedidos;
+    for (const std::uint32_t paso : {1U, 2U, 3U, 100U, 563U, 564U, 565U, 566U, 700U, 36157U, 36158U, 50000U}) {
+        std::vector<std::uint32_t> registros;
+        for (std::uint32_t r = paso % 7; r < kRegistros; r += paso) registros.push_back(r);
+        pedidos.emplace_back("cada " + std::to_string(paso), registros);
+    }
+    std::vector<std::uint32_t> alAzar;
+    std::mt19937 azar(11);
+    for (int i = 0; i < 5000; ++i) alAzar.push_back(static_cast<std::uint32_t>(azar() % kRegistros));
+    std::sort(alAzar.begin(), alAzar.end());  // with repeats
+    pedidos.emplace_back("al azar", alAzar);
+    pedidos.emplace_back("los extremos", std::vector<std::uint32_t>{0, kRegistros - 1});
+    pedidos.emplace_back("repetidos",
+                         std::vector<std::uint32_t>{5, 5, 5, 36200, 36200, kRegistros - 1, kRegistros - 1});
+    pedidos.emplace_back("ninguno", std::vector<std::uint32_t>{});
+
+    for (const auto& [nombre, registros] : pedidos) {
+        std::size_t siguiente = 0;
+        tabla->LeerEnOrden(registros,
+                           [&, &nombre = nombre, &registros = registros](std::size_t i, std::string_view registro) {
+                               ASSERT_EQ(i, siguiente) << nombre;
+                               ++siguiente;
+                               for (std::size_t campo = 0; campo < kCampos.size(); ++campo)
+                                   ASSERT_EQ(tabla->CampoEn(registro, campo), tabla->Crudo(registros[i], campo))
+                                       << nombre << ", registro " << registros[i] << ", campo " << campo;
+                           });
+        EXPECT_EQ(siguiente, registros.size()) << nombre;
+    }
+}
+
 }  // namespace
 }  // namespace teso

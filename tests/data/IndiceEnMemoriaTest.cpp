@@ -290,5 +290,36 @@ TEST(IndiceEnMemoria, BusquedasSeguidasDanLoQueDaUnaBusquedaSola) {
     probar(conAgregado, "con un registro agregado");
 }
 
+// Indexes chosen one after another on one open table, with records added between them: each
+// walk is the one a fresh opening gives, equal keys in file order whatever order the walk
+// before left, the added records in their place of the file among them.
+TEST(IndiceEnMemoria, UnIndiceTrasOtroOrdenaComoUnaTablaRecienAbierta) {
+    prueba::CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "GRANDE.DBF";
+    prueba::CrearTabla(ruta, kCampos, Filas());
+    const std::vector<std::vector<std::string>> claves = {{"CLAVE"}, {"FECHA"}, {"CLAVE"}, {"NUMERO"}, {"CLAVE"}};
+    std::string error;
+    auto tabla = RegistrosTabla::Abrir(ruta, error);
+    ASSERT_TRUE(tabla) << error;
+    for (std::size_t k = 0; k < claves.size(); ++k) {
+        ASSERT_TRUE(tabla->SeleccionarIndice(claves[k], error)) << error;
+        const Recorrido seguido = Recorrer(*tabla, claves[k]);
+        auto fresca = RegistrosTabla::Abrir(ruta, error);
+        ASSERT_TRUE(fresca) << error;
+        ASSERT_TRUE(fresca->SeleccionarIndice(claves[k], error)) << error;
+        const Recorrido recienAbierta = Recorrer(*fresca, claves[k]);
+        ASSERT_EQ(seguido.ordenes, recienAbierta.ordenes) << "índice " << k;
+        // Records with keys every earlier walk put elsewhere, before the next index is chosen.
+        for (const double orden : {30000.0 + static_cast<double>(k), 40000.0 + static_cast<double>(k)}) {
+            ASSERT_TRUE(tabla->AgregarNuevo());
+            ASSERT_TRUE(tabla->Asignar("CLAVE", Valor("b")));
+            ASSERT_TRUE(tabla->Asignar("NUMERO", Valor(-100.0)));
+            ASSERT_TRUE(tabla->Asignar("ORDEN", Valor(orden)));
+            ASSERT_TRUE(tabla->Grabar(error)) << error;
+        }
+        tabla->MoverPrimero();  // the table takes in the new records
+    }
+}
+
 }  // namespace
 }  // namespace teso
