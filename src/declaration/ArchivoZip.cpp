@@ -1,6 +1,7 @@
 #include "declaration/ArchivoZip.h"
 
 #include "common/Texto.h"
+#include "declaration/EntradaTradicional.h"
 
 #include <zip.h>
 
@@ -131,11 +132,23 @@ private:
 bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clave, CifradoZip cifrado,
                     std::string& error) {
     const std::string nombre = archivo.filename().string();
-    ErrorZip errorFuente;
-    Fuente fuente(zip_source_file_create(archivo.c_str(), 0, -1, errorFuente.get()));
-    if (!fuente) {
-        error = Motivo(errorFuente.Codigo()) + ": " + nombre;
-        return false;
+    // Traditional encryption is done by the entry's own source, which libzip then copies.
+    const bool tradicional = cifrado == CifradoZip::Tradicional;
+    Fuente fuente;
+    if (tradicional) {
+        int codigo = ZIP_ER_OK;
+        fuente.reset(EntradaTradicional::Crear(zip, archivo, clave, codigo));
+        if (!fuente) {
+            error = Motivo(codigo) + ": " + nombre;
+            return false;
+        }
+    } else {
+        ErrorZip errorFuente;
+        fuente.reset(zip_source_file_create(archivo.c_str(), 0, -1, errorFuente.get()));
+        if (!fuente) {
+            error = Motivo(errorFuente.Codigo()) + ": " + nombre;
+            return false;
+        }
     }
 
     zip_int64_t indice = zip_name_locate(zip, nombre.c_str(), ZIP_FL_NOCASE);
@@ -164,8 +177,8 @@ bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clav
     // mostly blanks, which compress well at any level, and the clerk waits for it.
     if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 1) < 0 ||
         zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice),
-                                cifrado == CifradoZip::Aes256 ? ZIP_EM_AES_256 : ZIP_EM_TRAD_PKWARE,
-                                clave.c_str()) < 0) {
+                                tradicional ? ZIP_EM_TRAD_PKWARE : ZIP_EM_AES_256,
+                                tradicional ? nullptr : clave.c_str()) < 0) {
         error = Motivo(zip) + ": " + nombre;
         return false;
     }

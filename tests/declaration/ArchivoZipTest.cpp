@@ -2,12 +2,14 @@
 
 #include "common/Texto.h"
 #include "declaration/ConfiguracionZip.h"
+#include "declaration/EntradaTradicional.h"
 #include "support/CarpetaTemporal.h"
 #include "support/PruebasZip.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <functional>
@@ -317,6 +319,68 @@ TEST_F(ArchivoZipPrueba, DestinoOcupadoPorUnaCarpetaNoSePisa) {
     EXPECT_NE(archivo.Error(), "");
     EXPECT_EQ(LeerArchivo(dentro), "dentro");
     EXPECT_EQ(prueba::NombresEn(envios), std::vector<std::string>{"A.ZIP"});
+}
+
+// Entries of every size the entry's own encryption meets: empty, one byte, on either side of
+// its read block, incompressible (the deflated data is longer than the file) and mostly
+// blanks as a final table is; each tool reads every byte back with the password and refuses
+// a wrong one.
+TEST_F(ArchivoZipPrueba, EntradasDeCualquierTamanoLasAbreCadaHerramienta) {
+    std::vector<fs::path> archivos;
+    std::vector<std::string> contenidos;
+    const std::pair<std::size_t, bool> casos[] = {{0, false},     {1, false},       {262143, true}, {262144, false},
+                                                  {262145, true}, {1 << 20, false}, {3 << 20, true}};
+    for (const auto& [tamano, blancos] : casos) {
+        std::string bytes = prueba::BytesDePrueba(tamano, static_cast<unsigned>(tamano));
+        if (blancos)
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                if (i % 97 != 0) bytes[i] = ' ';
+        contenidos.push_back(bytes);
+        archivos.push_back(Archivo("E" + std::to_string(archivos.size()) + ".DBF", bytes));
+    }
+    const fs::path zip = carpeta.Ruta() / "TAMANOS.ZIP";
+    ArchivoZip archivo(zip);
+    ASSERT_TRUE(archivo.Crear(archivos, kClave)) << archivo.Error();
+    EXPECT_TRUE(archivo.Probar(kClave)) << archivo.Error();
+    const std::string z = prueba::Citar(zip.string());
+    EXPECT_EQ(prueba::Ejecutar("unzip -t -P " + prueba::Citar(kClave) + " " + z).codigo, 0);
+    EXPECT_NE(prueba::Ejecutar("unzip -t -P equivocada " + z).codigo, 0);
+    EXPECT_EQ(prueba::Ejecutar("python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+                               "z.setpassword(sys.argv[2].encode()); sys.exit(0 if z.testzip() is None else 1)' " +
+                               z + " " + prueba::Citar(kClave))
+                  .codigo,
+              0);
+    for (std::size_t i = 0; i < archivos.size(); ++i) {
+        const std::string nombre = archivos[i].filename().string();
+        EXPECT_EQ(
+            prueba::Capturar("unzip -p -P " + prueba::Citar(kClave) + " " + z + " " + nombre + " 2>/dev/null").texto,
+            contenidos[i])
+            << nombre;
+        EXPECT_EQ(prueba::SieteZipExtraer(zip, kClave, nombre), contenidos[i]) << nombre;
+    }
+}
+
+// A file written to between being added and being packed makes the archive fail: its data
+// would not be the data its CRC was taken of.
+TEST_F(ArchivoZipPrueba, UnArchivoQueCambiaAlComprimirseHaceFallarElArchivo) {
+    const fs::path tabla = Archivo("SALFINAL.DBF", prueba::BytesDePrueba(100000, 8));
+    const fs::path ruta = carpeta.Ruta() / "CAMBIA.ZIP";
+    int codigo = 0;
+    zip_t* zip = zip_open(ruta.c_str(), ZIP_CREATE | ZIP_EXCL, &codigo);
+    ASSERT_NE(zip, nullptr);
+    zip_source_t* fuente = EntradaTradicional::Crear(zip, tabla, kClave, codigo);
+    ASSERT_NE(fuente, nullptr);
+    const zip_int64_t indice = zip_file_add(zip, "SALFINAL.DBF", fuente, 0);
+    ASSERT_GE(indice, 0);
+    ASSERT_EQ(zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_TRAD_PKWARE, nullptr), 0);
+    prueba::EscribirArchivo(tabla, prueba::BytesDePrueba(100001, 8));
+    EXPECT_NE(zip_close(zip), 0);
+    EXPECT_EQ(zip_error_code_zip(zip_get_error(zip)), ZIP_ER_CHANGED);
+    zip_discard(zip);
+    EXPECT_FALSE(fs::exists(ruta));
+    // A missing file has no source.
+    EXPECT_EQ(EntradaTradicional::Crear(nullptr, carpeta.Ruta() / "NO.DBF", kClave, codigo), nullptr);
+    EXPECT_EQ(codigo, ZIP_ER_NOENT);
 }
 
 TEST_F(ArchivoZipPrueba, CrearEnCarpetaInexistenteFalla) {
