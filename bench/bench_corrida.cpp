@@ -106,6 +106,10 @@ int Medir(long agentes) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    // A clerk's payroll was written long before the run, not a moment ago as here.
+    for (const auto& tabla : std::filesystem::directory_iterator(datos))
+        std::filesystem::last_write_time(tabla.path(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 
     teso::bench::TiempoPiso piso;
     if (!teso::bench::MedirPiso(datos, programa.Raiz(), raiz / "piso", piso, error)) {

@@ -120,6 +120,9 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
     tabla->datos_ = static_cast<const unsigned char*>(mapa);
     tabla->descriptor_ = descriptor;  // kept for `CopiarRegistro`
     tabla->tamano_ = tamano;
+    tabla->identidad_ = {static_cast<std::uint64_t>(estado.st_dev), static_cast<std::uint64_t>(estado.st_ino),
+                         static_cast<std::int64_t>(estado.st_size), static_cast<std::int64_t>(estado.st_mtim.tv_sec),
+                         static_cast<std::int64_t>(estado.st_mtim.tv_nsec)};
 
     const auto falla = [&](const std::string& detalle) {
         error = T("El archivo '") + nombre + T("' no es una tabla dBase válida: ") + detalle;

@@ -53,7 +53,20 @@ public:
     /// file cannot be read or is not a sound dBase table.
     static std::unique_ptr<ArchivoDbf> Abrir(const std::filesystem::path& ruta, std::string& error);
 
+    /// What tells one state of a file from another: a file written to, or replaced, since it
+    /// was opened has another.
+    struct Identidad {
+        std::uint64_t dispositivo = 0;
+        std::uint64_t nodo = 0;
+        std::int64_t tamano = 0;
+        std::int64_t segundos = 0;      ///< of the last change
+        std::int64_t nanosegundos = 0;  ///< of the last change
+        bool operator==(const Identidad&) const = default;
+    };
+
     [[nodiscard]] const std::filesystem::path& Ruta() const { return ruta_; }
+    /// The file's identity when it was opened.
+    [[nodiscard]] const Identidad& IdentidadArchivo() const { return identidad_; }
     [[nodiscard]] const std::vector<CampoDbf>& Campos() const { return campos_; }
     /// Index of the field of that name (exact, as stored in upper case), or -1.
     [[nodiscard]] int IndiceCampo(std::string_view nombre) const;
@@ -135,6 +148,7 @@ private:
     const unsigned char* datos_ = nullptr;
     int descriptor_ = -1;
     std::size_t tamano_ = 0;
+    Identidad identidad_;
     std::size_t largoEncabezado_ = 0;
     std::size_t largoRegistro_ = 0;
     std::uint32_t cantidad_ = 0;

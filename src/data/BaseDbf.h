@@ -2,6 +2,7 @@
 
 #include "common/Latido.h"
 #include "data/FilaConsulta.h"
+#include "data/MarcasBorrado.h"
 #include "data/ModuloDbf.h"
 #include "data/Registros.h"
 #include "data/TraductorSql.h"
@@ -96,6 +97,7 @@ private:
     std::map<std::string, std::string> esquemas_;  ///< folder -> attached schema
     std::vector<std::string> tablasCreadas_;       ///< "schema."NAME"" to drop
     Latido latido_;                                ///< what `AlEsperar` asked for
+    MarcasBorrado marcas_;                         ///< of the tables opened by name
 };
 
 }  // namespace teso

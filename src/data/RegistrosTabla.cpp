@@ -20,7 +20,7 @@ InfoCampo InfoDeCampo(const CampoDbf& campo) {
 }
 
 std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::path& ruta, std::string& error,
-                                                      Latido* latido) {
+                                                      Latido* latido, MarcasBorrado* marcas) {
     auto archivo = ArchivoDbf::Abrir(ruta, error);
     if (!archivo) return nullptr;
     std::unique_ptr<RegistrosTabla> registros(new RegistrosTabla());
@@ -30,12 +30,15 @@ std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::pat
         registros->indicePorNombre_.emplace(texto::Mayusculas(campo.nombre), static_cast<int>(registros->info_.size()));
         registros->info_.push_back(InfoDeCampo(campo));
     }
-    registros->CargarOrdenFisico(latido);
+    registros->CargarOrdenFisico(latido, marcas);
     return registros;
 }
 
-void RegistrosTabla::CargarOrdenFisico(Latido* latido) {
-    archivo_->ListarVigentes(orden_, latido);
+void RegistrosTabla::CargarOrdenFisico(Latido* latido, MarcasBorrado* marcas) {
+    if (marcas == nullptr || !marcas->Listar(*archivo_, orden_)) {
+        archivo_->ListarVigentes(orden_, latido);
+        if (marcas != nullptr) marcas->Recordar(*archivo_, orden_);
+    }
     posicion_ = 0;
     ordenado_ = false;
 }

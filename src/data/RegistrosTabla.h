@@ -4,6 +4,7 @@
 #include "data/ArchivoDbf.h"
 #include "data/ClavesIndice.h"
 #include "data/EscritorDbf.h"
+#include "data/MarcasBorrado.h"
 #include "data/Registros.h"
 
 #include <array>
@@ -23,9 +24,10 @@ namespace teso {
 class RegistrosTabla : public Registros {
 public:
     /// Opens the table file; nullptr with `error` when it is not a sound table. `latido`, when
-    /// given, is called now and then while the records are listed.
+    /// given, is called now and then while the records are listed; `marcas`, when given, lists
+    /// them when it knows the file, and learns it otherwise.
     static std::unique_ptr<RegistrosTabla> Abrir(const std::filesystem::path& ruta, std::string& error,
-                                                 Latido* latido = nullptr);
+                                                 Latido* latido = nullptr, MarcasBorrado* marcas = nullptr);
 
     /// Orders the records by the given key fields (ascending; nulls first, numbers by value,
     /// texts without regard to letter case) and moves to the first. False with `error` when a
@@ -50,7 +52,7 @@ public:
 private:
     RegistrosTabla() = default;
     bool Sincronizar(std::string& error);
-    void CargarOrdenFisico(Latido* latido = nullptr);
+    void CargarOrdenFisico(Latido* latido, MarcasBorrado* marcas);
     /// Puts the visiting order back in file order without reading the file again: records are
     /// only ever added (with their mark read by `Sincronizar`), so the order already holds every
     /// record without a deletion mark.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/ArchivoDbf.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace teso {
+
+/// The records marked deleted in the tables one database has listed, by file: a table opened
+/// again unchanged (the same file, size and time) lists its live records from here instead of
+/// reading every record's mark again, which for a payroll's salary table means hundreds of
+/// megabytes each time. Only the marked records are kept (a payroll's tables seldom have any);
+/// a table with more than `kMaximo` of them is not kept, nor one written in the last two
+/// seconds (a file's time moves in steps: written again at once, it could keep its time).
+class MarcasBorrado {
+public:
+    static constexpr std::size_t kMaximo = 1U << 20U;
+
+    /// Puts the live records of `archivo` (file order) in `registros` when its marks are known;
+    /// false otherwise.
+    bool Listar(const ArchivoDbf& archivo, std::vector<std::uint32_t>& registros) const;
+    /// Learns the marks of `archivo` from its live records `registros` (file order).
+    void Recordar(const ArchivoDbf& archivo, const std::vector<std::uint32_t>& registros);
+
+private:
+    struct Marcas {
+        ArchivoDbf::Identidad identidad;
+        std::uint32_t cantidad = 0;  ///< records of the file
+        std::vector<std::uint32_t> borrados;
+    };
+    std::map<std::filesystem::path, Marcas> porRuta_;
+};
+
+}  // namespace teso
