@@ -123,27 +123,27 @@ private:
         return -1;
     }
 
-    /// The file's CRC and size as they stand now; false when it cannot be read.
+    /// The open file's CRC and size, read from its start, which it is back at after; false
+    /// when it cannot be read.
     bool Medir(std::uint32_t& crc, std::uint64_t& tamano) {
-        const Archivo archivo(std::fopen(ruta_.c_str(), "rb"));
-        if (!archivo) return Falla(ZIP_ER_OPEN, errno);
         crc = static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0));
         tamano = 0;
         std::size_t n = 0;
-        while ((n = std::fread(entrada_.data(), 1, entrada_.size(), archivo.get())) > 0) {
+        while ((n = std::fread(entrada_.data(), 1, entrada_.size(), archivo_.get())) > 0) {
             crc = static_cast<std::uint32_t>(crc32(crc, entrada_.data(), static_cast<uInt>(n)));
             tamano += n;
         }
-        if (std::ferror(archivo.get()) != 0) return Falla(ZIP_ER_READ, errno);
+        if (std::ferror(archivo_.get()) != 0) return Falla(ZIP_ER_READ, errno);
+        if (std::fseek(archivo_.get(), 0, SEEK_SET) != 0) return Falla(ZIP_ER_SEEK, errno);
         return true;
     }
 
     bool Abrir() {
         entrada_.resize(kBloqueLectura);
-        if (!Medir(crc_, tamanoMedido_)) return false;
-        if (tamanoMedido_ != static_cast<std::uint64_t>(estado_.st_size)) return Falla(ZIP_ER_CHANGED, 0);
         archivo_.reset(std::fopen(ruta_.c_str(), "rb"));
         if (!archivo_) return Falla(ZIP_ER_OPEN, errno);
+        if (!Medir(crc_, tamanoMedido_)) return false;
+        if (tamanoMedido_ != static_cast<std::uint64_t>(estado_.st_size)) return Falla(ZIP_ER_CHANGED, 0);
         if (!deflacion_.Empezar()) return Falla(ZIP_ER_ZLIB, 0);
         claves_.emplace(clave_);
         // Eleven random bytes and the check byte, encrypted like the data that follows them.
