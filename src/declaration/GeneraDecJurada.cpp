@@ -17,6 +17,7 @@
 #include "declaration/CrearDBFFinal.h"
 #include "declaration/NombresCorrida.h"
 #include "declaration/PublicacionCorrida.h"
+#include "verify/ChequeosEnFondo.h"
 #include "verify/Colec_SAR.h"
 #include "verify/Colec_VDBF.h"
 #include "verify/ControlEnFondo.h"
@@ -206,6 +207,14 @@ bool GeneraDecJurada::TomarControlEnFondo(const Validador& validador, long regis
     return tomada;
 }
 
+bool GeneraDecJurada::TomarChequeoEnFondo(std::size_t indice) {
+    if (!chequeos_) return false;
+    const auto seccion = chequeos_->Tomar(indice, pantalla_, dialogos_);
+    if (!seccion || Detenida() || !reporte_->Anexar(seccion->ruta)) return false;
+    procesoOk_ = seccion->limpio && procesoOk_;
+    return true;
+}
+
 bool GeneraDecJurada::EsperarTablasTrans() {
     if (!trans_) return CrearTablasTrans(programa_, dialogos_).Generar(datos_.carpetaDatos, pantalla_);
     trans_->Esperar(pantalla_, dialogos_);
@@ -216,32 +225,26 @@ bool GeneraDecJurada::EsperarTablasTrans() {
 void GeneraDecJurada::EtapaInconsistencias() {
     if (estructurasOk_ && !fallaMotor_ && reporte_ && reporte_->Abierto()) {
         if (!EsperarTablasTrans()) fallaMotor_ = true;
+        // The last checks walk other work tables than the first ones: they are made on the
+        // second core meanwhile.
+        if (!fallaMotor_)
+            chequeos_ = std::make_unique<ChequeosEnFondo>(programa_, datos_.carpetaDatos, kPrimerChequeoEnFondo);
         Apertura programa(dialogos_);
         programa.AlEsperar([this] { pantalla_.Latir(); });
         programa.BaseDBF(programa_.Trabajo().string());
         Colec_SAR colec(programa_, dialogos_);
         colec.CrearColeccion(*reporte_);
-        for (const auto& c : colec.Col_SAR()) {
+        for (std::size_t k = 0; k < colec.Col_SAR().size(); ++k) {
             if (fallaMotor_ || Detenida()) break;
-            pantalla_.Leyenda(c->MjePantalla());
-            c->SubTitulo(*reporte_);
-            c->AlEsperar([this] { pantalla_.Latir(); });
-            programa.TablaDBF(c->Tabla(datos_.carpetaDatos));
-            if (programa.Apertura_Ok()) {
-                const long n = programa.CantidadRegistros();
-                Registros& r = *programa.reg();
-                for (long i = 1; i <= n && !r.AlFinal(); ++i) {
-                    AvanzarBarra(i, n, pantalla_);
-                    c->ImprimirErrores(r, *reporte_);
-                    r.MoverSiguiente();
-                }
-            } else {
-                fallaMotor_ = true;
-            }
-            procesoOk_ = c->Resumen(*reporte_) && procesoOk_;
-            if (c->FallaPreparacion()) fallaMotor_ = true;
-            programa.CerrarTabla();
+            ChequeoEtapa2& c = *colec.Col_SAR()[k];
+            pantalla_.Leyenda(c.MjePantalla());
+            if (TomarChequeoEnFondo(k)) continue;
+            c.AlEsperar([this] { pantalla_.Latir(); });
+            const ChequeoEtapa2::Hecho hecho = c.Hacer(programa, datos_.carpetaDatos, *reporte_, pantalla_);
+            procesoOk_ = hecho.limpio && procesoOk_;
+            if (hecho.fallaMotor) fallaMotor_ = true;
         }
+        chequeos_.reset();
         programa.CerrarBase();
     }
     if (reporte_ && !fallaMotor_ && !detenida_ && !reporte_->Cerrar()) {
@@ -274,7 +277,8 @@ void GeneraDecJurada::DescartarPasosEnFondo() {
         if (*paso) (*paso)->Descartar();
         paso->reset();
     }
-    control_.reset();  // stops its checks and takes its section away
+    control_.reset();   // stops its checks and takes its section away
+    chequeos_.reset();  // the same
 }
 
 void GeneraDecJurada::ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas) {

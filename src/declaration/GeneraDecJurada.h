@@ -14,6 +14,7 @@ namespace teso {
 class Dialogos;
 class Pantalla;
 class Colec_VDBF;
+class ChequeosEnFondo;
 class ControlEnFondo;
 class PasoEnFondo;
 class ReporteErrores;
@@ -74,6 +75,9 @@ private:
     /// The record lines and summary of `validador`'s table from the checks made on the second
     /// thread, copied into the report and counted; false when there are none to use.
     bool TomarControlEnFondo(const Validador& validador, long registros, Colec_VDBF& colec);
+    /// The section of the `indice`-th stage-2 check from the second thread, copied into the
+    /// report and counted; false when there is none to use.
+    bool TomarChequeoEnFondo(std::size_t indice);
     bool EsperarTablasTrans();
     void ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas);
     void EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas);
@@ -109,6 +113,10 @@ private:
     /// The record checks of the last (and largest) input table, made on the second thread
     /// while the others are checked.
     std::unique_ptr<ControlEnFondo> control_;
+    /// The last checks of stage 2 (from `kPrimerChequeoEnFondo` on: "APORTES PERSONALES" and
+    /// "LEGAJOS Y ANTIG.", about as long as the four before them), made on the second thread.
+    static constexpr std::size_t kPrimerChequeoEnFondo = 4;
+    std::unique_ptr<ChequeosEnFondo> chequeos_;
     std::string nombreReporteErr_;
     std::string nombreReporteDJ_;
     std::string nombreArchivoZip_;

@@ -1,6 +1,8 @@
 #include "verify/ChequeoEtapa2.h"
 
+#include "common/AvanzarBarra.h"
 #include "common/Formato.h"
+#include "common/Pantalla.h"
 #include "common/Texto.h"
 
 namespace teso {
@@ -22,6 +24,33 @@ bool ChequeoEtapa2::Resumen(ReporteErrores& libre) {
     else
         libre.Linea("    -No se han hallado inconsistencias-", Estilo::Cursiva);
     return errores_ == 0 && !fallaPreparacion_;
+}
+
+ChequeoEtapa2::Hecho ChequeoEtapa2::Hacer(Apertura& base, const std::string& carpetaDatos, ReporteErrores& libre,
+                                          Pantalla& pantalla) {
+    Hecho hecho;
+    SubTitulo(libre);
+    base.TablaDBF(Tabla(carpetaDatos));
+    if (base.Apertura_Ok()) {
+        const long n = base.CantidadRegistros();
+        Registros& r = *base.reg();
+        for (long i = 1; i <= n && !r.AlFinal(); ++i) {
+            if (pantalla.DetencionPedida()) {
+                base.CerrarTabla();
+                hecho.detenido = true;
+                return hecho;
+            }
+            AvanzarBarra(i, n, pantalla);
+            ImprimirErrores(r, libre);
+            r.MoverSiguiente();
+        }
+    } else {
+        hecho.fallaMotor = true;
+    }
+    hecho.limpio = Resumen(libre);
+    if (FallaPreparacion()) hecho.fallaMotor = true;
+    base.CerrarTabla();
+    return hecho;
 }
 
 void ChequeoEtapa2::Informar(ReporteErrores& libre, const std::string& linea) {

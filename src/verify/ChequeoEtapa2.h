@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Texto.h"
+#include "data/Apertura.h"
 #include "data/Registros.h"
 #include "verify/ReporteErrores.h"
 
@@ -9,6 +10,8 @@
 #include <string_view>
 
 namespace teso {
+
+class Pantalla;
 
 /// How a stage-2 check presents itself: its progress caption, the title of its section, the
 /// length and style of the rule under it and its column header (empty for none).
@@ -21,10 +24,17 @@ struct PresentacionChequeo {
 };
 
 /// A check between tables (stage 2). The driver asks `Tabla` for the table to walk, hands
-/// every row to `ImprimirErrores` and finally asks `Resumen`. Every line a check writes is an
-/// error of the run.
+/// every row to `ImprimirErrores` and finally asks `Resumen` (`Hacer` does all of it). Every
+/// line a check writes is an error of the run.
 class ChequeoEtapa2 {
 public:
+    /// What `Hacer` found.
+    struct Hecho {
+        bool limpio = false;      ///< the summary found nothing
+        bool fallaMotor = false;  ///< the check's table did not open, or it could not prepare it
+        bool detenido = false;    ///< a stop was asked before the end: no summary was written
+    };
+
     virtual ~ChequeoEtapa2() = default;
     ChequeoEtapa2(const ChequeoEtapa2&) = delete;
     ChequeoEtapa2& operator=(const ChequeoEtapa2&) = delete;
@@ -43,6 +53,10 @@ public:
     virtual void ImprimirErrores(const Registros& r, ReporteErrores& libre) = 0;
     /// Writes the summary; true when the check found nothing.
     virtual bool Resumen(ReporteErrores& libre);
+    /// The whole check: its title block, its table (prepared from `carpetaDatos` and opened in
+    /// `base`, a database of the working folder) walked row by row with `pantalla`'s bar, and
+    /// its summary, all written to `libre`.
+    Hecho Hacer(Apertura& base, const std::string& carpetaDatos, ReporteErrores& libre, Pantalla& pantalla);
 
     /// True when the check could not prepare what it needs (its own message has been shown);
     /// its silence then proves nothing.

@@ -14,13 +14,18 @@ void Colec_SAR::CrearColeccion(ReporteErrores& libre) {
     libre.Linea(std::string(63, '_'));
     libre.Blanco();
     libre.Linea("   ETAPA 2) CONTROL DE INCONSISTENCIAS (AGENTES - DOCUMENTOS - OTROS)", Estilo::Cursiva);
-    col_SAR_.clear();
-    col_SAR_.push_back(std::make_unique<ValidarSalarioAfiliado>(programa_, dialogos_));
-    col_SAR_.push_back(std::make_unique<ValidarSalarioRevista>(programa_, dialogos_));
-    col_SAR_.push_back(std::make_unique<ValidarAfiliadosRepetidos>());
-    col_SAR_.push_back(std::make_unique<ValidarRevistaRepetidos>());
-    col_SAR_.push_back(std::make_unique<ValidarAportesPers>());
-    col_SAR_.push_back(std::make_unique<ValidarLegDistRevista>(programa_, dialogos_));
+    col_SAR_ = Chequeos(programa_, dialogos_);
+}
+
+std::vector<std::unique_ptr<ChequeoEtapa2>> Colec_SAR::Chequeos(const CarpetaPrograma& programa, Dialogos& dialogos) {
+    std::vector<std::unique_ptr<ChequeoEtapa2>> chequeos;
+    chequeos.push_back(std::make_unique<ValidarSalarioAfiliado>(programa, dialogos));
+    chequeos.push_back(std::make_unique<ValidarSalarioRevista>(programa, dialogos));
+    chequeos.push_back(std::make_unique<ValidarAfiliadosRepetidos>());
+    chequeos.push_back(std::make_unique<ValidarRevistaRepetidos>());
+    chequeos.push_back(std::make_unique<ValidarAportesPers>());
+    chequeos.push_back(std::make_unique<ValidarLegDistRevista>(programa, dialogos));
+    return chequeos;
 }
 
 }  // namespace teso

@@ -17,6 +17,8 @@ public:
 
     /// Writes the stage heading and creates the checks.
     void CrearColeccion(ReporteErrores& libre);
+    /// The six checks in their order, saying what they must through `dialogos`.
+    static std::vector<std::unique_ptr<ChequeoEtapa2>> Chequeos(const CarpetaPrograma& programa, Dialogos& dialogos);
     [[nodiscard]] const std::vector<std::unique_ptr<ChequeoEtapa2>>& Col_SAR() const { return col_SAR_; }
 
 private:

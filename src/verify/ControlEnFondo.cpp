@@ -5,21 +5,12 @@
 #include "common/Pantalla.h"
 #include "common/PasoEnFondo.h"
 #include "data/Apertura.h"
+#include "verify/DialogosCallados.h"
 #include "verify/ReporteErrores.h"
 
 namespace teso {
 
 namespace {
-
-/// The second thread's table layer says nothing: what goes wrong there, the run finds and says
-/// when it checks the table itself.
-class DialogosCallados : public DialogosSinPreguntas {
-public:
-    void mensaje(const std::string& /*texto*/, const std::string& /*titulo*/, Icono /*icono*/) override {}
-    void resumenTablas(const ResumenTablas& /*resumen*/) override {}
-    void verReporte(const PedidoVisor& /*pedido*/) override {}
-    void verDeclaracion(const std::string& /*nombreReporte*/) override {}
-};
 
 /// The checks themselves: the section of `tabla` written to `ruta`, or nothing.
 std::optional<ControlEnFondo::Seccion> Controlar(const ItemsCorrida& items, const std::string& tabla,

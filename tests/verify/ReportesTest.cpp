@@ -4,10 +4,12 @@
 #include "data/DisenoTablas.h"
 #include "support/CorridaPrueba.h"
 #include "support/TablaPrueba.h"
+#include "verify/ChequeosEnFondo.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace teso {
 namespace {
@@ -52,10 +54,13 @@ struct CasoReporte {
     std::function<void(const std::filesystem::path&)> preparar;
     long agentes = 8;
     bool varianteM = false;
-    /// A folder stands where the section of the last table, checked on the second thread, would
-    /// be written: the run checks that table itself, and the report is the same.
+    /// Folders stand where the sections made on the second thread would be written (the last
+    /// table's of stage 1, the last checks' of stage 2): the run makes them itself, and the
+    /// report is the same.
     bool sinSeccionApartada = false;
 };
+
+void PrintTo(const CasoReporte& caso, std::ostream* os) { *os << caso.nombre; }
 
 class Reportes : public ::testing::TestWithParam<CasoReporte> {};
 
@@ -71,8 +76,12 @@ TEST_P(Reportes, ElReporteDeErroresEsElEsperado) {
     }
     CorridaPrueba corrida(opciones);
     if (caso.preparar) caso.preparar(corrida.datos);
-    if (caso.sinSeccionApartada)
+    if (caso.sinSeccionApartada) {
         std::filesystem::create_directories(corrida.carpetaPrograma.Trabajo() / "SALARIO.SEC" / "OCUPADA");
+        for (std::size_t chequeo = 0; chequeo < 6; ++chequeo)
+            std::filesystem::create_directories(corrida.carpetaPrograma.Trabajo() /
+                                                ChequeosEnFondo::NombreSeccion(chequeo) / "OCUPADA");
+    }
     const auto resultado = corrida.Ejecutar();
     ASSERT_TRUE(resultado.has_value()) << "la corrida fue rechazada";
     EXPECT_EQ(*resultado, ResultadoCorrida::ConErrores);
@@ -117,6 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"agente-sin-afiliado", "cargo-sin-revista", "agente-repetido", "cargo-repetido",
                      "liquido-faltante", "importe-descompensado", "antiguedad-distinta"},
                     nullptr},
+        CasoReporte{"inconsistencias",
+                    {"agente-sin-afiliado", "cargo-sin-revista", "agente-repetido", "cargo-repetido",
+                     "liquido-faltante", "importe-descompensado", "antiguedad-distinta"},
+                    nullptr,
+                    8,
+                    false,
+                    true},
         CasoReporte{
             "datosemp",
             {"registros-borrados"},
