@@ -67,11 +67,12 @@ void ChequeosEnFondo::BorrarSecciones() {
 
 std::optional<ChequeosEnFondo::Seccion> ChequeosEnFondo::Tomar(std::size_t indice, Pantalla& pantalla,
                                                                Dialogos& dialogos) {
+    if (indice < desde_) return std::nullopt;
     if (paso_) {
         paso_->Esperar(pantalla, dialogos);
         paso_.reset();
     }
-    if (indice < desde_ || indice >= secciones_.size()) return std::nullopt;
+    if (indice >= secciones_.size()) return std::nullopt;
     return secciones_[indice];
 }
 

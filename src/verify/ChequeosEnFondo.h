@@ -39,7 +39,8 @@ public:
 
     /// The section of the `indice`-th check once every check here is done (waiting for them
     /// the first time, relaying their progress to `pantalla`; a stop asked there stops them);
-    /// nullopt when this check is not made here or left no section.
+    /// nullopt, without waiting, for a check before the ones made here, and nullopt for one
+    /// that left no section.
     std::optional<Seccion> Tomar(std::size_t indice, Pantalla& pantalla, Dialogos& dialogos);
     /// Stops the checks and drops their sections (their files too).
     void Descartar();
