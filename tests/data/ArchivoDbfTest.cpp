@@ -319,6 +319,20 @@ TEST(ArchivoDbf, ListarVigentesDejaFueraLosMarcadosEnTodosLosBloques) {
     EXPECT_EQ(vigentes, esperados);
 }
 
+/// A table of `cantidad` 29-byte records, each with its own name, amount and date, opened.
+std::unique_ptr<ArchivoDbf> TablaNumerada(const std::filesystem::path& ruta, std::uint32_t cantidad) {
+    std::vector<prueba::Fila> filas;
+    for (std::uint32_t i = 0; i < cantidad; ++i)
+        filas.push_back({{"NOMBRE", Valor("N" + std::to_string(i))},
+                         {"IMPORTE", Valor(i * 0.25)},
+                         {"FECHA", Valor(Fecha{2000 + static_cast<int>(i % 20), 1 + static_cast<int>(i % 12), 1})}});
+    prueba::CrearTabla(ruta, kCampos, filas);
+    std::string error;
+    auto tabla = ArchivoDbf::Abrir(ruta, error);
+    EXPECT_TRUE(tabla) << error;
+    return tabla;
+}
+
 // Records copied from the file in blocks are the records of the mapping, whatever the order
 // of the walk: forward over block edges (29-byte records straddle every 4 KB), backward,
 // near records out of order as an index keeps them, scattered over the whole file, and three
@@ -327,15 +341,8 @@ TEST(ArchivoDbf, CopiarRegistroDaLosBytesDelRegistroEnCualquierOrden) {
     CarpetaTemporal carpeta;
     const auto ruta = carpeta.Ruta() / "BLOQUES.DBF";
     constexpr std::uint32_t kRegistros = 6000;  // 174 KB: more than the largest block
-    std::vector<prueba::Fila> filas;
-    for (std::uint32_t i = 0; i < kRegistros; ++i)
-        filas.push_back({{"NOMBRE", Valor("N" + std::to_string(i))},
-                         {"IMPORTE", Valor(i * 0.25)},
-                         {"FECHA", Valor(Fecha{2000 + static_cast<int>(i % 20), 1 + static_cast<int>(i % 12), 1})}});
-    prueba::CrearTabla(ruta, kCampos, filas);
-    std::string error;
-    const auto tabla = ArchivoDbf::Abrir(ruta, error);
-    ASSERT_TRUE(tabla) << error;
+    const auto tabla = TablaNumerada(ruta, kRegistros);
+    ASSERT_TRUE(tabla);
 
     std::vector<std::uint32_t> adelante(kRegistros);
     for (std::uint32_t i = 0; i < kRegistros; ++i) adelante[i] = i;
@@ -376,15 +383,8 @@ TEST(ArchivoDbf, LeerEnOrdenDaLosBytesDeCadaRegistroPedido) {
     CarpetaTemporal carpeta;
     const auto ruta = carpeta.Ruta() / "TANDAS.DBF";
     constexpr std::uint32_t kRegistros = 80000;  // 29-byte records: 2.3 MB
-    std::vector<prueba::Fila> filas;
-    for (std::uint32_t i = 0; i < kRegistros; ++i)
-        filas.push_back({{"NOMBRE", Valor("N" + std::to_string(i))},
-                         {"IMPORTE", Valor(i * 0.25)},
-                         {"FECHA", Valor(Fecha{2000 + static_cast<int>(i % 20), 1 + static_cast<int>(i % 12), 1})}});
-    prueba::CrearTabla(ruta, kCampos, filas);
-    std::string error;
-    const auto tabla = ArchivoDbf::Abrir(ruta, error);
-    ASSERT_TRUE(tabla) << error;
+    const auto tabla = TablaNumerada(ruta, kRegistros);
+    ASSERT_TRUE(tabla);
 
     std::vector<std::pair<std::string, std::vector<std::uint32_t>>> pedidos;
     for (const std::uint32_t paso : {1U, 2U, 3U, 100U, 563U, 564U, 565U, 566U, 700U, 36157U, 36158U, 50000U}) {
