@@ -25,7 +25,7 @@ bool MarcasBorrado::Listar(const ArchivoDbf& archivo, std::vector<std::uint32_t>
 
 void MarcasBorrado::Recordar(const ArchivoDbf& archivo, const std::vector<std::uint32_t>& registros) {
     const std::uint32_t cantidad = archivo.CantidadRegistros();
-    // A file's time may move in steps of some milliseconds: one written within the last second
+    // A file's time moves in steps of some milliseconds: one written in the last two seconds
     // could be written again with the same time and size, and is not kept.
     const auto ahora =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
