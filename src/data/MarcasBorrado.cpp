@@ -6,9 +6,7 @@ namespace teso {
 
 bool MarcasBorrado::Listar(const ArchivoDbf& archivo, std::vector<std::uint32_t>& registros) const {
     const auto it = porRuta_.find(archivo.Ruta());
-    if (it == porRuta_.end() || !(it->second.identidad == archivo.IdentidadArchivo()) ||
-        it->second.cantidad != archivo.CantidadRegistros())
-        return false;
+    if (it == porRuta_.end() || !(it->second.identidad == archivo.IdentidadArchivo())) return false;
     const std::vector<std::uint32_t>& borrados = it->second.borrados;
     registros.clear();
     registros.reserve(archivo.CantidadRegistros() - borrados.size());
@@ -34,7 +32,7 @@ void MarcasBorrado::Recordar(const ArchivoDbf& archivo, const std::vector<std::u
         porRuta_.erase(archivo.Ruta());
         return;
     }
-    Marcas marcas{archivo.IdentidadArchivo(), cantidad, {}};
+    Marcas marcas{archivo.IdentidadArchivo(), {}};
     auto vivo = registros.begin();
     for (std::uint32_t r = 0; r < cantidad; ++r) {
         if (vivo != registros.end() && *vivo == r)

@@ -28,7 +28,6 @@ public:
 private:
     struct Marcas {
         ArchivoDbf::Identidad identidad;
-        std::uint32_t cantidad = 0;  ///< records of the file
         std::vector<std::uint32_t> borrados;
     };
     std::map<std::filesystem::path, Marcas> porRuta_;

@@ -66,7 +66,6 @@ bool RegistrosTabla::SeleccionarIndice(const std::vector<std::string>& campos, s
     }
     claveIndice_ = clave;
     VolverAlOrdenFisico();
-    posicion_ = 0;
     // Keys are read once, by record number; sorting and key searches compare those only.
     Latido sinLatido;
     Latido& avisar = latido != nullptr ? *latido : sinLatido;

@@ -123,27 +123,29 @@ private:
         return -1;
     }
 
-    /// The open file's CRC and size, read from its start, which it is back at after; false
-    /// when it cannot be read.
-    bool Medir(std::uint32_t& crc, std::uint64_t& tamano) {
-        crc = static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0));
-        tamano = 0;
+    /// Takes the open file's CRC, read from its start, which it is back at after; false when
+    /// it cannot be read or no longer has the size it was added with.
+    bool Medir() {
+        crc_ = static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0));
+        std::uint64_t tamano = 0;
         std::size_t n = 0;
         while ((n = std::fread(entrada_.data(), 1, entrada_.size(), archivo_.get())) > 0) {
-            crc = static_cast<std::uint32_t>(crc32(crc, entrada_.data(), static_cast<uInt>(n)));
+            crc_ = static_cast<std::uint32_t>(crc32(crc_, entrada_.data(), static_cast<uInt>(n)));
             tamano += n;
         }
         if (std::ferror(archivo_.get()) != 0) return Falla(ZIP_ER_READ, errno);
+        if (tamano != Tamano()) return Falla(ZIP_ER_CHANGED, 0);
         if (std::fseek(archivo_.get(), 0, SEEK_SET) != 0) return Falla(ZIP_ER_SEEK, errno);
         return true;
     }
+
+    [[nodiscard]] std::uint64_t Tamano() const { return static_cast<std::uint64_t>(estado_.st_size); }
 
     bool Abrir() {
         entrada_.resize(kBloqueLectura);
         archivo_.reset(std::fopen(ruta_.c_str(), "rb"));
         if (!archivo_) return Falla(ZIP_ER_OPEN, errno);
-        if (!Medir(crc_, tamanoMedido_)) return false;
-        if (tamanoMedido_ != static_cast<std::uint64_t>(estado_.st_size)) return Falla(ZIP_ER_CHANGED, 0);
+        if (!Medir()) return false;
         if (!deflacion_.Empezar()) return Falla(ZIP_ER_ZLIB, 0);
         claves_.emplace(clave_);
         // Eleven random bytes and the check byte, encrypted like the data that follows them.
@@ -196,7 +198,7 @@ private:
             if (r == Z_STREAM_END) {
                 terminada_ = true;
                 // The data deflated must be the data the CRC was taken of.
-                if (leidos_ != tamanoMedido_ || Cambiado()) return Fallar(ZIP_ER_CHANGED, 0);
+                if (leidos_ != Tamano() || Cambiado()) return Fallar(ZIP_ER_CHANGED, 0);
             }
         }
         return static_cast<zip_int64_t>(dados);
@@ -207,7 +209,7 @@ private:
         auto* st = static_cast<zip_stat_t*>(datos);
         zip_stat_init(st);
         st->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
-        st->size = static_cast<zip_uint64_t>(estado_.st_size);
+        st->size = Tamano();
         st->mtime = estado_.st_mtime;
         st->comp_method = ZIP_CM_DEFLATE;
         st->encryption_method = ZIP_EM_TRAD_PKWARE;
@@ -243,7 +245,6 @@ private:
     std::array<std::uint8_t, kLargoEncabezado> encabezado_{};
     std::size_t enviadosEncabezado_ = 0;
     std::uint32_t crc_ = 0;
-    std::uint64_t tamanoMedido_ = 0;
     std::uint64_t leidos_ = 0;
     bool finEntrada_ = false;
     bool terminada_ = false;

@@ -12,8 +12,9 @@ namespace teso {
 
 /// The data of an archive entry as the archive stores it, made here for libzip to copy as it
 /// is: the file deflated at the archive's level and encrypted with the traditional PKWARE
-/// method under `clave`. libzip encrypts that method with two calls to zlib per byte, a third
-/// of the archive's work; the keys are updated here from zlib's CRC table instead.
+/// method under `clave`. libzip encrypts that method with two calls to zlib per byte; the keys
+/// are updated here from zlib's CRC table instead, which takes about a seventh off the work of
+/// packing a payroll's final tables.
 ///
 /// The entry carries what libzip would give it (deflate "fast", the file's time and Unix
 /// mode); the 12-byte encryption header ends in the top byte of the file's CRC, the check

@@ -4,6 +4,7 @@
 #include "common/Formato.h"
 #include "common/Pantalla.h"
 #include "common/Texto.h"
+#include "data/Apertura.h"
 
 namespace teso {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/Texto.h"
-#include "data/Apertura.h"
 #include "data/Registros.h"
 #include "verify/ReporteErrores.h"
 
@@ -11,6 +10,7 @@
 
 namespace teso {
 
+class Apertura;
 class Pantalla;
 
 /// How a stage-2 check presents itself: its progress caption, the title of its section, the

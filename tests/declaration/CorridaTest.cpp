@@ -366,8 +366,9 @@ TEST(Corrida, TablaFinalQueNoCapturaMuestraElResumenConError) {
 }
 
 // A run stopped by the user at any step, also while a step runs beside it on the second core
-// (stage 2's work tables during stage 1, the final tables during the declaration), ends as
-// stopped, leaves no report, declaration, table or archive, and its working folder empty.
+// (stage 2's work tables during stage 1, stage 2's last checks during its first ones, the final
+// tables during the declaration), ends as stopped, leaves no report, declaration, table or
+// archive, and its working folder empty.
 class Detencion : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Detencion, SeDetieneSinDejarNada) {
@@ -392,6 +393,7 @@ TEST_P(Detencion, SeDetieneSinDejarNada) {
 
 INSTANTIATE_TEST_SUITE_P(Pasos, Detencion,
                          ::testing::Values("VERIFICANDO AFILIADO. ESPERE ...", "VERIFICANDO SALARIO. ESPERE ...",
+                                           "VERIFICANDO SALARIO CON AFILIADO. ESPERE...",
                                            "VERIFICANDO APORTES PERSONALES. ESPERE...",
                                            "ARMANDO DECLARACIONES JURADAS. ESPERE ..."),
                          [](const ::testing::TestParamInfo<std::string>& paso) {
