@@ -26,6 +26,7 @@ void Apertura::BaseDBF(const std::string& carpeta) {
     base_ = BaseDbf::Abrir(carpeta, resultado);
     if (base_ && !carpetaIndices_.empty()) base_->UsarCarpetaIndices(ruta_tabla::Carpeta(carpetaIndices_));
     if (base_ && latido_) base_->AlEsperar(latido_);
+    if (base_ && marcas_) base_->CompartirMarcas(marcas_);
     Capturar(resultado.numero, resultado.descripcion);
 }
 
@@ -37,6 +38,11 @@ void Apertura::CarpetaIndices(const std::string& carpeta) {
 void Apertura::AlEsperar(std::function<void()> latido) {
     latido_ = std::move(latido);
     if (base_) base_->AlEsperar(latido_);
+}
+
+void Apertura::CompartirMarcas(std::shared_ptr<MarcasBorrado> marcas) {
+    marcas_ = std::move(marcas);
+    if (base_ && marcas_) base_->CompartirMarcas(marcas_);
 }
 
 void Apertura::TablaDBF(const std::string& tabla) {

@@ -11,6 +11,7 @@ namespace teso {
 
 class Dialogos;
 class BaseDbf;
+class MarcasBorrado;
 
 /// The one door to tables: opens a folder of dBase files as a database, one table or query
 /// at a time as the current record set `reg`, runs action statements, counts records, and
@@ -33,6 +34,10 @@ public:
     /// Has `latido` called about every 50 ms while a statement of this and every later database
     /// runs (the run's window stays alive through a long grouping). Never fails.
     void AlEsperar(std::function<void()> latido);
+    /// Shares `marcas`, the memory of which records carry the deletion mark, with this and
+    /// every later database: a table another database of the run has already listed, unchanged
+    /// since, is not read again to list its live records. Never fails.
+    void CompartirMarcas(std::shared_ptr<MarcasBorrado> marcas);
     /// Closes any current record set, then opens the table (name with or without ".DBF",
     /// any letter case) as a table-type record set; captured.
     void TablaDBF(const std::string& tabla);
@@ -88,6 +93,7 @@ private:
     std::string tablaActual_;
     std::string carpetaIndices_;
     std::function<void()> latido_;
+    std::shared_ptr<MarcasBorrado> marcas_;  ///< empty: each database its own
     int nroError_ = 0;
     std::string descError_;
     long afectados_ = 0;

@@ -231,7 +231,7 @@ std::unique_ptr<Registros> BaseDbf::AbrirTabla(const std::string& nombre, Result
         return nullptr;
     }
     std::string error;
-    auto registros = RegistrosTabla::Abrir(*ruta, error, &latido_, &marcas_);
+    auto registros = RegistrosTabla::Abrir(*ruta, error, &latido_, marcas_.get());
     if (!registros) {
         resultado = {kErrArchivoDanado, error};
         return nullptr;

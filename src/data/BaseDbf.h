@@ -48,6 +48,11 @@ public:
     /// stays alive during a long grouping or join (nothing when empty).
     void AlEsperar(std::function<void()> latido);
 
+    /// Lists the live records of the tables it opens by name from `marcas` when it knows them,
+    /// and teaches it those it reads; other databases, on any thread, may share the same
+    /// memory. Without a call, each database has its own.
+    void CompartirMarcas(std::shared_ptr<MarcasBorrado> marcas) { marcas_ = std::move(marcas); }
+
     /// A table-type record set on a table of the folder.
     std::unique_ptr<Registros> AbrirTabla(const std::string& nombre, ResultadoMotor& resultado);
 
@@ -93,11 +98,11 @@ private:
     std::filesystem::path carpeta_;
     std::filesystem::path carpetaIndices_;  ///< where index files go; empty: beside their tables
     sqlite3* conexion_ = nullptr;
-    ModuloDbf::Contexto modulo_;                   ///< files behind the virtual tables
-    std::map<std::string, std::string> esquemas_;  ///< folder -> attached schema
-    std::vector<std::string> tablasCreadas_;       ///< "schema."NAME"" to drop
-    Latido latido_;                                ///< what `AlEsperar` asked for
-    MarcasBorrado marcas_;                         ///< of the tables opened by name
+    ModuloDbf::Contexto modulo_;                                                 ///< files behind the virtual tables
+    std::map<std::string, std::string> esquemas_;                                ///< folder -> attached schema
+    std::vector<std::string> tablasCreadas_;                                     ///< "schema."NAME"" to drop
+    Latido latido_;                                                              ///< what `AlEsperar` asked for
+    std::shared_ptr<MarcasBorrado> marcas_ = std::make_shared<MarcasBorrado>();  ///< of the tables opened by name
 };
 
 }  // namespace teso

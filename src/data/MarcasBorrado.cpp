@@ -5,6 +5,7 @@
 namespace teso {
 
 bool MarcasBorrado::Listar(const ArchivoDbf& archivo, std::vector<std::uint32_t>& registros) const {
+    const std::lock_guard<std::mutex> cerrado(mutex_);
     const auto it = porRuta_.find(archivo.Ruta());
     if (it == porRuta_.end() || !(it->second.identidad == archivo.IdentidadArchivo())) return false;
     const std::vector<std::uint32_t>& borrados = it->second.borrados;
@@ -29,6 +30,7 @@ void MarcasBorrado::Recordar(const ArchivoDbf& archivo, const std::vector<std::u
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     if (registros.size() > cantidad || cantidad - registros.size() > kMaximo ||
         ahora - archivo.IdentidadArchivo().segundos < 2) {
+        const std::lock_guard<std::mutex> cerrado(mutex_);
         porRuta_.erase(archivo.Ruta());
         return;
     }
@@ -40,6 +42,7 @@ void MarcasBorrado::Recordar(const ArchivoDbf& archivo, const std::vector<std::u
         else
             marcas.borrados.push_back(r);
     }
+    const std::lock_guard<std::mutex> cerrado(mutex_);
     porRuta_[archivo.Ruta()] = std::move(marcas);
 }
 

@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace teso {
 
-/// The records marked deleted in the tables one database has listed, by file: a table opened
-/// again unchanged (the same file, size and time) lists its live records from here instead of
-/// reading every record's mark again, which for a payroll's salary table means hundreds of
-/// megabytes each time. Only the marked records are kept (a payroll's tables seldom have any);
+/// The records marked deleted in the tables the databases of one run have listed, by file: a
+/// table opened again unchanged (the same file, size and time), by the same database or
+/// another one on any thread, lists its live records from here instead of reading every
+/// record's mark again, which for a payroll's salary table means hundreds of megabytes each
+/// time. Only the marked records are kept (a payroll's tables seldom have any);
 /// a table with more than `kMaximo` of them is not kept, nor one written in the last two
 /// seconds (a file's time moves in steps: written again at once, it could keep its time).
 class MarcasBorrado {
@@ -30,6 +32,7 @@ private:
         ArchivoDbf::Identidad identidad;
         std::vector<std::uint32_t> borrados;
     };
+    mutable std::mutex mutex_;  ///< guards porRuta_
     std::map<std::filesystem::path, Marcas> porRuta_;
 };
 

@@ -59,6 +59,8 @@ using Archivo = std::unique_ptr<std::FILE, CerrarArchivo>;
 /// A deflate stream that is always ended.
 class Deflacion {
 public:
+    static constexpr int kNivelMemoria = 8;  // zlib's default
+
     Deflacion() = default;
     ~Deflacion() { Terminar(); }
     Deflacion(const Deflacion&) = delete;
@@ -67,8 +69,10 @@ public:
     bool Empezar() {
         Terminar();
         flujo_ = {};
-        // The parameters libzip gives zlib: raw deflate at level 1, the largest window and memory.
-        activa_ = deflateInit2(&flujo_, 1, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) == Z_OK;
+        // Raw deflate at level 1 with the largest window and zlib's own memory level: libzip
+        // asks for the largest memory, whose larger hash table made a payroll's final tables
+        // take a tenth longer to deflate and came out no smaller.
+        activa_ = deflateInit2(&flujo_, 1, Z_DEFLATED, -MAX_WBITS, kNivelMemoria, Z_DEFAULT_STRATEGY) == Z_OK;
         return activa_;
     }
     void Terminar() {

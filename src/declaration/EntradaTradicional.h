@@ -17,7 +17,7 @@ namespace teso {
 /// packing a payroll's final tables.
 ///
 /// The entry carries what libzip would give it (deflate "fast", the file's time and Unix
-/// mode); the 12-byte encryption header ends in the top byte of the file's CRC, the check
+/// mode), deflated with zlib's default memory level, which is quicker than libzip's; the 12-byte encryption header ends in the top byte of the file's CRC, the check
 /// byte of an entry without a data descriptor, which is how libzip writes an entry it copies.
 /// The file is read twice when libzip reads the source (once for its CRC, then to deflate
 /// it); a file written to since it was examined (another size or time) fails the archive

@@ -45,12 +45,18 @@ std::string SinGuiones(std::string texto) {
 }  // namespace
 
 GeneraDecJurada::GeneraDecJurada(const CarpetaPrograma& programa, DatosCorrida datos, Pantalla& pantalla,
-                                 Dialogos& dialogos)
-    : programa_(programa), datos_(std::move(datos)), pantalla_(pantalla), dialogos_(dialogos), baseDatos_(dialogos) {
+                                 Dialogos& dialogos, std::shared_ptr<MarcasBorrado> marcas)
+    : programa_(programa),
+      datos_(std::move(datos)),
+      pantalla_(pantalla),
+      dialogos_(dialogos),
+      marcas_(std::move(marcas)),
+      baseDatos_(dialogos) {
     BorrarTemporales();
     // The data folder is only read: the index of SALARIO goes to the working folder.
     baseDatos_.CarpetaIndices(programa_.Trabajo().string());
     baseDatos_.AlEsperar([&pantalla] { pantalla.Latir(); });
+    baseDatos_.CompartirMarcas(marcas_);
     baseDatos_.BaseDBF(datos_.carpetaDatos);
     horaInicio_ = formato::Hora(FechaHora::Ahora());
 }
@@ -145,7 +151,7 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
         EmpezarTablasTrans();
         const std::string& ultima = colec.Col_Vd().back()->Tabla();
         control_ = std::make_unique<ControlEnFondo>(items, ultima, datos_.carpetaDatos,
-                                                    programa_.Trabajo() / (ultima + ".SEC"));
+                                                    programa_.Trabajo() / (ultima + ".SEC"), marcas_);
     }
     for (const auto& v : colec.Col_Vd()) {
         if (Detenida()) break;

@@ -16,6 +16,7 @@ class Pantalla;
 class Colec_VDBF;
 class ChequeosEnFondo;
 class ControlEnFondo;
+class MarcasBorrado;
 class PasoEnFondo;
 class ReporteErrores;
 class Validador;
@@ -43,7 +44,8 @@ class GeneraDecJurada {
 public:
     /// Sets the run up for `datos`: deletes the previous run's work files, opens the data
     /// folder and notes the start time. `pantalla` shows the progress.
-    GeneraDecJurada(const CarpetaPrograma& programa, DatosCorrida datos, Pantalla& pantalla, Dialogos& dialogos);
+    GeneraDecJurada(const CarpetaPrograma& programa, DatosCorrida datos, Pantalla& pantalla, Dialogos& dialogos,
+                    std::shared_ptr<MarcasBorrado> marcas);
     ~GeneraDecJurada();
     GeneraDecJurada(const GeneraDecJurada&) = delete;
     GeneraDecJurada& operator=(const GeneraDecJurada&) = delete;
@@ -97,6 +99,7 @@ private:
     DatosCorrida datos_;
     Pantalla& pantalla_;
     Dialogos& dialogos_;
+    std::shared_ptr<MarcasBorrado> marcas_;  ///< the run's memory of deletion marks, for every thread
     Apertura baseDatos_;
     std::unique_ptr<ReporteErrores> reporte_;
     /// What the final tables' step gave; read only after the step has been waited for.

@@ -5,6 +5,7 @@
 #include "common/Pantalla.h"
 #include "common/Patrones.h"
 #include "common/Texto.h"
+#include "data/MarcasBorrado.h"
 #include "verify/VerifZorvel.h"
 
 #include <exception>
@@ -63,8 +64,11 @@ ResultadoVerificacion Verificacion::EjecutarConCandado(const PedidoVerificacion&
     datos.numeroDDJJ = pedido.numeroDDJJ;
     datos.numeroDelMes = pedido.numeroDelMes;
 
+    // Every database of the run lists a table's live records once: the period's detection
+    // reads SALARIO first, and the checks and the declaration open it again unchanged.
+    const auto marcas = std::make_shared<MarcasBorrado>();
     {
-        VerifZorvel deteccion(dialogos_);
+        VerifZorvel deteccion(dialogos_, marcas);
         deteccion.Carpeta(datos.carpetaDatos, [this] { pantalla_.Latir(); });
         deteccion.CompletarSA();
         if (!deteccion.Datos_Ok()) {
@@ -85,7 +89,7 @@ ResultadoVerificacion Verificacion::EjecutarConCandado(const PedidoVerificacion&
         return resultado;
     }
 
-    GeneraDecJurada corrida(programa_, datos, pantalla_, dialogos_);
+    GeneraDecJurada corrida(programa_, datos, pantalla_, dialogos_, marcas);
     if (!corrida.CodigoEmpOK()) {
         resultado.rechazo = Rechazo::Empleador;
         return resultado;

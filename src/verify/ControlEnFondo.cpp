@@ -15,10 +15,11 @@ namespace {
 /// The checks themselves: the section of `tabla` written to `ruta`, or nothing.
 std::optional<ControlEnFondo::Seccion> Controlar(const ItemsCorrida& items, const std::string& tabla,
                                                  const std::string& carpetaDatos, const std::filesystem::path& ruta,
-                                                 Pantalla& pantalla) {
+                                                 const std::shared_ptr<MarcasBorrado>& marcas, Pantalla& pantalla) {
     DialogosCallados callados;
     Apertura base(callados);
     base.AlEsperar([&pantalla] { pantalla.Latir(); });
+    base.CompartirMarcas(marcas);
     base.BaseDBF(carpetaDatos);
     base.TablaDBF(tabla);
     if (!base.Apertura_Ok()) return std::nullopt;
@@ -47,11 +48,12 @@ std::optional<ControlEnFondo::Seccion> Controlar(const ItemsCorrida& items, cons
 }  // namespace
 
 ControlEnFondo::ControlEnFondo(const ItemsCorrida& items, std::string tabla, std::string carpetaDatos,
-                               std::filesystem::path ruta)
+                               std::filesystem::path ruta, std::shared_ptr<MarcasBorrado> marcas)
     : tabla_(std::move(tabla)), ruta_(std::move(ruta)) {
     paso_ = std::make_unique<PasoEnFondo>([items, tabla = tabla_, carpetaDatos = std::move(carpetaDatos), ruta = ruta_,
+                                           marcas = std::move(marcas),
                                            &seccion = seccion_](Pantalla& pantalla, Dialogos& /*dialogos*/) {
-        seccion = Controlar(items, tabla, carpetaDatos, ruta, pantalla);
+        seccion = Controlar(items, tabla, carpetaDatos, ruta, marcas, pantalla);
     });
 }
 

@@ -11,6 +11,7 @@ namespace teso {
 
 class Dialogos;
 class Pantalla;
+class MarcasBorrado;
 class PasoEnFondo;
 
 /// The record checks of one input table of stage 1 made on a second thread while the run checks
@@ -29,8 +30,9 @@ public:
     };
 
     /// Starts checking table `tabla` of folder `carpetaDatos` with the run's items; the section
-    /// goes to `ruta`.
-    ControlEnFondo(const ItemsCorrida& items, std::string tabla, std::string carpetaDatos, std::filesystem::path ruta);
+    /// goes to `ruta`. The table's live records are listed with the run's memory `marcas`.
+    ControlEnFondo(const ItemsCorrida& items, std::string tabla, std::string carpetaDatos, std::filesystem::path ruta,
+                   std::shared_ptr<MarcasBorrado> marcas);
     ~ControlEnFondo();
     ControlEnFondo(const ControlEnFondo&) = delete;
     ControlEnFondo& operator=(const ControlEnFondo&) = delete;

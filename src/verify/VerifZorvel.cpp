@@ -16,6 +16,7 @@ constexpr std::array<const char*, 4> kCamposBasicos = {"NUMLIQ", "TIPOLIQ", "TIP
 void VerifZorvel::Carpeta(const std::string& dato, std::function<void()> latido) {
     baseCarpeta_ = std::make_unique<Apertura>(dialogos_);
     if (latido) baseCarpeta_->AlEsperar(std::move(latido));
+    if (marcas_) baseCarpeta_->CompartirMarcas(marcas_);
     baseCarpeta_->BaseDBF(dato);
 }
 

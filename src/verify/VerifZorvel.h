@@ -15,7 +15,9 @@ class Dialogos;
 /// anything but the one declaration the system produces (2002/12, "O", "A", number above 0).
 class VerifZorvel {
 public:
-    explicit VerifZorvel(Dialogos& dialogos) : dialogos_(dialogos) {}
+    /// `marcas`, when given, is the run's memory of deletion marks (see `Apertura::CompartirMarcas`).
+    explicit VerifZorvel(Dialogos& dialogos, std::shared_ptr<MarcasBorrado> marcas = nullptr)
+        : dialogos_(dialogos), marcas_(std::move(marcas)) {}
 
     /// Opens the data folder; `latido`, when given, is called now and then while a large
     /// table is opened (the window that waits repaints).
@@ -40,6 +42,7 @@ private:
     bool PrimerRegistroOk();
 
     Dialogos& dialogos_;
+    std::shared_ptr<MarcasBorrado> marcas_;
     std::unique_ptr<Apertura> baseCarpeta_;
     Datos datos_;
     std::string mensaje_;

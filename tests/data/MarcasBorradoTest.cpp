@@ -1,10 +1,12 @@
 // A table opened again by a database lists its live records from what it learnt the first
 // time, and only while the file is the same: marks written since, records added, or another
 // file put in its place are read from the file again.
+#include "data/Apertura.h"
 #include "data/BaseDbf.h"
 #include "data/MarcasBorrado.h"
 #include "data/RegistrosTabla.h"
 #include "support/CarpetaTemporal.h"
+#include "support/DialogosGuionados.h"
 #include "support/TablaPrueba.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace teso {
@@ -115,6 +119,43 @@ TEST(MarcasBorrado, LaBaseRecuerdaLasTablasQueAbrePorNombre) {
         for (tabla->MoverPrimero(); !tabla->AlFinal(); tabla->MoverSiguiente()) ++cuenta;
         EXPECT_EQ(cuenta, vez == 2 ? 297 : 298) << "vez " << vez;
     }
+}
+
+TEST(MarcasBorrado, LasBasesQueLaCompartenLaEnsenanYLaLeenDesdeVariosHilos) {
+    prueba::CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "T.DBF";
+    prueba::CrearTabla(ruta, kCampos, Filas(3000), {0, 1200, 2999});
+    Envejecer(ruta);
+    const auto cuenta = [&carpeta](const std::shared_ptr<MarcasBorrado>& marcas) {
+        prueba::DialogosGuionados dialogos;
+        Apertura base(dialogos);
+        if (marcas) base.CompartirMarcas(marcas);
+        base.BaseDBF(carpeta.Ruta().string());
+        base.TablaDBF("T");
+        if (!base.Apertura_Ok()) return -1L;
+        long vivos = 0;
+        for (base.reg()->MoverPrimero(); !base.reg()->AlFinal(); base.reg()->MoverSiguiente()) ++vivos;
+        return vivos;
+    };
+
+    // A database with its own memory teaches nothing to the run's.
+    const auto marcas = std::make_shared<MarcasBorrado>();
+    EXPECT_EQ(cuenta(nullptr), 2997);
+    EXPECT_FALSE(Conocida(*marcas, ruta));
+    // One that shares it does, and the databases of other threads list from it.
+    EXPECT_EQ(cuenta(marcas), 2997);
+    EXPECT_TRUE(Conocida(*marcas, ruta));
+    std::vector<long> cuentas(4, 0);
+    {
+        std::vector<std::jthread> hilos;
+        for (auto& c : cuentas) hilos.emplace_back([&c, &cuenta, &marcas] { c = cuenta(marcas); });
+    }
+    EXPECT_EQ(cuentas, std::vector<long>(4, 2997));
+    // A mark written since is read from the file by every database that shares the memory.
+    Marcar(ruta, 5, '*');
+    Envejecer(ruta);
+    EXPECT_EQ(cuenta(marcas), 2996);
+    EXPECT_EQ(Ordenes(ruta, marcas.get()), Ordenes(ruta, nullptr));
 }
 
 }  // namespace
