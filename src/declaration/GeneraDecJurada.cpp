@@ -23,6 +23,7 @@
 #include "verify/ControlEnFondo.h"
 #include "verify/CrearTablasTrans.h"
 #include "verify/ReporteErrores.h"
+#include "verify/TablasTransEnFondo.h"
 
 namespace teso {
 
@@ -148,7 +149,7 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
     // sound, both go to the second thread while the other tables are checked. Otherwise stage 2
     // does not run, or builds its tables itself when it does, and every table is checked here.
     if (EstructurasSanas(colec)) {
-        EmpezarTablasTrans();
+        trans_ = std::make_unique<TablasTransEnFondo>(programa_, datos_.carpetaDatos);
         const std::string& ultima = colec.Col_Vd().back()->Tabla();
         control_ = std::make_unique<ControlEnFondo>(items, ultima, datos_.carpetaDatos,
                                                     programa_.Trabajo() / (ultima + ".SEC"), marcas_);
@@ -195,13 +196,6 @@ bool GeneraDecJurada::EstructurasSanas(const Colec_VDBF& colec) {
     return true;
 }
 
-void GeneraDecJurada::EmpezarTablasTrans() {
-    trans_ = std::make_unique<PasoEnFondo>([&programa = programa_, carpetaDatos = datos_.carpetaDatos,
-                                            &hechas = transHechas_](Pantalla& pantalla, Dialogos& dialogos) {
-        hechas = CrearTablasTrans(programa, dialogos).Generar(carpetaDatos, pantalla);
-    });
-}
-
 bool GeneraDecJurada::TomarControlEnFondo(const Validador& validador, long registros, Colec_VDBF& colec) {
     if (!control_ || control_->Tabla() != validador.Tabla()) return false;
     const auto seccion = control_->Esperar(pantalla_, dialogos_);
@@ -223,9 +217,9 @@ bool GeneraDecJurada::TomarChequeoEnFondo(std::size_t indice) {
 
 bool GeneraDecJurada::EsperarTablasTrans() {
     if (!trans_) return CrearTablasTrans(programa_, dialogos_).Generar(datos_.carpetaDatos, pantalla_);
-    trans_->Esperar(pantalla_, dialogos_);
+    const bool hechas = trans_->Esperar(pantalla_, dialogos_);
     trans_.reset();
-    return transHechas_;
+    return hechas;
 }
 
 void GeneraDecJurada::EtapaInconsistencias() {
@@ -279,10 +273,9 @@ void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>&
 }
 
 void GeneraDecJurada::DescartarPasosEnFondo() {
-    for (auto* paso : {&trans_, &finales_}) {
-        if (*paso) (*paso)->Descartar();
-        paso->reset();
-    }
+    if (finales_) finales_->Descartar();
+    finales_.reset();
+    trans_.reset();     // stops its statements and drops their messages
     control_.reset();   // stops its checks and takes its section away
     chequeos_.reset();  // the same
 }

@@ -19,6 +19,7 @@ class ControlEnFondo;
 class MarcasBorrado;
 class PasoEnFondo;
 class ReporteErrores;
+class TablasTransEnFondo;
 class Validador;
 
 /// How a run ended.
@@ -73,7 +74,6 @@ private:
     void EtapaInconsistencias();
     /// Whether every input table opens with a sound structure (counting and writing nothing).
     bool EstructurasSanas(const Colec_VDBF& colec);
-    void EmpezarTablasTrans();
     /// The record lines and summary of `validador`'s table from the checks made on the second
     /// thread, copied into the report and counted; false when there are none to use.
     bool TomarControlEnFondo(const Validador& validador, long registros, Colec_VDBF& colec);
@@ -111,8 +111,8 @@ private:
     };
     TablasFinalesHechas finalesHechas_;
     std::unique_ptr<PasoEnFondo> finales_;  ///< the final tables' step, while it may run
-    bool transHechas_ = false;              ///< what the stage-2 work tables' step gave
-    std::unique_ptr<PasoEnFondo> trans_;    ///< that step, while it may run
+    /// Stage 2's work tables, made on other threads while stage 1 checks the input tables.
+    std::unique_ptr<TablasTransEnFondo> trans_;
     /// The record checks of the last (and largest) input table, made on the second thread
     /// while the others are checked.
     std::unique_ptr<ControlEnFondo> control_;

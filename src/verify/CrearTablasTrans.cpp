@@ -11,7 +11,10 @@ namespace teso {
 
 namespace {
 
+using Parte = CrearTablasTrans::Parte;
+
 struct PasoTabla {
+    Parte parte;
     const char* leyenda;
     const char* crear;
     const char* seleccion;  ///< the grouping statement, up to its FROM
@@ -19,19 +22,19 @@ struct PasoTabla {
 };
 
 constexpr std::array<PasoTabla, 4> kTablas{{
-    {"CREANDO TABLA TRANS. AFILIADO. ESPERE ...",
+    {Parte::Conteos, "CREANDO TABLA TRANS. AFILIADO. ESPERE ...",
      "CREATE TABLE [AFITRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, CANTIDAD DOUBLE);",
      "INSERT INTO [AFITRANS.DBF] SELECT TIPODOC, NRODOC,COUNT(*) AS CANTIDAD FROM [AFILIADO.DBF] IN ",
      "GROUP BY TIPODOC, NRODOC;"},
-    {"CREANDO TABLA TRANS. REVISTA. ESPERE ...",
+    {Parte::Conteos, "CREANDO TABLA TRANS. REVISTA. ESPERE ...",
      "CREATE TABLE [REVTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, CANTIDAD DOUBLE);",
      "INSERT INTO [REVTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO,COUNT(*) AS CANTIDAD FROM [REVISTA.DBF] IN ",
      "GROUP BY TIPODOC, NRODOC, NCARGO;"},
-    {"CREANDO TABLA TRANS. SALARIO. ESPERE ...",
+    {Parte::Conteos, "CREANDO TABLA TRANS. SALARIO. ESPERE ...",
      "CREATE TABLE [SALTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE);",
      "INSERT INTO [SALTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO FROM [SALARIO.DBF] IN ",
      "GROUP BY TIPODOC, NRODOC, NCARGO;"},
-    {"CREANDO TABLA TRANS. AP. PERS. ESPERE ...",
+    {Parte::Aportes, "CREANDO TABLA TRANS. AP. PERS. ESPERE ...",
      "CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
      "ECPREV DOUBLE, TRSA DOUBLE, CLIQ DOUBLE, CANTREG DOUBLE);",
      "INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, "
@@ -53,7 +56,7 @@ constexpr std::array<PasoIndice, 3> kIndices{{
 
 }  // namespace
 
-bool CrearTablasTrans::Generar(const std::string& carpetaDatos, Pantalla& pantalla) {
+bool CrearTablasTrans::Generar(const std::string& carpetaDatos, Pantalla& pantalla, Parte parte) {
     Apertura base(dialogos_);
     base.AlEsperar([&pantalla] { pantalla.Latir(); });
     base.BaseDBF(programa_.Trabajo().string());
@@ -64,7 +67,9 @@ bool CrearTablasTrans::Generar(const std::string& carpetaDatos, Pantalla& pantal
         pantalla.Leyenda(leyenda);
         AvanzarBarra(paso, total, pantalla);
     };
+    const auto incluye = [parte](Parte de) { return parte == Parte::Todo || parte == de; };
     for (std::size_t i = 0; ok && i < kTablas.size() && !pantalla.DetencionPedida(); ++i) {
+        if (!incluye(kTablas[i].parte)) continue;
         mostrar(kTablas[i].leyenda, static_cast<long>(i + 1), static_cast<long>(kTablas.size()));
         base.Ejecutar(kTablas[i].crear);
         if (!base.Apertura_Ok()) {
@@ -74,7 +79,7 @@ bool CrearTablasTrans::Generar(const std::string& carpetaDatos, Pantalla& pantal
         base.Ejecutar(std::string(kTablas[i].seleccion) + enCarpeta + kTablas[i].agrupacion);
         ok = base.Apertura_Ok();
     }
-    for (std::size_t i = 0; ok && i < kIndices.size() && !pantalla.DetencionPedida(); ++i) {
+    for (std::size_t i = 0; ok && incluye(Parte::Indices) && i < kIndices.size() && !pantalla.DetencionPedida(); ++i) {
         mostrar(kIndices[i].leyenda, static_cast<long>(i + 1), static_cast<long>(kIndices.size()));
         base.Ejecutar(kIndices[i].sentencia);
         ok = base.Apertura_Ok();
