@@ -3,7 +3,11 @@
 #include "common/Dialogos.h"
 #include "common/Pantalla.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -76,6 +80,16 @@ private:
     std::vector<std::function<void(Dialogos&)>> guardados_;
 };
 
+/// Gives the calling thread (and the threads it starts) a lower share of the processor when
+/// other threads want it: on Linux the nice value is the thread's own. A thread that cannot
+/// lower it runs as it is.
+void BajarPrioridad() {
+    constexpr int kAmabilidad = 5;  // about a quarter of the share of a thread at 0
+    errno = 0;
+    const int actual = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+    if (errno == 0) (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), actual + kAmabilidad);
+}
+
 }  // namespace
 
 class PasoEnFondo::Estado {
@@ -84,10 +98,12 @@ public:
     DialogosDiferidos dialogos;
 };
 
-PasoEnFondo::PasoEnFondo(Paso paso) : estado_(std::make_unique<Estado>()) {
+PasoEnFondo::PasoEnFondo(Paso paso, Prioridad prioridad) : estado_(std::make_unique<Estado>()) {
     Estado* estado = estado_.get();
-    fin_ =
-        std::async(std::launch::async, [estado, paso = std::move(paso)] { paso(estado->pantalla, estado->dialogos); });
+    fin_ = std::async(std::launch::async, [estado, prioridad, paso = std::move(paso)] {
+        if (prioridad == Prioridad::Baja) BajarPrioridad();
+        paso(estado->pantalla, estado->dialogos);
+    });
 }
 
 PasoEnFondo::~PasoEnFondo() {

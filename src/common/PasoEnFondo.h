@@ -20,7 +20,17 @@ class PasoEnFondo {
 public:
     using Paso = std::function<void(Pantalla& pantalla, Dialogos& dialogos)>;
 
-    explicit PasoEnFondo(Paso paso);
+    /// How the step shares the processor with the run's other work.
+    enum class Prioridad {
+        Normal,
+        /// Work the run does not wait for yet: while it waits for other work, that work goes
+        /// first, and this step takes what the processor has left (the threads the step starts
+        /// too). The run ends sooner when the work it waits for is not slowed by work that
+        /// could be done later.
+        Baja,
+    };
+
+    explicit PasoEnFondo(Paso paso, Prioridad prioridad = Prioridad::Normal);
     ~PasoEnFondo();
     PasoEnFondo(const PasoEnFondo&) = delete;
     PasoEnFondo& operator=(const PasoEnFondo&) = delete;

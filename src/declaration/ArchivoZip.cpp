@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <system_error>
+#include <thread>
 
 namespace teso {
 namespace {
@@ -130,14 +131,14 @@ private:
 /// Adds one file as an encrypted entry under its bare name, replacing an entry of the same
 /// name regardless of case. False with the reason in `error`.
 bool AgregarEntrada(zip_t* zip, const fs::path& archivo, const std::string& clave, CifradoZip cifrado,
-                    std::string& error) {
+                    EntradasTradicionales& tradicionales, std::string& error) {
     const std::string nombre = archivo.filename().string();
     // Traditional encryption is done by the entry's own source, which libzip then copies.
     const bool tradicional = cifrado == CifradoZip::Tradicional;
     Fuente fuente;
     if (tradicional) {
         int codigo = ZIP_ER_OK;
-        fuente.reset(EntradaTradicional::Crear(zip, archivo, clave, codigo));
+        fuente.reset(tradicionales.Crear(zip, archivo, clave, codigo));
         if (!fuente) {
             error = Motivo(codigo) + ": " + nombre;
             return false;
@@ -310,8 +311,12 @@ bool ArchivoZip::Escribir(bool desdeCero, const std::vector<std::filesystem::pat
 
         const std::string claveTexto(clave);
         std::string motivo;
+        EntradasTradicionales tradicionales(temporal.Ruta());
         for (const auto& archivo : archivos)
-            if (!AgregarEntrada(zip.get(), archivo, claveTexto, cifrado_, motivo)) return FallarCon(motivo);
+            if (!AgregarEntrada(zip.get(), archivo, claveTexto, cifrado_, tradicionales, motivo))
+                return FallarCon(motivo);
+        // The entries' data is made on every core, then copied in order.
+        tradicionales.Preparar(std::thread::hardware_concurrency());
 
         if (comentario &&
             zip_set_archive_comment(zip.get(), comentario->data(), static_cast<zip_uint16_t>(comentario->size())) < 0)

@@ -259,17 +259,19 @@ void GeneraDecJurada::EtapaInconsistencias() {
 
 void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas) {
     // The archive is packed as soon as its tables are there, while the declaration may still
-    // be in the making: its name and password need only the run code, drawn before.
+    // be in the making: its name and password need only the run code, drawn before. The
+    // declaration, made on one thread, goes first.
     const std::string archivo = NombresCorrida::ArchivoEnvio(datos_, numeroVerificacion_);
-    finales_ = std::make_unique<PasoEnFondo>([&programa = programa_, carpetaDatos = datos_.carpetaDatos, tablas,
-                                              archivo, numero = numeroVerificacion_,
-                                              &hechas = finalesHechas_](Pantalla& pantalla, Dialogos& dialogos) {
-        CrearDBFFinal finales(programa, carpetaDatos, programa.Trabajo(), pantalla, dialogos);
-        hechas.ok = finales.Generar(tablas);
-        hechas.fallaPreparacion = finales.FallaPreparacion();
-        if (hechas.ok && !pantalla.DetencionPedida())
-            hechas.compactado = Compactar(programa, archivo, numero, hechas.errorZip);
-    });
+    finales_ = std::make_unique<PasoEnFondo>(
+        [&programa = programa_, carpetaDatos = datos_.carpetaDatos, tablas, archivo, numero = numeroVerificacion_,
+         &hechas = finalesHechas_](Pantalla& pantalla, Dialogos& dialogos) {
+            CrearDBFFinal finales(programa, carpetaDatos, programa.Trabajo(), pantalla, dialogos);
+            hechas.ok = finales.Generar(tablas);
+            hechas.fallaPreparacion = finales.FallaPreparacion();
+            if (hechas.ok && !pantalla.DetencionPedida())
+                hechas.compactado = Compactar(programa, archivo, numero, hechas.errorZip);
+        },
+        PasoEnFondo::Prioridad::Baja);
 }
 
 void GeneraDecJurada::DescartarPasosEnFondo() {

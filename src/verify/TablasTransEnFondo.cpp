@@ -8,9 +8,12 @@ namespace teso {
 TablasTransEnFondo::TablasTransEnFondo(const CarpetaPrograma& programa, std::string carpetaDatos)
     : programa_(programa), carpetaDatos_(std::move(carpetaDatos)) {
     const auto empezar = [this](CrearTablasTrans::Parte parte, bool& hecha) {
-        return std::make_unique<PasoEnFondo>([this, parte, &hecha](Pantalla& pantalla, Dialogos& dialogos) {
-            hecha = CrearTablasTrans(programa_, dialogos).Generar(carpetaDatos_, pantalla, parte);
-        });
+        // Stage 1's checks go first: the run waits for them and for these at the same point.
+        return std::make_unique<PasoEnFondo>(
+            [this, parte, &hecha](Pantalla& pantalla, Dialogos& dialogos) {
+                hecha = CrearTablasTrans(programa_, dialogos).Generar(carpetaDatos_, pantalla, parte);
+            },
+            PasoEnFondo::Prioridad::Baja);
     };
     pasoConteos_ = empezar(CrearTablasTrans::Parte::Conteos, conteos_);
     pasoAportes_ = empezar(CrearTablasTrans::Parte::Aportes, aportes_);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -88,6 +91,35 @@ TEST(PasoEnFondo, DescartadoNoMuestraNadaYAlIrseEspera) {
         });
     }
     EXPECT_TRUE(terminado);
+}
+
+/// The nice value of the calling thread.
+int Amabilidad() { return ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())); }
+
+TEST(PasoEnFondo, UnPasoDeBajaPrioridadCedeElProcesadorConLosHilosQueEmpieza) {
+    const int delQueEspera = Amabilidad();
+    if (delQueEspera >= 19) GTEST_SKIP() << "the tests already run at the lowest priority";
+    for (const auto prioridad : {PasoEnFondo::Prioridad::Normal, PasoEnFondo::Prioridad::Baja}) {
+        int delPaso = 0;
+        int deSuHilo = 0;
+        PasoEnFondo paso(
+            [&](Pantalla&, Dialogos&) {
+                delPaso = Amabilidad();
+                std::thread([&deSuHilo] { deSuHilo = Amabilidad(); }).join();
+            },
+            prioridad);
+        prueba::DialogosGuionados dialogos;
+        prueba::FakePantalla pantalla;
+        paso.Esperar(pantalla, dialogos);
+        if (prioridad == PasoEnFondo::Prioridad::Normal) {
+            EXPECT_EQ(delPaso, delQueEspera);
+        } else {
+            EXPECT_GT(delPaso, delQueEspera);
+        }
+        EXPECT_EQ(deSuHilo, delPaso);
+        // The run's own thread keeps its share.
+        EXPECT_EQ(Amabilidad(), delQueEspera);
+    }
 }
 
 }  // namespace

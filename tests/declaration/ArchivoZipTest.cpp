@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -361,25 +362,42 @@ TEST_F(ArchivoZipPrueba, EntradasDeCualquierTamanoLasAbreCadaHerramienta) {
 }
 
 // A file written to between being added and being packed makes the archive fail: its data
-// would not be the data its CRC was taken of.
+// would not be the data its CRC was taken of. Whether its data is made ahead or when libzip
+// reads it, nothing of it stays behind.
 TEST_F(ArchivoZipPrueba, UnArchivoQueCambiaAlComprimirseHaceFallarElArchivo) {
-    const fs::path tabla = Archivo("SALFINAL.DBF", prueba::BytesDePrueba(100000, 8));
-    const fs::path ruta = carpeta.Ruta() / "CAMBIA.ZIP";
-    int codigo = 0;
-    zip_t* zip = zip_open(ruta.c_str(), ZIP_CREATE | ZIP_EXCL, &codigo);
-    ASSERT_NE(zip, nullptr);
-    zip_source_t* fuente = EntradaTradicional::Crear(zip, tabla, kClave, codigo);
-    ASSERT_NE(fuente, nullptr);
-    const zip_int64_t indice = zip_file_add(zip, "SALFINAL.DBF", fuente, 0);
-    ASSERT_GE(indice, 0);
-    ASSERT_EQ(zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_TRAD_PKWARE, nullptr), 0);
-    prueba::EscribirArchivo(tabla, prueba::BytesDePrueba(100001, 8));
-    EXPECT_NE(zip_close(zip), 0);
-    EXPECT_EQ(zip_error_code_zip(zip_get_error(zip)), ZIP_ER_CHANGED);
-    zip_discard(zip);
-    EXPECT_FALSE(fs::exists(ruta));
+    for (const bool adelantada : {false, true}) {
+        const fs::path tabla = Archivo("SALFINAL.DBF", prueba::BytesDePrueba(100000, 8));
+        const fs::path otra = Archivo("AFIFINAL.DBF", prueba::BytesDePrueba(300000, 3));
+        const fs::path ruta = carpeta.Ruta() / "CAMBIA.ZIP";
+        int codigo = 0;
+        zip_t* zip = zip_open(ruta.c_str(), ZIP_CREATE | ZIP_EXCL, &codigo);
+        ASSERT_NE(zip, nullptr);
+        {
+            EntradasTradicionales entradas(carpeta.Ruta() / "CAMBIA.ZIP.tmp");
+            for (const auto& archivo : {otra, tabla}) {
+                zip_source_t* fuente = entradas.Crear(zip, archivo, kClave, codigo);
+                ASSERT_NE(fuente, nullptr);
+                const zip_int64_t indice = zip_file_add(zip, archivo.filename().c_str(), fuente, 0);
+                ASSERT_GE(indice, 0);
+                ASSERT_EQ(zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_TRAD_PKWARE, nullptr),
+                          0);
+            }
+            prueba::EscribirArchivo(tabla, prueba::BytesDePrueba(100001, 8));
+            if (adelantada) entradas.Preparar(2);
+            EXPECT_NE(zip_close(zip), 0) << adelantada;
+            EXPECT_EQ(zip_error_code_zip(zip_get_error(zip)), ZIP_ER_CHANGED) << adelantada;
+            zip_discard(zip);
+        }
+        EXPECT_FALSE(fs::exists(ruta));
+        std::vector<std::string> quedan;
+        for (const auto& archivo : fs::directory_iterator(carpeta.Ruta())) quedan.push_back(archivo.path().filename());
+        std::sort(quedan.begin(), quedan.end());
+        EXPECT_EQ(quedan, (std::vector<std::string>{"AFIFINAL.DBF", "SALFINAL.DBF"})) << adelantada;
+    }
     // A missing file has no source.
-    EXPECT_EQ(EntradaTradicional::Crear(nullptr, carpeta.Ruta() / "NO.DBF", kClave, codigo), nullptr);
+    EntradasTradicionales entradas(carpeta.Ruta() / "NO.ZIP.tmp");
+    int codigo = 0;
+    EXPECT_EQ(entradas.Crear(nullptr, carpeta.Ruta() / "NO.DBF", kClave, codigo), nullptr);
     EXPECT_EQ(codigo, ZIP_ER_NOENT);
 }
 
