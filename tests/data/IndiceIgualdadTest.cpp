@@ -1,0 +1,71 @@
+// The equality index of a join or a lookup: for every key, the records of that key in file
+// order, whatever the spread of the keys (one record each, many of one key, none), and none
+// of a record marked deleted or with a null key field.
+#include "common/Latido.h"
+#include "data/ArchivoDbf.h"
+#include "data/ValorMotor.h"
+#include "support/CarpetaTemporal.h"
+#include "support/TablaPrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace teso {
+namespace {
+
+const std::vector<CampoDbf> kCampos = {{"TIPO", 'N', 2, 0, 0}, {"NUMERO", 'N', 9, 0, 0}, {"NOMBRE", 'C', 6, 0, 0}};
+
+TEST(IndiceIgualdad, DaLosRegistrosDeCadaClaveEnElOrdenDelArchivo) {
+    const struct {
+        const char* caso;
+        int registros;
+        int (*numero)(int);  ///< NUMERO of record i; negative: null
+    } casos[] = {
+        {"una clave cada uno", 70000, [](int i) { return (i * 7919) % 70001; }},
+        {"pocas claves repetidas", 30000, [](int i) { return (i * 31) % 7; }},
+        {"una sola clave", 5000, [](int /*i*/) { return 42; }},
+        {"de a pares y nulos", 40000, [](int i) { return i % 9 == 0 ? -1 : (i * 104729) % 20000; }},
+        {"ninguno", 0, [](int i) { return i; }},
+    };
+    for (const auto& caso : casos) {
+        prueba::CarpetaTemporal carpeta;
+        const auto ruta = carpeta.Ruta() / "T.DBF";
+        std::vector<prueba::Fila> filas;
+        std::vector<int> borrados;
+        for (int i = 0; i < caso.registros; ++i) {
+            prueba::Fila fila{{"TIPO", Valor(static_cast<double>(1 + i % 2))}, {"NOMBRE", Valor("N")}};
+            if (caso.numero(i) >= 0) fila["NUMERO"] = Valor(static_cast<double>(caso.numero(i)));
+            filas.push_back(std::move(fila));
+            if (i % 101 == 50) borrados.push_back(i);
+        }
+        prueba::CrearTabla(ruta, kCampos, filas, borrados);
+        std::string error;
+        const auto archivo = ArchivoDbf::Abrir(ruta, error);
+        ASSERT_TRUE(archivo) << error;
+
+        // What a walk of the file gives, key by key.
+        const std::vector<int> columnas = {archivo->IndiceCampo("TIPO"), archivo->IndiceCampo("NUMERO")};
+        std::map<std::string, std::vector<std::uint32_t>> esperados;
+        std::string clave;
+        for (std::uint32_t r = 0; r < archivo->CantidadRegistros(); ++r)
+            if (!archivo->Borrado(r) && ClaveDeFila(*archivo, r, columnas, clave)) esperados[clave].push_back(r);
+
+        Latido latido;
+        const IndiceIgualdad indice(*archivo, columnas, latido);
+        std::vector<std::uint32_t> hallados;
+        for (const auto& [buscada, registros] : esperados) {
+            indice.Buscar(buscada, hallados);
+            ASSERT_EQ(hallados, registros) << caso.caso;
+        }
+        // A key no record has.
+        EXPECT_EQ(esperados.empty(), caso.registros == 0) << caso.caso;
+        indice.Buscar(esperados.empty() ? std::string("x") : esperados.begin()->first + "x", hallados);
+        EXPECT_TRUE(hallados.empty()) << caso.caso;
+    }
+}
+
+}  // namespace
+}  // namespace teso
