@@ -3,7 +3,10 @@
 #include "common/Texto.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,6 +37,16 @@ void Significativos(double valor, std::string& digitos, int& exponente) {
 /// digits, then rounded half away from zero to exactly `decimales` decimals. Working on the
 /// decimal digits, not on the binary value, makes 1.005 round to 1.01 as the user expects.
 Digitos DigitosRedondeados(double valor, int decimales) {
+    // A whole number below 10^15 has all its digits among the fifteen: they are written
+    // straight (a check of every agent's document number formats one).
+    if (valor < 1e15 && valor == std::floor(valor)) {
+        std::array<char, 16> cifras{};
+        const auto fin =
+            std::to_chars(cifras.data(), cifras.data() + cifras.size(), static_cast<std::uint64_t>(valor)).ptr;
+        std::string entero(cifras.data(), fin);
+        if (entero == "0") entero.clear();
+        return {entero, std::string(static_cast<std::size_t>(std::max(decimales, 0)), '0')};
+    }
     std::string digitos;
     int exponente = 0;
     Significativos(valor, digitos, exponente);

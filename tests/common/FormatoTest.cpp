@@ -26,24 +26,26 @@ TEST_P(FormatoNumero, AplicaLaMascara) {
 
 INSTANTIATE_TEST_SUITE_P(
     MascarasDelSistema, FormatoNumero,
-    ::testing::Values(CasoMascara{12, "0000", "0012"}, CasoMascara{3, "00", "03"}, CasoMascara{7, "000", "007"},
-                      CasoMascara{60004, "00000", "60004"}, CasoMascara{1234, "00000", "01234"},
-                      CasoMascara{1000, "00000000", "00001000"},
-                      CasoMascara{99999, "0000", "99999"},  // wider than the mask: all digits
-                      CasoMascara{1234, "000000000000", "000000001234"},
-                      CasoMascara{1234.567, "000000000000.00", "000000001234,57"},
-                      CasoMascara{0, "000000000000.00", "000000000000,00"}, CasoMascara{0, "########", ""},
-                      CasoMascara{45678901, "########", "45678901"}, CasoMascara{12, "####", "12"},
-                      CasoMascara{123456, "######", "123456"},
-                      CasoMascara{1234567.891, "##,###,##0.00", "1.234.567,89"},
-                      CasoMascara{-1234.5, "##,###,##0.00", "-1.234,50"}, CasoMascara{0, "##,###,##0.00", "0,00"},
-                      CasoMascara{0.125, "##,###,##0.00", "0,13"},   // half away from zero
-                      CasoMascara{1.005, "##,###,##0.00", "1,01"},   // as the digits show it
-                      CasoMascara{-0.004, "##,###,##0.00", "0,00"},  // rounds to zero: no sign
-                      CasoMascara{999.995, "###,###,##0.00", "1.000,00"}, CasoMascara{1234, "#,###,##0", "1.234"},
-                      CasoMascara{2.5, "#,###,##0", "3"}, CasoMascara{0, "#,###,##0", "0"},
-                      CasoMascara{1234567890, "##,###,##0", "1.234.567.890"},
-                      CasoMascara{1234567, "###,##0", "1.234.567"}, CasoMascara{999, "###,##0", "999"}));
+    ::testing::Values(
+        CasoMascara{12, "0000", "0012"}, CasoMascara{3, "00", "03"}, CasoMascara{7, "000", "007"},
+        CasoMascara{60004, "00000", "60004"}, CasoMascara{1234, "00000", "01234"},
+        CasoMascara{1000, "00000000", "00001000"},
+        CasoMascara{99999, "0000", "99999"},  // wider than the mask: all digits
+        CasoMascara{1234, "000000000000", "000000001234"}, CasoMascara{1234.567, "000000000000.00", "000000001234,57"},
+        CasoMascara{0, "000000000000.00", "000000000000,00"}, CasoMascara{0, "########", ""},
+        CasoMascara{45678901, "########", "45678901"}, CasoMascara{12, "####", "12"},
+        CasoMascara{123456, "######", "123456"}, CasoMascara{1234567.891, "##,###,##0.00", "1.234.567,89"},
+        CasoMascara{-1234.5, "##,###,##0.00", "-1.234,50"}, CasoMascara{0, "##,###,##0.00", "0,00"},
+        CasoMascara{0.125, "##,###,##0.00", "0,13"},   // half away from zero
+        CasoMascara{1.005, "##,###,##0.00", "1,01"},   // as the digits show it
+        CasoMascara{-0.004, "##,###,##0.00", "0,00"},  // rounds to zero: no sign
+        CasoMascara{999.995, "###,###,##0.00", "1.000,00"}, CasoMascara{1234, "#,###,##0", "1.234"},
+        CasoMascara{2.5, "#,###,##0", "3"}, CasoMascara{0, "#,###,##0", "0"},
+        CasoMascara{1234567890, "##,###,##0", "1.234.567.890"}, CasoMascara{1234567, "###,##0", "1.234.567"},
+        CasoMascara{999, "###,##0", "999"},
+        // Whole numbers on both sides of 10^15, the last with all digits exact.
+        CasoMascara{999999999999999, "00000000", "999999999999999"}, CasoMascara{1e15, "00000000", "1000000000000000"},
+        CasoMascara{5945450, "00000000.0", "05945450,0"}));
 
 TEST(Formato, MaskWithoutDigitPlaceholdersGivesTheDefaultText) { EXPECT_EQ(formato::Numero(1234.5, ""), "1234,5"); }
 
