@@ -1,6 +1,7 @@
 #include "declaration/GeneraDecJurada.h"
 
 #include "common/AvanzarBarra.h"
+#include "common/BorradoPorTramos.h"
 #include "common/ClaseReporte.h"
 #include "common/Dialogos.h"
 #include "common/Formato.h"
@@ -29,11 +30,20 @@ namespace teso {
 
 namespace {
 
+/// Whose files a removal takes: the run's working files, which nothing else reads, go a part
+/// at a time (`BorrarPorTramos`); any other file at once, since a reader may have it open.
+enum class Archivos { DeLaCorrida, Otros };
+
 /// Removing a table of a large payroll takes a while: the window repaints between files.
-void BorrarCoincidentes(const std::filesystem::path& carpeta, std::string_view patron, Pantalla& pantalla) {
+void BorrarCoincidentes(const std::filesystem::path& carpeta, std::string_view patron, Pantalla& pantalla,
+                        Archivos cuales = Archivos::Otros) {
     for (const auto& nombre : ArchivosQueCoinciden(carpeta.string(), patron)) {
-        std::error_code ec;
-        std::filesystem::remove(carpeta / nombre, ec);
+        if (cuales == Archivos::DeLaCorrida) {
+            BorrarPorTramos(carpeta / nombre, [&pantalla] { pantalla.Latir(); });
+        } else {
+            std::error_code ec;
+            std::filesystem::remove(carpeta / nombre, ec);
+        }
         pantalla.Latir();
     }
 }
@@ -67,7 +77,7 @@ GeneraDecJurada::~GeneraDecJurada() = default;
 void GeneraDecJurada::BorrarTemporales() {
     // Everything of the previous run is in the working folder; the data folder is the user's
     // and is never touched.
-    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_);
+    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_, Archivos::DeLaCorrida);
     // Work tables that earlier versions left in the program folder itself.
     BorrarCoincidentes(programa_.Raiz(), "*.MDX", pantalla_);
     BorrarCoincidentes(programa_.Raiz(), "???TRANS.DBF", pantalla_);
@@ -302,7 +312,7 @@ void GeneraDecJurada::AbandonarCorrida(bool avisar) {
     if (reporte_) reporte_->Descartar();
     std::error_code ec;
     std::filesystem::remove(programa_.ReportesErr() / nombreReporteErr_, ec);
-    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_);
+    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_, Archivos::DeLaCorrida);
     if (avisar)
         dialogos_.mensaje("LA VERIFICACION NO PUDO COMPLETARSE.\rNO SE GENERO NINGUN REPORTE.\r" +
                               T("Revise los mensajes anteriores y vuelva a intentarlo."),
@@ -330,7 +340,7 @@ void GeneraDecJurada::FinalizarProceso(const std::vector<CantidadRegTablas>& tab
     }
     // The working tables served this run only.
     DescartarPasosEnFondo();
-    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_);
+    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_, Archivos::DeLaCorrida);
     pantalla_.Reposar();
 }
 
@@ -360,7 +370,7 @@ bool GeneraDecJurada::FinalizarSinErrores(const std::vector<CantidadRegTablas>& 
         return true;
     }
     nombreArchivoZip_.clear();
-    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_);
+    BorrarCoincidentes(programa_.Trabajo(), "*.*", pantalla_, Archivos::DeLaCorrida);
     return false;
 }
 

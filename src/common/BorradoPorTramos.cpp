@@ -1,0 +1,52 @@
+#include "common/BorradoPorTramos.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace teso {
+
+namespace {
+
+/// How much the file is shortened at a time: freeing it takes some tens of milliseconds.
+constexpr off_t kTramo = off_t{64} << 20U;
+
+/// A descriptor that is always closed.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    [[nodiscard]] int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+void Acortar(const std::filesystem::path& ruta, const std::function<void()>& latir) {
+    const Descriptor archivo(::open(ruta.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat estado {};
+    if (archivo.get() < 0 || ::fstat(archivo.get(), &estado) != 0 || !S_ISREG(estado.st_mode) || estado.st_nlink != 1)
+        return;
+    for (off_t tamano = estado.st_size; tamano > kTramo;) {
+        tamano -= kTramo;
+        if (::ftruncate(archivo.get(), tamano) != 0) return;
+        if (latir) latir();
+    }
+}
+
+}  // namespace
+
+bool BorrarPorTramos(const std::filesystem::path& ruta, const std::function<void()>& latir) {
+    Acortar(ruta, latir);
+    std::error_code ec;
+    std::filesystem::remove(ruta, ec);
+    return !ec;
+}
+
+}  // namespace teso
