@@ -82,7 +82,14 @@ void GeneraDecJurada::BorrarTemporales() {
     BorrarCoincidentes(programa_.Raiz(), "*.MDX", pantalla_);
     BorrarCoincidentes(programa_.Raiz(), "???TRANS.DBF", pantalla_);
     BorrarCoincidentes(programa_.Raiz(), "PREVIOIN.DBF", pantalla_);
-    BorrarCoincidentes(programa_.Envios(), "???FINAL.DBF", pantalla_);
+    // The previous run's final tables go on another thread: a payroll's salary table takes the
+    // file system a tenth of a second to free, in one call, with the window frozen. They are
+    // gone before this run puts its own there.
+    borradoFinales_ = std::make_unique<PasoEnFondo>(
+        [envios = programa_.Envios()](Pantalla& pantalla, Dialogos& /*dialogos*/) {
+            BorrarCoincidentes(envios, "???FINAL.DBF", pantalla);
+        },
+        PasoEnFondo::Prioridad::Baja);
     std::error_code ec;
     std::filesystem::create_directories(programa_.Trabajo(), ec);
 }
@@ -392,6 +399,8 @@ bool GeneraDecJurada::Compactar(const CarpetaPrograma& programa, const std::stri
 }
 
 bool GeneraDecJurada::PublicarSalidas() {
+    if (borradoFinales_) borradoFinales_->Esperar(pantalla_, dialogos_);
+    borradoFinales_.reset();
     // The declaration goes last: a declaration report always has its archive beside it.
     PublicacionCorrida publicacion(programa_);
     for (const auto& tabla : kTablasFinales)

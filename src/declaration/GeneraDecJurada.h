@@ -111,6 +111,8 @@ private:
     };
     TablasFinalesHechas finalesHechas_;
     std::unique_ptr<PasoEnFondo> finales_;  ///< the final tables' step, while it may run
+    /// The removal of the previous run's final tables, while it may run.
+    std::unique_ptr<PasoEnFondo> borradoFinales_;
     /// Stage 2's work tables, made on other threads while stage 1 checks the input tables.
     std::unique_ptr<TablasTransEnFondo> trans_;
     /// The record checks of the last (and largest) input table, made on the second thread

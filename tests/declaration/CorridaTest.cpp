@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 
 namespace teso {
 namespace {
@@ -100,6 +101,38 @@ TEST(Corrida, CamposEnOtroOrdenYCamposDeMasSeAceptan) {
     std::filesystem::remove(corrida.datos / "AFILIADO.DBF");
     prueba::CrearTabla(corrida.datos / "afiliado.dbf", campos, filas);
     EXPECT_EQ(corrida.Ejecutar(), ResultadoCorrida::Limpia);
+}
+
+// The previous run's final tables in ENVIOS go whatever way this run ends (they are removed on
+// another thread, waited for before this run puts its own there); other files there stay.
+TEST(Corrida, LasTablasFinalesDeLaCorridaAnteriorSeVanSeaCualSeaElFin) {
+    const struct {
+        const char* falla;  ///< of the generated payroll; none for a clean run
+        std::optional<ResultadoCorrida> fin;
+    } casos[] = {
+        {nullptr, ResultadoCorrida::Limpia},
+        {"agente-sin-afiliado", ResultadoCorrida::ConErrores},
+        {"empleador-distinto", std::nullopt},
+    };
+    const std::vector<std::string> finales = {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"};
+    for (const auto& caso : casos) {
+        bench::OpcionesNomina opciones;
+        opciones.agentes = 4;
+        if (caso.falla != nullptr) opciones.fallas = {caso.falla};
+        CorridaPrueba corrida(opciones);
+        const auto envios = corrida.carpetaPrograma.Envios();
+        for (const auto& tabla : finales) prueba::EscribirArchivo(envios / tabla, "de la corrida anterior");
+        prueba::EscribirArchivo(envios / "P60004_1111_122002_OA.ZIP", "otro envio");
+        EXPECT_EQ(corrida.Ejecutar(), caso.fin) << (caso.falla != nullptr ? caso.falla : "limpia");
+        for (const auto& tabla : finales) {
+            const bool nueva = caso.fin == ResultadoCorrida::Limpia;
+            ASSERT_EQ(std::filesystem::exists(envios / tabla), nueva) << tabla;
+            if (nueva) {
+                EXPECT_NE(prueba::LeerArchivo(envios / tabla), "de la corrida anterior") << tabla;
+            }
+        }
+        EXPECT_EQ(prueba::LeerArchivo(envios / "P60004_1111_122002_OA.ZIP"), "otro envio");
+    }
 }
 
 struct CasoRechazo {
