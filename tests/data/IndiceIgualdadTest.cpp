@@ -24,10 +24,10 @@ TEST(IndiceIgualdad, DaLosRegistrosDeCadaClaveEnElOrdenDelArchivo) {
         int registros;
         int (*numero)(int);  ///< NUMERO of record i; negative: null
     } casos[] = {
-        {"una clave cada uno", 70000, [](int i) { return (i * 7919) % 70001; }},
+        {"una clave cada uno", 70000, [](int i) { return static_cast<int>((i * 7919LL) % 70001); }},
         {"pocas claves repetidas", 30000, [](int i) { return (i * 31) % 7; }},
         {"una sola clave", 5000, [](int /*i*/) { return 42; }},
-        {"de a pares y nulos", 40000, [](int i) { return i % 9 == 0 ? -1 : (i * 104729) % 20000; }},
+        {"de a pares y nulos", 40000, [](int i) { return i % 9 == 0 ? -1 : static_cast<int>((i * 104729LL) % 20000); }},
         {"ninguno", 0, [](int i) { return i; }},
     };
     for (const auto& caso : casos) {
