@@ -23,9 +23,10 @@ namespace teso {
 /// mode), deflated with zlib's default memory level, which is quicker than libzip's; the
 /// 12-byte encryption header ends in the top byte of the file's CRC, the check byte of an
 /// entry without a data descriptor, which is how libzip writes an entry it copies. The file
-/// is read twice (once for its CRC, then to deflate it) into a file of the archive's folder
-/// that goes with this object; a file written to since it was added (another size or time)
-/// fails the archive instead of storing data that may not match its CRC.
+/// is read twice (once for its CRC, then to deflate it), and the entry's data is written to a
+/// file named after `prefijo`, removed when the entry goes; a file written to since it was
+/// added (another size or time) fails the archive instead of storing data that may not match
+/// its CRC.
 class EntradasTradicionales {
 public:
     class Entrada;
