@@ -116,7 +116,10 @@ public:
 
     /// Makes the data the first time it is asked for, from any thread; what that gave.
     const Hecho& Hacer() {
-        std::call_once(una_, [this] { hecho_ = Empaquetar(); });
+        std::call_once(una_, [this] {
+            hecho_ = Empaquetar();
+            hecha_.store(true);
+        });
         return hecho_;
     }
     /// Whether the data is made (and `Hacer` would not wait).
@@ -137,12 +140,6 @@ private:
     }
 
     Hecho Empaquetar() {
-        Hecho hecho = EmpaquetarEn();
-        hecha_.store(true);
-        return hecho;
-    }
-
-    Hecho EmpaquetarEn() {
         std::vector<std::uint8_t> entrada(kBloqueLectura);
         const Archivo archivo(std::fopen(ruta_.c_str(), "rb"));
         if (!archivo) return Falla(ZIP_ER_OPEN, errno);
@@ -223,7 +220,7 @@ public:
 
     zip_int64_t Atender(void* datos, zip_uint64_t largo, zip_source_cmd_t orden) {
         switch (orden) {
-            case ZIP_SOURCE_OPEN: return Abrir() ? 0 : -1;
+            case ZIP_SOURCE_OPEN: return Abrir();
             case ZIP_SOURCE_READ: return Leer(datos, largo);
             case ZIP_SOURCE_CLOSE: datos_.reset(); return 0;
             case ZIP_SOURCE_STAT: return Estado(datos, largo);
@@ -234,37 +231,32 @@ public:
                 return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
                                                       ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
                                                       ZIP_SOURCE_GET_FILE_ATTRIBUTES, -1);
-            default: zip_error_set(&error_, ZIP_ER_OPNOTSUPP, 0); return -1;
+            default: return Fallar(ZIP_ER_OPNOTSUPP, 0);
         }
     }
 
 private:
-    bool Abrir() {
+    zip_int64_t Fallar(int codigo, int sistema) {
+        zip_error_set(&error_, codigo, sistema);
+        return -1;
+    }
+
+    zip_int64_t Abrir() {
         // Made now unless it was made ahead.
         const Hecho& hecho = entrada_->Hacer();
-        if (hecho.codigo != ZIP_ER_OK) {
-            zip_error_set(&error_, hecho.codigo, hecho.sistema);
-            return false;
-        }
+        if (hecho.codigo != ZIP_ER_OK) return Fallar(hecho.codigo, hecho.sistema);
         datos_.reset(std::fopen(entrada_->Datos().c_str(), "rb"));
-        if (!datos_) zip_error_set(&error_, ZIP_ER_OPEN, errno);
-        return static_cast<bool>(datos_);
+        return datos_ ? 0 : Fallar(ZIP_ER_OPEN, errno);
     }
 
     zip_int64_t Leer(void* destino, zip_uint64_t largo) {
         const std::size_t n = std::fread(destino, 1, std::min<zip_uint64_t>(largo, 1U << 30U), datos_.get());
-        if (std::ferror(datos_.get()) != 0) {
-            zip_error_set(&error_, ZIP_ER_READ, errno);
-            return -1;
-        }
+        if (std::ferror(datos_.get()) != 0) return Fallar(ZIP_ER_READ, errno);
         return static_cast<zip_int64_t>(n);
     }
 
     zip_int64_t Estado(void* datos, zip_uint64_t largo) {
-        if (largo < sizeof(zip_stat_t)) {
-            zip_error_set(&error_, ZIP_ER_INVAL, 0);
-            return -1;
-        }
+        if (largo < sizeof(zip_stat_t)) return Fallar(ZIP_ER_INVAL, 0);
         auto* st = static_cast<zip_stat_t*>(datos);
         zip_stat_init(st);
         st->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
