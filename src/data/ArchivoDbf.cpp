@@ -276,7 +276,8 @@ std::string_view ArchivoDbf::CampoEn(std::string_view registro, std::size_t camp
     return registro.substr(static_cast<std::size_t>(c.desplazamiento), static_cast<std::size_t>(c.ancho));
 }
 
-bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) const {
+bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino,
+                                std::span<const std::uint32_t> siguientes) const {
     if (registro >= cantidad_ || descriptor_ < 0) return false;
     const std::size_t inicio = InicioRegistro(registro);
     const std::size_t fin = inicio + largoRegistro_;
@@ -288,11 +289,18 @@ bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) co
         bloque = std::min_element(bloques_.begin(), bloques_.end(),
                                   [](const Bloque& a, const Bloque& b) { return a.ultimoUso < b.ultimoUso; });
         if (!bloque->datos.empty())
-            bloqueTamano_ = bloque->usados * largoRegistro_ * 2 > bloque->datos.size()
+            bloqueTamano_ = bloque->usados * largoRegistro_ * 2 > bloque->alcance
                                 ? std::min(bloqueTamano_ * 2, kBloqueMaximo)
                                 : kBloqueMinimo;
-        const std::size_t desde = inicio - inicio % bloqueTamano_;
-        bloque->datos.resize(std::min(tamano_, std::max(desde + bloqueTamano_, fin)) - desde);
+        std::size_t desde = inicio - inicio % bloqueTamano_;
+        std::size_t hasta = std::min(tamano_, std::max(desde + bloqueTamano_, fin));
+        bloque->alcance = hasta - desde;
+        if (bloqueTamano_ == kBloqueMinimo && !siguientes.empty()) {
+            const auto [primero, ultimo] = Vecinos(registro, siguientes);
+            desde = InicioRegistro(primero);
+            hasta = std::min(tamano_, InicioRegistro(ultimo) + largoRegistro_);
+        }
+        bloque->datos.resize(hasta - desde);
         const ssize_t leidos =
             ::pread(descriptor_, bloque->datos.data(), bloque->datos.size(), static_cast<off_t>(desde));
         bloque->usados = 0;
@@ -308,6 +316,30 @@ bool ArchivoDbf::CopiarRegistro(std::uint32_t registro, std::string& destino) co
     bloque->ultimoUso = ++usos_;
     destino.assign(bloque->datos.data() + (inicio - bloque->inicio), largoRegistro_);
     return true;
+}
+
+std::pair<std::uint32_t, std::uint32_t> ArchivoDbf::Vecinos(std::uint32_t registro,
+                                                            std::span<const std::uint32_t> siguientes) const {
+    // Records within a small block's reach on either side; the look stops at the first few
+    // in a row that are not, so a walk that jumps about costs a few comparisons a read.
+    constexpr std::size_t kLejanosSeguidos = 16;
+    const std::uint32_t alcance = static_cast<std::uint32_t>(std::max<std::size_t>(kBloqueMinimo / largoRegistro_, 1));
+    const std::size_t mirados = std::min<std::size_t>(siguientes.size(), 2U * alcance + kLejanosSeguidos);
+    std::uint32_t primero = registro;
+    std::uint32_t ultimo = registro;
+    std::size_t lejanos = 0;
+    for (std::size_t i = 0; i < mirados && lejanos < kLejanosSeguidos; ++i) {
+        const std::uint32_t otro = siguientes[i];
+        const bool cerca = otro < cantidad_ && (otro > registro ? otro - registro : registro - otro) <= alcance;
+        if (!cerca) {
+            ++lejanos;
+            continue;
+        }
+        lejanos = 0;
+        primero = std::min(primero, otro);
+        ultimo = std::max(ultimo, otro);
+    }
+    return {primero, ultimo};
 }
 
 void ArchivoDbf::LeerEnOrden(const std::vector<std::uint32_t>& registros,

@@ -11,8 +11,10 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace teso {
@@ -91,12 +93,16 @@ public:
 
     /// Copies the bytes of a whole record from the file, without touching the mapping: for
     /// records visited in an order of their own (an index), whose pages would otherwise each
-    /// come into memory for one record. The file is read in blocks of the reader's own: 4 KB
+    /// come into memory for one record. The file is read in blocks of the reader's own: small
     /// where the walk jumps about, up to 64 KB while it takes most of each block, so an
     /// index that follows the file, or keeps near records together, costs one read for many
     /// records; the last few blocks are kept, for a walk that goes along several parts of the
-    /// file at once. False when the record cannot be read.
-    bool CopiarRegistro(std::uint32_t registro, std::string& destino) const;
+    /// file at once. `siguientes`, when given, are the records the walk visits next: where it
+    /// jumps about, a read takes this record and those of them around it, and no more (a
+    /// person's rows, kept together in the file, come in one read of their own bytes). False
+    /// when the record cannot be read.
+    bool CopiarRegistro(std::uint32_t registro, std::string& destino,
+                        std::span<const std::uint32_t> siguientes = {}) const;
     /// Gives `alLeer(i, bytes)` the bytes of each record `registros[i]` (ascending, repeats
     /// allowed, each below the count), in that order, without touching the mapping: for the
     /// records of a batch of rows whose order is no order of the file. Records near each other
@@ -134,6 +140,10 @@ private:
         if (++visitas_ >= kVisitasPorLiberacion) LiberarPaginas();
     }
     void LiberarPaginas() const;
+    /// The first and last of `registro` and the records of `siguientes` near it (within a
+    /// small block on either side), looking at the first of them only.
+    [[nodiscard]] std::pair<std::uint32_t, std::uint32_t> Vecinos(std::uint32_t registro,
+                                                                  std::span<const std::uint32_t> siguientes) const;
     /// Where record `registro` starts in the file.
     [[nodiscard]] std::size_t InicioRegistro(std::uint32_t registro) const {
         return largoEncabezado_ + static_cast<std::size_t>(registro) * largoRegistro_;
@@ -161,6 +171,7 @@ private:
         std::vector<char> datos;
         std::size_t inicio = 0;       ///< offset of the block in the file
         std::size_t usados = 0;       ///< records taken from it
+        std::size_t alcance = 0;      ///< bytes of a whole block there: how much of it the walk took is judged by these
         std::uint64_t ultimoUso = 0;  ///< when a record was last taken from it
     };
     /// The blocks last read: a walk that follows a few runs of the file at once (a text order

@@ -162,10 +162,12 @@ std::string_view RegistrosTabla::CrudoActual(std::size_t campo) const {
     const std::uint32_t registro = orden_[posicion_];
     if (claveIndice_.empty()) return archivo_->Crudo(registro, campo);
     // In an index's order every record may be on another page of the file: one read of the
-    // record instead of bringing its page into memory.
+    // record instead of bringing its page into memory; the records the walk visits next tell
+    // the read which of their neighbours to take with it.
     if (copiado_ != registro) {
         copiado_ = kNingunRegistro;
-        if (!archivo_->CopiarRegistro(registro, copia_)) return archivo_->Crudo(registro, campo);
+        if (!archivo_->CopiarRegistro(registro, copia_, std::span(orden_).subspan(posicion_ + 1)))
+            return archivo_->Crudo(registro, campo);
         copiado_ = registro;
     }
     return archivo_->CampoEn(copia_, campo);

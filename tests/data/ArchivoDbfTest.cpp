@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -362,13 +363,23 @@ TEST(ArchivoDbf, CopiarRegistroDaLosBytesDelRegistroEnCualquierOrden) {
                                                                                         {"cercanos", cercanos},
                                                                                         {"dispersos", dispersos},
                                                                                         {"intercalados", intercalados}};
+    std::string error;
     for (const auto& [nombre, orden] : recorridos) {
-        std::string copia;
-        for (const std::uint32_t registro : orden) {
-            ASSERT_TRUE(tabla->CopiarRegistro(registro, copia)) << nombre << " " << registro;
-            for (std::size_t campo = 0; campo < kCampos.size(); ++campo)
-                ASSERT_EQ(tabla->CampoEn(copia, campo), tabla->Crudo(registro, campo))
-                    << nombre << ", registro " << registro << ", campo " << campo;
+        // Each walk as a caller that does not say where it goes next, and as one that does
+        // (its reads then take only the records around the one asked for that come next).
+        for (const bool anunciado : {false, true}) {
+            const auto otra = ArchivoDbf::Abrir(ruta, error);
+            ASSERT_TRUE(otra) << error;
+            std::string copia;
+            for (std::size_t i = 0; i < orden.size(); ++i) {
+                const auto siguientes =
+                    anunciado ? std::span<const std::uint32_t>(orden).subspan(i + 1) : std::span<const std::uint32_t>();
+                ASSERT_TRUE(otra->CopiarRegistro(orden[i], copia, siguientes)) << nombre << " " << orden[i];
+                for (std::size_t campo = 0; campo < kCampos.size(); ++campo)
+                    ASSERT_EQ(otra->CampoEn(copia, campo), tabla->Crudo(orden[i], campo))
+                        << nombre << (anunciado ? " anunciado" : "") << ", registro " << orden[i] << ", campo "
+                        << campo;
+            }
         }
     }
     std::string copia;
