@@ -8,6 +8,7 @@
 #include "data/ValorMotor.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -28,16 +29,30 @@ class Grupos {
 public:
     Grupos(std::size_t ancho, Latido& latido) : ancho_(ancho), latido_(latido) { Redimensionar(1024); }
 
-    /// Counts one more record of `clave`: the number of its group.
-    std::uint32_t Contar(const std::vector<double>& clave) {
+    /// The digest of `clave`, with its slot of the table asked of memory: a batch of records
+    /// has its slots on the way while the records before it are counted.
+    std::uint64_t Anticipar(const double* clave) const {
+        const std::uint64_t resumen = Resumen(clave);
+        __builtin_prefetch(&ranuras_[resumen & (ranuras_.size() - 1)]);
+        return resumen;
+    }
+
+    /// Counts one more record of `clave`, whose digest is `resumen`: the number of its group.
+    std::uint32_t Contar(const double* clave, std::uint64_t resumen) {
         // The records of one agent usually come together: the key of the record before is
         // asked again without the table.
-        if (ultimo_ != kVacia && Igual(Clave(ultimo_), clave.data())) {
+        if (ultimo_ != kVacia && Igual(Clave(ultimo_), clave)) {
             ++cuentas_[ultimo_];
             return ultimo_;
         }
-        ultimo_ = Buscar(clave);
+        ultimo_ = Buscar(clave, resumen);
         return ultimo_;
+    }
+
+    /// Asks memory for the key and count of `grupo`, to be read a little later.
+    void AnticiparGrupo(std::uint32_t grupo) const {
+        __builtin_prefetch(Clave(grupo));
+        __builtin_prefetch(&cuentas_[grupo]);
     }
 
     [[nodiscard]] std::size_t Cantidad() const { return cuentas_.size(); }
@@ -63,19 +78,18 @@ private:
     static constexpr std::uint32_t kVacia = std::numeric_limits<std::uint32_t>::max();
 
     /// The group of `clave` in the table, counted, or a new group of one record.
-    std::uint32_t Buscar(const std::vector<double>& clave) {
-        const std::uint64_t resumen = Resumen(clave.data());
+    std::uint32_t Buscar(const double* clave, std::uint64_t resumen) {
         std::size_t ranura = resumen & (ranuras_.size() - 1);
         for (; ranuras_[ranura] != kVacia; ranura = (ranura + 1) & (ranuras_.size() - 1)) {
             const std::uint32_t grupo = ranuras_[ranura];
-            if (Igual(Clave(grupo), clave.data())) {
+            if (Igual(Clave(grupo), clave)) {
                 ++cuentas_[grupo];
                 return grupo;
             }
         }
         const auto grupo = static_cast<std::uint32_t>(cuentas_.size());
         ranuras_[ranura] = grupo;
-        claves_.insert(claves_.end(), clave.begin(), clave.end());
+        claves_.insert(claves_.end(), clave, clave + ancho_);
         cuentas_.push_back(1);
         if (cuentas_.size() * 2 > ranuras_.size()) Redimensionar(ranuras_.size() * 2);
         return grupo;
@@ -172,15 +186,19 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
 
     // Beyond 2^53 the engine may add whole numbers exactly where doubles would round.
     constexpr double kEntero = 9007199254740992.0;
+    // Records are counted a batch at a time: the batch's keys are read first, so that the
+    // table's slots for them are on their way from memory while the records are counted.
+    constexpr std::uint32_t kLote = 64;
+    const std::size_t ancho = campos.claves.size();
     const std::size_t nSumas = agrupacion.sumas.size();
-    Grupos grupos(campos.claves.size(), latido);
+    Grupos grupos(ancho, latido);
     std::vector<Acumulado> acumulados;
-    std::vector<double> clave(campos.claves.size());
+    std::vector<double> claves(kLote * ancho);
+    std::array<std::uint32_t, kLote> registros{};
+    std::array<std::uint64_t, kLote> resumenes{};
     ValorMotor valor;
-    for (std::uint32_t r = 0; r < origen->CantidadRegistros(); ++r) {
-        if ((r & 0xFFFU) == 0) latido.TalVez();
-        if (origen->Borrado(r)) continue;
-        for (std::size_t k = 0; k < clave.size(); ++k) {
+    const auto leerClave = [&](std::uint32_t r, double* clave) {
+        for (std::size_t k = 0; k < ancho; ++k) {
             valor.Leer(*origen, r, static_cast<std::size_t>(campos.claves[k]));
             double numero = std::numeric_limits<double>::quiet_NaN();
             if (valor.tipo == ValorMotor::Tipo::Numero)
@@ -188,16 +206,17 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
             else if (valor.tipo == ValorMotor::Tipo::Texto && agrupacion.claves[k].val)
                 numero = numeros::Val(valor.texto);
             else if (valor.tipo == ValorMotor::Tipo::Texto)
-                return std::nullopt;
+                return false;
             // A zero with a sign groups with zero; a number that is no number is null to the
             // engine.
             if ((numero == 0 && std::signbit(numero)) || (std::isnan(numero) && valor.tipo != ValorMotor::Tipo::Nulo))
-                return std::nullopt;
+                return false;
             clave[k] = numero;
         }
-        const std::uint32_t grupo = grupos.Contar(clave);
-        if (nSumas == 0) continue;
-        if (acumulados.size() < grupos.Cantidad() * nSumas) acumulados.resize(grupos.Cantidad() * nSumas);
+        return true;
+    };
+    // Adds record `r` to the sums of its group; false for an amount beyond the doubles' whole numbers.
+    const auto sumar = [&](std::uint32_t r, Acumulado* sumas) {
         for (std::size_t s = 0; s < nSumas; ++s) {
             valor.Leer(*origen, r, static_cast<std::size_t>(campos.condiciones[s]));
             if (valor.tipo != ValorMotor::Tipo::Texto) continue;
@@ -206,21 +225,48 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
             if (campos.factores[s] >= 0) {
                 valor.Leer(*origen, r, static_cast<std::size_t>(campos.factores[s]));
                 if (valor.tipo != ValorMotor::Tipo::Numero) continue;
-                if (!(std::abs(valor.numero) < kEntero)) return std::nullopt;
+                if (!(std::abs(valor.numero) < kEntero)) return false;
                 termino = valor.numero * indicador;
             }
-            Acumulado& acumulado = acumulados[grupo * nSumas + s];
-            acumulado.suma += termino;
-            acumulado.hay = true;
+            sumas[s].suma += termino;
+            sumas[s].hay = true;
+        }
+        return true;
+    };
+    for (std::uint32_t desde = 0; desde < origen->CantidadRegistros(); desde += kLote) {
+        if ((desde & 0xFFFU) == 0) latido.TalVez();
+        const std::uint32_t hasta = std::min(origen->CantidadRegistros(), desde + kLote);
+        std::size_t vivos = 0;
+        for (std::uint32_t r = desde; r < hasta; ++r) {
+            if (origen->Borrado(r)) continue;
+            double* clave = &claves[vivos * ancho];
+            if (!leerClave(r, clave)) return std::nullopt;
+            resumenes[vivos] = grupos.Anticipar(clave);
+            registros[vivos++] = r;
+        }
+        for (std::size_t i = 0; i < vivos; ++i) {
+            const std::uint32_t grupo = grupos.Contar(&claves[i * ancho], resumenes[i]);
+            if (nSumas == 0) continue;
+            if (acumulados.size() < grupos.Cantidad() * nSumas) acumulados.resize(grupos.Cantidad() * nSumas);
+            if (!sumar(registros[i], &acumulados[grupo * nSumas])) return std::nullopt;
         }
     }
 
     AltasDirectas altas(rutas.destino);
     std::vector<Valor> fila(altas.CantidadCampos());
     const auto poner = [&fila](int campo, Valor v) { fila[static_cast<std::size_t>(campo)] = std::move(v); };
-    std::uint32_t escritos = 0;
-    for (const std::uint32_t grupo : grupos.EnOrden(latido)) {
-        if ((++escritos & 0xFFFU) == 0) latido.TalVez();
+    // The groups go out in key order, each from anywhere in memory: the ones a few turns
+    // ahead are asked for while each is written.
+    constexpr std::size_t kAdelanto = 16;
+    const std::vector<std::uint32_t> orden = grupos.EnOrden(latido);
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+        if (((i + 1) & 0xFFFU) == 0) latido.TalVez();
+        if (i + kAdelanto < orden.size()) {
+            const std::uint32_t adelante = orden[i + kAdelanto];
+            grupos.AnticiparGrupo(adelante);
+            if (nSumas > 0) __builtin_prefetch(&acumulados[adelante * nSumas]);
+        }
+        const std::uint32_t grupo = orden[i];
         const double* valores = grupos.Clave(grupo);
         for (std::size_t k = 0; k < campos.destinosClaves.size(); ++k)
             poner(campos.destinosClaves[k], std::isnan(valores[k]) ? Valor() : Valor(valores[k]));

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -483,6 +485,37 @@ TEST_F(AgrupacionTest, SumasPorTipoDeConceptoComoElMotor) {
     // A VAL of -0 is grouped with 0 by the engine.
     prueba::CambiarCrudo(datos / "O.DBF", 9, "E", "-0  ");
     Comparar(seleccion, "A, VAL(E)", "(A), VAL(E)");
+}
+
+/// Thousands of records counted and summed batch by batch: the groups come back across batches
+/// (their sums go on where they were left), and deleted records leave gaps of every length in
+/// the batches, at their edges too. The sums must be those of the engine, bit for bit.
+TEST_F(AgrupacionTest, SumasDeMilesDeRegistrosConBorradosComoElMotor) {
+    const std::vector<CampoDbf> conceptos{{"A", 'N', 5, 0, 0}, {"G", 'C', 3, 0, 0}, {"F", 'N', 12, 2, 0}};
+    std::mt19937 azar(23);
+    const std::array<const char*, 3> tipos = {"RSA", "LIQ", "XXX"};
+    std::vector<Fila> filas;
+    std::vector<int> borrados;
+    for (int i = 0; i < 5000; ++i) {
+        const int grupo = std::uniform_int_distribution<int>(0, 299)(azar);
+        const double importe = std::uniform_int_distribution<int>(-99999, 99999)(azar) / 100.0;
+        filas.push_back({{"A", Valor(grupo)},
+                         {"G", Valor(tipos[static_cast<std::size_t>(i) % tipos.size()])},
+                         {"F", Valor(importe)}});
+        // Runs of deleted records from one to a hundred and thirty long, now and then.
+        if (i % 97 == 0) {
+            const int largo = 1 + i % 130;
+            for (int j = 0; j < largo && i + j < 5000; ++j) borrados.push_back(i + j);
+        }
+    }
+    std::sort(borrados.begin(), borrados.end());
+    borrados.erase(std::unique(borrados.begin(), borrados.end()), borrados.end());
+    prueba::CrearTabla(datos / "O.DBF", conceptos, filas, borrados);
+    CrearDestinos(datos, {{"XA", 'N', 32, 10, 0}, {"TRSA", 'N', 32, 10, 0}, {"CANTREG", 'N', 32, 10, 0}});
+    Comparar("SELECT A AS XA, SUM(F*ABS(CINT(G='RSA'))) AS TRSA, COUNT(*) AS CANTREG", "A", "(A)");
+    long contados = 0;
+    for (const auto& fila : Tabla(datos / "DIRECTO.DBF")) contados += static_cast<long>(fila.at("CANTREG").Numero());
+    EXPECT_EQ(contados, 5000L - static_cast<long>(borrados.size()));
 }
 
 TEST(AgrupacionSinMotor, SoloLaFormaQueSabeSumar) {
