@@ -43,35 +43,49 @@ int CodePageDeControlador(unsigned char controlador) {
 
 bool EsBlanco(char c) { return c == ' ' || c == '\0'; }
 
-/// The common form of a stored number, "123" or "123.4500" with at most 15 digits once the
-/// zeros that end its decimals are left out, read without the general parser. The digits make
-/// an integer below 2^53 and the power of ten is exact, so the one division rounds to the same
-/// double as reading the decimal text does. nullopt for any other form, which the general
-/// parser reads.
-std::optional<double> DecimalCorto(std::string_view texto) {
+/// The common form of a stored number, blanks, an optional sign, "123" or "123.4500" with at
+/// most 15 digits once the zeros that end its decimals are left out, then blanks, read in one
+/// pass over the field without the general parser. The digits make an integer below 2^53 and
+/// the power of ten is exact, so the one division rounds to the same double as reading the
+/// decimal text does; zeros among the decimals count only once a digit follows them. nullopt
+/// for any other form (and a blank field), which the general parser reads.
+std::optional<double> NumeroComun(std::string_view crudo) {
     constexpr std::size_t kDigitosMaximos = 15;
     static constexpr std::array<double, kDigitosMaximos + 1> kPotencias{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const auto digito = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
-    const char* c = texto.data();
-    const char* const fin = c + texto.size();
+    const char* c = crudo.data();
+    const char* const fin = c + crudo.size();
+    while (c < fin && EsBlanco(*c)) ++c;
+    if (c == fin) return std::nullopt;
+    const bool negativo = *c == '-';
+    if (negativo || *c == '+') ++c;
+    const char* const inicio = c;
     std::uint64_t entero = 0;
     for (; c < fin && digito(*c) < 10; ++c) entero = entero * 10 + digito(*c);
-    const auto enteros = static_cast<std::size_t>(c - texto.data());
-    if (enteros == 0 || enteros > kDigitosMaximos) return std::nullopt;
-    // Whole numbers (documents, posts, codes) are most of what a table holds: no division.
-    if (c == fin) return static_cast<double>(entero);
-    if (*c != '.' || ++c == fin) return std::nullopt;
-    const char* finDecimales = fin;  // the zeros that end the decimals add nothing
-    while (finDecimales > c && *(finDecimales - 1) == '0') --finDecimales;
-    const auto decimales = static_cast<std::size_t>(finDecimales - c);
-    if (enteros + decimales > kDigitosMaximos) return std::nullopt;
-    for (; c < finDecimales; ++c) {
-        if (digito(*c) >= 10) return std::nullopt;
-        entero = entero * 10 + digito(*c);
+    const auto digitos = static_cast<std::size_t>(c - inicio);
+    if (digitos == 0 || digitos > kDigitosMaximos) return std::nullopt;
+    std::size_t decimales = 0;
+    if (c < fin && *c == '.') {
+        ++c;
+        if (c == fin || digito(*c) >= 10) return std::nullopt;
+        std::size_t ceros = 0;  // zeros not yet followed by another digit
+        for (; c < fin && digito(*c) < 10; ++c) {
+            if (*c == '0') {
+                ++ceros;
+                continue;
+            }
+            decimales += ceros + 1;
+            if (digitos + decimales > kDigitosMaximos) return std::nullopt;
+            for (; ceros > 0; --ceros) entero *= 10;
+            entero = entero * 10 + digito(*c);
+        }
     }
-    if (decimales == 0) return static_cast<double>(entero);
-    return static_cast<double>(entero) / kPotencias[decimales];
+    while (c < fin && EsBlanco(*c)) ++c;
+    if (c != fin) return std::nullopt;
+    double valor = static_cast<double>(entero);
+    if (decimales > 0) valor /= kPotencias[decimales];
+    return negativo ? -valor : valor;
 }
 
 std::string Nombre(const std::filesystem::path& ruta) { return ruta.filename().string(); }
@@ -236,6 +250,7 @@ std::string_view ArchivoDbf::Crudo(std::uint32_t registro, std::size_t campo) co
 }
 
 std::optional<double> ArchivoDbf::NumeroCrudo(std::string_view crudo) {
+    if (const auto simple = NumeroComun(crudo)) return simple;
     std::string_view texto = SinBlancos(crudo);
     if (texto.empty()) return std::nullopt;
     bool negativo = false;
@@ -244,7 +259,6 @@ std::optional<double> ArchivoDbf::NumeroCrudo(std::string_view crudo) {
         texto.remove_prefix(1);
     }
     if (texto.empty() || texto.front() == '+' || texto.front() == '-') return std::nullopt;
-    if (const auto simple = DecimalCorto(texto)) return negativo ? -*simple : *simple;
     double valor = 0;
     const auto [fin, codigo] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (codigo != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include "common/Texto.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace teso {
@@ -144,11 +145,24 @@ int RegistrosTabla::IndiceDe(std::string_view nombre) const {
 }
 
 bool RegistrosTabla::MismoNombre(std::string_view guardado, std::string_view nombre) {
-    // Field names are a few bytes long: a plain loop beats a call to compare them.
-    if (guardado.size() != nombre.size()) return false;
-    for (std::size_t i = 0; i < nombre.size(); ++i)
-        if (guardado[i] != nombre[i]) return false;
-    return true;
+    const std::size_t n = nombre.size();
+    if (guardado.size() != n) return false;
+    // Field names are a few bytes long: two words that overlap cover one, which beats a loop
+    // over its bytes or a call to compare them.
+    const auto porPalabras = [&](auto palabra) {
+        using Palabra = decltype(palabra);
+        const auto leer = [](const char* desde) {
+            Palabra valor{};
+            std::memcpy(&valor, desde, sizeof valor);
+            return valor;
+        };
+        const std::size_t ultima = n - sizeof(Palabra);
+        return ((leer(guardado.data()) ^ leer(nombre.data())) |
+                (leer(guardado.data() + ultima) ^ leer(nombre.data() + ultima))) == 0;
+    };
+    if (n >= sizeof(std::uint64_t) && n <= 2 * sizeof(std::uint64_t)) return porPalabras(std::uint64_t{});
+    if (n >= sizeof(std::uint32_t) && n < sizeof(std::uint64_t)) return porPalabras(std::uint32_t{});
+    return guardado == nombre;
 }
 
 int RegistrosTabla::BuscarIndice(std::string_view nombre) const {

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -251,17 +253,39 @@ TEST(ArchivoDbf, NumerosIgualesALaLecturaDeLaBibliotecaC) {
         std::string texto = digitos(1 + static_cast<int>(azar() % 12));
         if (azar() % 2 == 0) texto += "." + digitos(1 + static_cast<int>(azar() % 8));
         if (azar() % 3 == 0) texto += std::string(azar() % 12, '0');  // a work table's ten decimals
-        if (azar() % 4 == 0) texto = "-" + texto;
-        const std::string campo = std::string(azar() % 3, ' ') + texto;
+        if (azar() % 4 == 0) texto = (azar() % 3 == 0 ? "+" : "-") + texto;
+        const auto blancos = [&] { return std::string(azar() % 3, azar() % 5 == 0 ? '\0' : ' '); };
+        const std::string campo = blancos() + texto + blancos();
         const auto leido = ArchivoDbf::NumeroCrudo(campo);
         ASSERT_TRUE(leido.has_value()) << campo;
         const double esperado = std::strtod(texto.c_str(), nullptr);
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*leido), std::bit_cast<std::uint64_t>(esperado)) << campo;
     }
-    for (const char* raro : {"5.", ".5", "1e3", "0x10", "1.2.3", "12 3", "--1", "", "."})
-        EXPECT_EQ(ArchivoDbf::NumeroCrudo(raro).has_value(),
-                  std::string_view(raro) == "5." || std::string_view(raro) == ".5" || std::string_view(raro) == "1e3")
-            << raro;
+    // Other forms: what the C library reads whole, the same number; nothing otherwise.
+    struct Raro {
+        const char* texto;
+        std::optional<double> numero;
+    };
+    for (const auto& [raro, numero] : std::vector<Raro>{{"5.", 5},
+                                                        {".5", 0.5},
+                                                        {"1e3", 1000},
+                                                        {"  -5. ", -5},
+                                                        {"0x10", {}},
+                                                        {"1.2.3", {}},
+                                                        {"12 3", {}},
+                                                        {"1.5 0", {}},
+                                                        {"--1", {}},
+                                                        {"+-1", {}},
+                                                        {"- 5", {}},
+                                                        {"", {}},
+                                                        {".", {}},
+                                                        {"-", {}},
+                                                        {"1.5x", {}},
+                                                        {"0000000000000000012.5", 12.5},
+                                                        {"1234567890123456", 1234567890123456},
+                                                        {"123456789012.3456", 123456789012.3456}})
+        EXPECT_EQ(ArchivoDbf::NumeroCrudo(raro), numero) << '[' << raro << ']';
+    EXPECT_TRUE(std::signbit(ArchivoDbf::NumeroCrudo(" -0.000 ").value_or(1)));
 }
 
 // Blanks (spaces and NULs) around a stored value are dropped however many there are, and the
