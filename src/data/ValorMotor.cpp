@@ -144,8 +144,11 @@ IndiceIgualdad::IndiceIgualdad(const ArchivoDbf& archivo, std::vector<int> colum
             entradas_.push_back({Resumen(clave), r});
     }
     std::sort(entradas_.begin(), entradas_.end(), ComparacionConLatido(latido, std::less<>{}));
+    // A few entries a value of the top bits: the directory stays small enough to be at hand in
+    // the processor's caches, and each search reads one short run of entries.
+    constexpr std::size_t kEntradasPorValor = 8;
     bits_ = 1;
-    while (bits_ < 24 && (std::size_t{1} << bits_) < entradas_.size()) ++bits_;
+    while (bits_ < 24 && (std::size_t{1} << bits_) * kEntradasPorValor < entradas_.size()) ++bits_;
     directorio_.assign((std::size_t{1} << bits_) + 1, 0);
     std::size_t e = 0;
     for (std::size_t b = 0; b + 1 < directorio_.size(); ++b) {
