@@ -113,11 +113,22 @@ private:
 
     void Redimensionar(std::size_t tamano) {
         ranuras_.assign(tamano, kVacia);
-        for (std::uint32_t grupo = 0; grupo < cuentas_.size(); ++grupo) {
-            if ((grupo & 0xFFFFU) == 0) latido_.TalVez();
-            std::size_t ranura = Resumen(Clave(grupo)) & (tamano - 1);
-            while (ranuras_[ranura] != kVacia) ranura = (ranura + 1) & (tamano - 1);
-            ranuras_[ranura] = grupo;
+        // A batch of groups at a time, their slots asked of memory before they are filled.
+        constexpr std::uint32_t kLote = 64;
+        std::array<std::size_t, kLote> ranuras{};
+        const auto cantidad = static_cast<std::uint32_t>(cuentas_.size());
+        for (std::uint32_t desde = 0; desde < cantidad; desde += kLote) {
+            if ((desde & 0xFFFFU) == 0) latido_.TalVez();
+            const std::uint32_t hasta = std::min(cantidad, desde + kLote);
+            for (std::uint32_t grupo = desde; grupo < hasta; ++grupo) {
+                ranuras[grupo - desde] = Resumen(Clave(grupo)) & (tamano - 1);
+                __builtin_prefetch(&ranuras_[ranuras[grupo - desde]]);
+            }
+            for (std::uint32_t grupo = desde; grupo < hasta; ++grupo) {
+                std::size_t ranura = ranuras[grupo - desde];
+                while (ranuras_[ranura] != kVacia) ranura = (ranura + 1) & (tamano - 1);
+                ranuras_[ranura] = grupo;
+            }
         }
     }
 
