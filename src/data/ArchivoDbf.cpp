@@ -47,9 +47,9 @@ bool EsBlanco(char c) { return c == ' ' || c == '\0'; }
 /// most 15 digits once the zeros that end its decimals are left out, then blanks, read in one
 /// pass over the field without the general parser. The digits make an integer below 2^53 and
 /// the power of ten is exact, so the one division rounds to the same double as reading the
-/// decimal text does; zeros among the decimals count only once a digit follows them. nullopt
+/// decimal text does; zeros among the decimals count only once a digit follows them. False
 /// for any other form (and a blank field), which the general parser reads.
-std::optional<double> NumeroComun(std::string_view crudo) {
+bool NumeroComun(std::string_view crudo, double& numero) {
     constexpr std::size_t kDigitosMaximos = 15;
     static constexpr std::array<double, kDigitosMaximos + 1> kPotencias{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -57,18 +57,18 @@ std::optional<double> NumeroComun(std::string_view crudo) {
     const char* c = crudo.data();
     const char* const fin = c + crudo.size();
     while (c < fin && EsBlanco(*c)) ++c;
-    if (c == fin) return std::nullopt;
+    if (c == fin) return false;
     const bool negativo = *c == '-';
     if (negativo || *c == '+') ++c;
     const char* const inicio = c;
     std::uint64_t entero = 0;
     for (; c < fin && digito(*c) < 10; ++c) entero = entero * 10 + digito(*c);
     const auto digitos = static_cast<std::size_t>(c - inicio);
-    if (digitos == 0 || digitos > kDigitosMaximos) return std::nullopt;
+    if (digitos == 0 || digitos > kDigitosMaximos) return false;
     std::size_t decimales = 0;
     if (c < fin && *c == '.') {
         ++c;
-        if (c == fin || digito(*c) >= 10) return std::nullopt;
+        if (c == fin || digito(*c) >= 10) return false;
         std::size_t ceros = 0;  // zeros not yet followed by another digit
         for (; c < fin && digito(*c) < 10; ++c) {
             if (*c == '0') {
@@ -76,16 +76,17 @@ std::optional<double> NumeroComun(std::string_view crudo) {
                 continue;
             }
             decimales += ceros + 1;
-            if (digitos + decimales > kDigitosMaximos) return std::nullopt;
+            if (digitos + decimales > kDigitosMaximos) return false;
             for (; ceros > 0; --ceros) entero *= 10;
             entero = entero * 10 + digito(*c);
         }
     }
     while (c < fin && EsBlanco(*c)) ++c;
-    if (c != fin) return std::nullopt;
-    double valor = static_cast<double>(entero);
-    if (decimales > 0) valor /= kPotencias[decimales];
-    return negativo ? -valor : valor;
+    if (c != fin) return false;
+    numero = static_cast<double>(entero);
+    if (decimales > 0) numero /= kPotencias[decimales];
+    if (negativo) numero = -numero;
+    return true;
 }
 
 std::string Nombre(const std::filesystem::path& ruta) { return ruta.filename().string(); }
@@ -249,23 +250,24 @@ std::string_view ArchivoDbf::Crudo(std::uint32_t registro, std::size_t campo) co
     return {reinterpret_cast<const char*>(datos_ + inicio), static_cast<std::size_t>(c.ancho)};
 }
 
-std::optional<double> ArchivoDbf::NumeroCrudo(std::string_view crudo) {
-    if (const auto simple = NumeroComun(crudo)) return simple;
+bool ArchivoDbf::LeerNumero(std::string_view crudo, double& numero) {
+    if (NumeroComun(crudo, numero)) return true;
     std::string_view texto = SinBlancos(crudo);
-    if (texto.empty()) return std::nullopt;
+    if (texto.empty()) return false;
     bool negativo = false;
     if (texto.front() == '+' || texto.front() == '-') {
         negativo = texto.front() == '-';
         texto.remove_prefix(1);
     }
-    if (texto.empty() || texto.front() == '+' || texto.front() == '-') return std::nullopt;
+    if (texto.empty() || texto.front() == '+' || texto.front() == '-') return false;
     double valor = 0;
     const auto [fin, codigo] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (codigo != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
+    if (codigo != std::errc() || fin != texto.data() + texto.size()) return false;
     // "inf" and "nan" are not numbers a dBase field holds: read as one, they would reach the
     // sums of stage 2 instead of the record check that names them.
-    if (!std::isfinite(valor)) return std::nullopt;
-    return negativo ? -valor : valor;
+    if (!std::isfinite(valor)) return false;
+    numero = negativo ? -valor : valor;
+    return true;
 }
 
 bool ArchivoDbf::Ilegible(std::uint32_t registro, std::size_t campo) const {
@@ -278,7 +280,8 @@ bool ArchivoDbf::IlegibleEn(std::string_view crudo, std::size_t campo) const {
     const std::string_view texto = SinBlancos(crudo);
     if (texto.empty() || (tipo == 'D' && texto.find_first_not_of('0') == std::string_view::npos)) return false;
     // What `Leer` does with a field that is not blank, without making its value.
-    return tipo == 'D' ? !Fecha::DesdeDbf(crudo) : !NumeroCrudo(crudo);
+    double numero = 0;
+    return tipo == 'D' ? !Fecha::DesdeDbf(crudo) : !LeerNumero(crudo, numero);
 }
 
 Valor ArchivoDbf::Leer(std::uint32_t registro, std::size_t campo) const {
@@ -407,8 +410,8 @@ Valor ArchivoDbf::Decodificar(std::string_view crudo, std::size_t campo) const {
     switch (campos_[campo].tipo) {
         case 'N':
         case 'F': {
-            const auto numero = NumeroCrudo(crudo);
-            return numero ? Valor(*numero) : Valor();
+            double numero = 0;
+            return LeerNumero(crudo, numero) ? Valor(numero) : Valor();
         }
         case 'D': {
             if (SinBlancos(crudo).empty()) return {};

@@ -122,7 +122,15 @@ public:
 
     /// Reads a stored number field the way the table layer does; nullopt when blank or not a
     /// number.
-    static std::optional<double> NumeroCrudo(std::string_view crudo);
+    static std::optional<double> NumeroCrudo(std::string_view crudo) {
+        double numero = 0;
+        if (LeerNumero(crudo, numero)) return numero;
+        return std::nullopt;
+    }
+    /// `NumeroCrudo` as a flag and the number apart (`numero` is left as it was when the flag
+    /// is false), for the readers of every record: an optional put together inside the
+    /// reading costs the processor a stall each field.
+    static bool LeerNumero(std::string_view crudo, double& numero);
     /// A stored text field without its trailing blanks, before any code-page conversion (what
     /// `Leer` gives for a table of code page 1252); empty for a blank field.
     static std::string_view TextoCrudo(std::string_view crudo);

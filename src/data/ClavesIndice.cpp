@@ -97,9 +97,9 @@ ClavesIndice::ClavesIndice(const ArchivoDbf& archivo, const std::vector<int>& ca
             if (pedido[r] == 0) continue;
             const auto campo = static_cast<std::size_t>(campos[j]);
             if (lecturas[j] == Lectura::Numero) {
-                if (const auto numero = ArchivoDbf::NumeroCrudo(archivo.Crudo(r, campo))) {
+                if (double numero = 0; ArchivoDbf::LeerNumero(archivo.Crudo(r, campo), numero)) {
                     columna.presentes[r] = 1;
-                    columna.numeros[r] = *numero;
+                    columna.numeros[r] = numero;
                 }
                 continue;
             }

@@ -20,9 +20,8 @@ void ValorMotor::Decodificar(const ArchivoDbf& archivo, std::string_view crudo, 
     switch (archivo.Campos()[campo].tipo) {
         case 'N':
         case 'F': {
-            const auto valor = ArchivoDbf::NumeroCrudo(crudo);
-            tipo = valor ? Tipo::Numero : Tipo::Nulo;
-            numero = valor.value_or(0);
+            numero = 0;
+            tipo = ArchivoDbf::LeerNumero(crudo, numero) ? Tipo::Numero : Tipo::Nulo;
             return;
         }
         case 'D': {

@@ -254,7 +254,12 @@ TEST(ArchivoDbf, NumerosIgualesALaLecturaDeLaBibliotecaC) {
         if (azar() % 2 == 0) texto += "." + digitos(1 + static_cast<int>(azar() % 8));
         if (azar() % 3 == 0) texto += std::string(azar() % 12, '0');  // a work table's ten decimals
         if (azar() % 4 == 0) texto = (azar() % 3 == 0 ? "+" : "-") + texto;
-        const auto blancos = [&] { return std::string(azar() % 3, azar() % 5 == 0 ? '\0' : ' '); };
+        const auto blancos = [&] {  // up to twenty, spaces with a NUL now and then
+            std::string relleno(azar() % 20, ' ');
+            for (char& c : relleno)
+                if (azar() % 5 == 0) c = '\0';
+            return relleno;
+        };
         const std::string campo = blancos() + texto + blancos();
         const auto leido = ArchivoDbf::NumeroCrudo(campo);
         ASSERT_TRUE(leido.has_value()) << campo;
