@@ -28,22 +28,6 @@ long Fecha::DiasAbsolutos() const {
     return dias + dia - 1;
 }
 
-std::optional<Fecha> Fecha::DesdeDbf(std::string_view ochoDigitos) {
-    if (ochoDigitos.size() != 8) return std::nullopt;
-    int valores[8];
-    for (std::size_t i = 0; i < 8; ++i) {
-        const char c = ochoDigitos[i];
-        if (c < '0' || c > '9') return std::nullopt;
-        valores[i] = c - '0';
-    }
-    Fecha fecha;
-    fecha.anio = valores[0] * 1000 + valores[1] * 100 + valores[2] * 10 + valores[3];
-    fecha.mes = valores[4] * 10 + valores[5];
-    fecha.dia = valores[6] * 10 + valores[7];
-    if (!fecha.Valida()) return std::nullopt;
-    return fecha;
-}
-
 FechaHora FechaHora::Ahora() { return Local(std::time(nullptr)); }
 
 FechaHora FechaHora::Local(std::time_t instante) {
