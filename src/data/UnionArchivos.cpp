@@ -54,7 +54,15 @@ UnionArchivos::UnionArchivos(std::unique_ptr<ArchivoDbf> principal, std::unique_
       indice_(*secundaria_, claveSecundaria, latido) {}
 
 const std::vector<std::uint32_t>& UnionArchivos::Pares(std::uint32_t registro) {
-    if (!ClaveDeFila(*principal_, registro, clavePrincipal_, clave_)) {
+    bool conClave = false;
+    if (registro == siguiente_) {
+        clave_.swap(claveSiguiente_);
+        conClave = siguienteConClave_;
+    } else {
+        conClave = ClaveDeFila(*principal_, registro, clavePrincipal_, clave_);
+    }
+    Anticipar(registro + 1);
+    if (!conClave) {
         pares_.clear();
         claveAnterior_.reset();
     } else if (clave_ != claveAnterior_) {
@@ -63,6 +71,17 @@ const std::vector<std::uint32_t>& UnionArchivos::Pares(std::uint32_t registro) {
         claveAnterior_ = clave_;
     }
     return pares_;
+}
+
+void UnionArchivos::Anticipar(std::uint32_t desde) {
+    siguiente_ = desde;
+    while (siguiente_ < principal_->CantidadRegistros() && principal_->Borrado(siguiente_)) ++siguiente_;
+    if (siguiente_ >= principal_->CantidadRegistros()) {
+        siguiente_ = kNinguno;
+        return;
+    }
+    siguienteConClave_ = ClaveDeFila(*principal_, siguiente_, clavePrincipal_, claveSiguiente_);
+    if (siguienteConClave_ && claveSiguiente_ != clave_) indice_.Anticipar(claveSiguiente_);
 }
 
 }  // namespace teso

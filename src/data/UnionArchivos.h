@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,12 @@ private:
     UnionArchivos(std::unique_ptr<ArchivoDbf> principal, std::unique_ptr<ArchivoDbf> secundaria,
                   std::vector<int> clavePrincipal, const std::vector<int>& claveSecundaria, Latido& latido);
 
+    /// Reads the key of the first live record of the first table from `desde` on, the one the
+    /// walk asks for next, and has the index bring its entries from memory meanwhile.
+    void Anticipar(std::uint32_t desde);
+
+    static constexpr std::uint32_t kNinguno = std::numeric_limits<std::uint32_t>::max();
+
     std::unique_ptr<ArchivoDbf> principal_;
     std::unique_ptr<ArchivoDbf> secundaria_;
     std::vector<int> clavePrincipal_;
@@ -47,6 +54,9 @@ private:
     std::string clave_;
     std::optional<std::string> claveAnterior_;  ///< the key `pares_` were sought for
     std::vector<std::uint32_t> pares_;
+    std::uint32_t siguiente_ = kNinguno;  ///< the record whose key was read ahead
+    std::string claveSiguiente_;          ///< its key
+    bool siguienteConClave_ = false;      ///< false when one of its keys is null
 };
 
 }  // namespace teso

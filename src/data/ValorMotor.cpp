@@ -157,6 +157,11 @@ IndiceIgualdad::IndiceIgualdad(const ArchivoDbf& archivo, std::vector<int> colum
     directorio_.back() = static_cast<std::uint32_t>(entradas_.size());
 }
 
+void IndiceIgualdad::Anticipar(const std::string& clave) const {
+    const auto grupo = static_cast<std::size_t>(Resumen(clave) >> (64 - bits_));
+    if (directorio_[grupo] < entradas_.size()) __builtin_prefetch(&entradas_[directorio_[grupo]]);
+}
+
 void IndiceIgualdad::Buscar(const std::string& clave, std::vector<std::uint32_t>& candidatos) const {
     candidatos.clear();
     const auto buscado = Resumen(clave);

@@ -71,6 +71,9 @@ public:
 
     /// The records whose key is `clave` (as `ClaveDeFila` forms it), in file order.
     void Buscar(const std::string& clave, std::vector<std::uint32_t>& candidatos) const;
+    /// Has the processor bring from memory the entries a search of `clave` reads, for a
+    /// search a little later.
+    void Anticipar(const std::string& clave) const;
 
     [[nodiscard]] const std::vector<int>& Columnas() const { return columnas_; }
 
