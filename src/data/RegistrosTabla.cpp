@@ -8,6 +8,32 @@
 
 namespace teso {
 
+namespace {
+
+/// Whether a remembered name is `nombre`.
+bool MismoNombre(std::string_view guardado, std::string_view nombre) {
+    const std::size_t n = nombre.size();
+    if (guardado.size() != n) return false;
+    // Field names are a few bytes long: two words that overlap cover one, which beats a loop
+    // over its bytes or a call to compare them.
+    const auto porPalabras = [&](auto palabra) {
+        using Palabra = decltype(palabra);
+        const auto leer = [](const char* desde) {
+            Palabra valor{};
+            std::memcpy(&valor, desde, sizeof valor);
+            return valor;
+        };
+        const std::size_t ultima = n - sizeof(Palabra);
+        return ((leer(guardado.data()) ^ leer(nombre.data())) |
+                (leer(guardado.data() + ultima) ^ leer(nombre.data() + ultima))) == 0;
+    };
+    if (n >= sizeof(std::uint64_t) && n <= 2 * sizeof(std::uint64_t)) return porPalabras(std::uint64_t{});
+    if (n >= sizeof(std::uint32_t) && n < sizeof(std::uint64_t)) return porPalabras(std::uint32_t{});
+    return guardado == nombre;
+}
+
+}  // namespace
+
 InfoCampo InfoDeCampo(const CampoDbf& campo) {
     switch (campo.tipo) {
         case 'C': return {campo.nombre, kTipoTexto, campo.ancho};
@@ -136,33 +162,16 @@ int RegistrosTabla::IndiceDe(std::string_view nombre) const {
             break;
         }
         if (recordado.texto == nombre.data() &&
-            MismoNombre(info_[static_cast<std::size_t>(recordado.indice)].nombre, nombre))
+            MismoNombre(std::string_view(recordado.nombre.data(), recordado.largo), nombre))
             return recordado.indice;
     }
     const int indice = BuscarIndice(nombre);
-    if (indice >= 0) recordados_[libre] = {nombre.data(), indice};
+    if (indice >= 0 && nombre.size() <= Recordado{}.nombre.size()) {
+        Recordado& nuevo = recordados_[libre];
+        nuevo = {nombre.data(), indice, static_cast<std::uint32_t>(nombre.size()), {}};
+        std::copy(nombre.begin(), nombre.end(), nuevo.nombre.begin());
+    }
     return indice;
-}
-
-bool RegistrosTabla::MismoNombre(std::string_view guardado, std::string_view nombre) {
-    const std::size_t n = nombre.size();
-    if (guardado.size() != n) return false;
-    // Field names are a few bytes long: two words that overlap cover one, which beats a loop
-    // over its bytes or a call to compare them.
-    const auto porPalabras = [&](auto palabra) {
-        using Palabra = decltype(palabra);
-        const auto leer = [](const char* desde) {
-            Palabra valor{};
-            std::memcpy(&valor, desde, sizeof valor);
-            return valor;
-        };
-        const std::size_t ultima = n - sizeof(Palabra);
-        return ((leer(guardado.data()) ^ leer(nombre.data())) |
-                (leer(guardado.data() + ultima) ^ leer(nombre.data() + ultima))) == 0;
-    };
-    if (n >= sizeof(std::uint64_t) && n <= 2 * sizeof(std::uint64_t)) return porPalabras(std::uint64_t{});
-    if (n >= sizeof(std::uint32_t) && n < sizeof(std::uint64_t)) return porPalabras(std::uint32_t{});
-    return guardado == nombre;
 }
 
 int RegistrosTabla::BuscarIndice(std::string_view nombre) const {
