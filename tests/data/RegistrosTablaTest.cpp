@@ -45,8 +45,9 @@ TEST(RegistrosTabla, CadaCampoPorSuNombreAunqueElTextoQueLoNombraCambie) {
             EXPECT_EQ(tabla->Campo(cambiante), esperado) << nombres[i];
             for (char& c : cambiante) c = static_cast<char>(c - 'A' + 'a');
             EXPECT_EQ(tabla->Campo(cambiante), esperado) << cambiante;
-            cambiante = nombres[i] + "Z";  // no such field: nothing, whatever was asked here before
-            EXPECT_TRUE(tabla->Campo(cambiante).EsNulo()) << cambiante;
+            cambiante = nombres[i];  // what is asked here last is the name as the table has it
+            EXPECT_EQ(tabla->Campo(cambiante), esperado) << nombres[i];
+            EXPECT_TRUE(tabla->Campo(nombres[i] + "Z").EsNulo()) << nombres[i] << "Z";  // no such field
         }
     }
 }
