@@ -325,6 +325,24 @@ TEST(ArchivoDbf, BlancosAlrededorDeUnValorEnCampoAncho) {
     }
     EXPECT_EQ(ArchivoDbf::NumeroCrudo(std::string(16, ' ') + "7"), 7.0);
     EXPECT_EQ(ArchivoDbf::NumeroCrudo(std::string(24, ' ') + "0.10"), 0.1);
+
+    // Fields of every width up to forty, of blanks (spaces, NULs) and other bytes in any
+    // mix: what is left once the blanks at each end go, counted byte by byte.
+    std::mt19937 azar(29);
+    const std::string bytes{' ', ' ', '\0', 'A', '7', '@', '`', '\xA0'};  // '@', '`', 0xA0: a bit from a blank
+    for (int caso = 0; caso < 20000; ++caso) {
+        std::string crudo(azar() % 41, ' ');
+        const unsigned mezcla = 1 + azar() % 8;  // how often a byte is not a space
+        for (char& c : crudo)
+            if (azar() % 8 < mezcla) c = bytes[azar() % bytes.size()];
+        std::size_t inicio = 0;
+        std::size_t fin = crudo.size();
+        const auto blanco = [](char c) { return c == ' ' || c == '\0'; };
+        while (fin > 0 && blanco(crudo[fin - 1])) --fin;
+        ASSERT_EQ(ArchivoDbf::TextoCrudo(crudo), std::string_view(crudo).substr(0, fin)) << caso;
+        while (inicio < fin && blanco(crudo[inicio])) ++inicio;
+        ASSERT_EQ(ArchivoDbf::SinBlancos(crudo), std::string_view(crudo).substr(inicio, fin - inicio)) << caso;
+    }
 }
 
 // The records without the deletion mark, read a megabyte at a time: the same as asking each
