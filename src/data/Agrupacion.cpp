@@ -37,7 +37,8 @@ public:
         return resumen;
     }
 
-    /// Counts one more record of `clave`, whose digest is `resumen`: the number of its group.
+    /// Counts one more record of `clave`, whose digest is `resumen`: the number of its group;
+    /// `kDemasiados` when it would be a group beyond the last one the table can tell.
     std::uint32_t Contar(const double* clave, std::uint64_t resumen) {
         // The records of one agent usually come together: the key of the record before is
         // asked again without the table.
@@ -74,21 +75,33 @@ public:
         return orden;
     }
 
+    static constexpr std::uint32_t kDemasiados = std::numeric_limits<std::uint32_t>::max();
+
 private:
+    // A slot holds a group's number in its low 24 bits and the top 8 bits of its key's digest
+    // above them: a slot of another key is passed by without reading that key from memory,
+    // but for one in 256.
     static constexpr std::uint32_t kVacia = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t kGrupos = 0x00FFFFFFU;  ///< the bits of the number; all set: empty
+    static constexpr std::uint32_t Marca(std::uint64_t resumen) {
+        return static_cast<std::uint32_t>(resumen >> 56U) << 24U;
+    }
 
     /// The group of `clave` in the table, counted, or a new group of one record.
     std::uint32_t Buscar(const double* clave, std::uint64_t resumen) {
+        const std::uint32_t marca = Marca(resumen);
         std::size_t ranura = resumen & (ranuras_.size() - 1);
         for (; ranuras_[ranura] != kVacia; ranura = (ranura + 1) & (ranuras_.size() - 1)) {
-            const std::uint32_t grupo = ranuras_[ranura];
+            if ((ranuras_[ranura] & ~kGrupos) != marca) continue;
+            const std::uint32_t grupo = ranuras_[ranura] & kGrupos;
             if (Igual(Clave(grupo), clave)) {
                 ++cuentas_[grupo];
                 return grupo;
             }
         }
         const auto grupo = static_cast<std::uint32_t>(cuentas_.size());
-        ranuras_[ranura] = grupo;
+        if (grupo >= kGrupos) return kDemasiados;
+        ranuras_[ranura] = marca | grupo;
         claves_.insert(claves_.end(), clave, clave + ancho_);
         cuentas_.push_back(1);
         if (cuentas_.size() * 2 > ranuras_.size()) Redimensionar(ranuras_.size() * 2);
@@ -115,19 +128,20 @@ private:
         ranuras_.assign(tamano, kVacia);
         // A batch of groups at a time, their slots asked of memory before they are filled.
         constexpr std::uint32_t kLote = 64;
-        std::array<std::size_t, kLote> ranuras{};
+        std::array<std::uint64_t, kLote> resumenes{};
         const auto cantidad = static_cast<std::uint32_t>(cuentas_.size());
         for (std::uint32_t desde = 0; desde < cantidad; desde += kLote) {
             if ((desde & 0xFFFFU) == 0) latido_.TalVez();
             const std::uint32_t hasta = std::min(cantidad, desde + kLote);
             for (std::uint32_t grupo = desde; grupo < hasta; ++grupo) {
-                ranuras[grupo - desde] = Resumen(Clave(grupo)) & (tamano - 1);
-                __builtin_prefetch(&ranuras_[ranuras[grupo - desde]]);
+                resumenes[grupo - desde] = Resumen(Clave(grupo));
+                __builtin_prefetch(&ranuras_[resumenes[grupo - desde] & (tamano - 1)]);
             }
             for (std::uint32_t grupo = desde; grupo < hasta; ++grupo) {
-                std::size_t ranura = ranuras[grupo - desde];
+                const std::uint64_t resumen = resumenes[grupo - desde];
+                std::size_t ranura = resumen & (tamano - 1);
                 while (ranuras_[ranura] != kVacia) ranura = (ranura + 1) & (tamano - 1);
-                ranuras_[ranura] = grupo;
+                ranuras_[ranura] = Marca(resumen) | grupo;
             }
         }
     }
@@ -257,6 +271,7 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
         }
         for (std::size_t i = 0; i < vivos; ++i) {
             const std::uint32_t grupo = grupos.Contar(&claves[i * ancho], resumenes[i]);
+            if (grupo == Grupos::kDemasiados) return std::nullopt;
             if (nSumas == 0) continue;
             if (acumulados.size() < grupos.Cantidad() * nSumas) acumulados.resize(grupos.Cantidad() * nSumas);
             if (!sumar(registros[i], &acumulados[grupo * nSumas])) return std::nullopt;

@@ -25,7 +25,8 @@ public:
     /// The outcome, with the records written in `afectados`; nullopt, with nothing written,
     /// when the grouping cannot be run this way (a table that does not open, a field that is
     /// missing or does not hold numbers, a zero with a sign, which the engine groups with zero
-    /// but writes as it finds it): the engine then runs the statement and reports what it finds.
+    /// but writes as it finds it, more than 16,777,214 groups): the engine then runs the
+    /// statement and reports what it finds.
     static std::optional<ResultadoMotor> Ejecutar(const AgrupacionSql& agrupacion, const Rutas& rutas, Latido& latido,
                                                   long& afectados);
 };
