@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace teso {
 
@@ -43,6 +44,13 @@ int CodePageDeControlador(unsigned char controlador) {
 
 bool EsBlanco(char c) { return c == ' ' || c == '\0'; }
 
+/// The eight bytes from `c`, as one word.
+std::uint64_t Palabra(const char* c) {
+    std::uint64_t palabra = 0;
+    std::memcpy(&palabra, c, sizeof palabra);
+    return palabra;
+}
+
 /// The common form of a stored number, blanks, an optional sign, "123" or "123.4500" with at
 /// most 15 digits once the zeros that end its decimals are left out, then blanks, read in one
 /// pass over the field without the general parser. The digits make an integer below 2^53 and
@@ -56,6 +64,11 @@ bool NumeroComun(std::string_view crudo, double& numero) {
     const auto digito = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
     const char* c = crudo.data();
     const char* const fin = c + crudo.size();
+    // The fields of the work tables are 32 bytes wide, most of them blanks before a number
+    // with ten decimals, most of them zeros: both go eight bytes at a time where they can.
+    constexpr std::uint64_t kSinEspacio = 0xDFDFDFDFDFDFDFDFULL;  // ' ' and NUL differ only in bit 5
+    constexpr std::uint64_t kOchoCeros = 0x3030303030303030ULL;
+    while (fin - c >= 8 && (Palabra(c) & kSinEspacio) == 0) c += 8;
     while (c < fin && EsBlanco(*c)) ++c;
     if (c == fin) return false;
     const bool negativo = *c == '-';
@@ -72,6 +85,7 @@ bool NumeroComun(std::string_view crudo, double& numero) {
         std::size_t ceros = 0;  // zeros not yet followed by another digit
         for (; c < fin && digito(*c) < 10; ++c) {
             if (*c == '0') {
+                for (; fin - c > 8 && Palabra(c + 1) == kOchoCeros; c += 8) ceros += 8;
                 ++ceros;
                 continue;
             }
