@@ -166,7 +166,7 @@ int RegistrosTabla::IndiceDe(std::string_view nombre) const {
             return recordado.indice;
     }
     const int indice = BuscarIndice(nombre);
-    if (indice >= 0 && nombre.size() <= Recordado{}.nombre.size()) {
+    if (indice >= 0 && nombre.size() <= kLargoRecordado) {
         Recordado& nuevo = recordados_[libre];
         nuevo = {nombre.data(), indice, static_cast<std::uint32_t>(nombre.size()), {}};
         std::copy(nombre.begin(), nombre.end(), nuevo.nombre.begin());

@@ -87,13 +87,14 @@ private:
     static constexpr std::uint32_t kNingunRegistro = std::numeric_limits<std::uint32_t>::max();
     mutable std::string copia_;                        ///< bytes of the record read last in index order
     mutable std::uint32_t copiado_ = kNingunRegistro;  ///< its number
+    static constexpr std::size_t kLargoRecordado = 16;
     /// Answers of `IndiceDe` by the address of the name's text, with the name as it was then
     /// (a name longer than `nombre` holds is not remembered).
     struct Recordado {
         const char* texto = nullptr;
         int indice = -1;
         std::uint32_t largo = 0;
-        std::array<char, 16> nombre{};
+        std::array<char, kLargoRecordado> nombre{};
     };
     mutable std::array<Recordado, 256> recordados_{};  ///< from the top eight bits of a mixed address
     bool agregando_ = false;
