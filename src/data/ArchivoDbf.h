@@ -3,6 +3,7 @@
 #include "common/Valor.h"
 #include "data/CampoDbf.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -140,14 +141,23 @@ public:
 
 private:
     ArchivoDbf() = default;
-    /// Notes a visit to record `registro`; every `kVisitasPorLiberacion` records, lets the
-    /// pages go.
+    /// Notes a visit to record `registro`; every `kVisitasPorLiberacion` records that reach
+    /// over `kBytesPorLiberacion` of the file or more, lets their pages go (a walk along the
+    /// file does it once every few megabytes, one that jumps about every thousand records).
     void Visitar(std::uint32_t registro) const {
         if (registro == ultimoVisitado_) return;
         ultimoVisitado_ = registro;
-        if (++visitas_ >= kVisitasPorLiberacion) LiberarPaginas();
+        primeroVisitado_ = std::min(primeroVisitado_, registro);
+        ultimoAlcanzado_ = std::max(ultimoAlcanzado_, registro);
+        if (++visitas_ >= kVisitasPorLiberacion &&
+            static_cast<std::size_t>(ultimoAlcanzado_ - primeroVisitado_) * largoRegistro_ >= kBytesPorLiberacion)
+            LiberarVisitadas();
     }
+    /// Lets go the pages of the whole file.
     void LiberarPaginas() const;
+    /// Lets go the pages of the records visited since the last time, and those the system may
+    /// have brought in around them.
+    void LiberarVisitadas() const;
     /// The first and last of `registro` and the records of `siguientes` near it (within a
     /// small block on either side), looking at the first of them only.
     [[nodiscard]] std::pair<std::uint32_t, std::uint32_t> Vecinos(std::uint32_t registro,
@@ -158,6 +168,7 @@ private:
     }
 
     static constexpr std::uint32_t kVisitasPorLiberacion = 1024;
+    static constexpr std::size_t kBytesPorLiberacion = 2U << 20U;
     static constexpr std::size_t kBloqueMinimo = 4 * 1024;
     static constexpr std::size_t kBloqueMaximo = 64 * 1024;
     static constexpr std::size_t kBloques = 8;
@@ -174,6 +185,8 @@ private:
     std::vector<CampoDbf> campos_;
     mutable std::uint32_t ultimoVisitado_ = std::numeric_limits<std::uint32_t>::max();
     mutable std::uint32_t visitas_ = 0;
+    mutable std::uint32_t primeroVisitado_ = std::numeric_limits<std::uint32_t>::max();  ///< since the last release
+    mutable std::uint32_t ultimoAlcanzado_ = 0;                                          ///< since the last release
     /// A block of records read by `CopiarRegistro`.
     struct Bloque {
         std::vector<char> datos;

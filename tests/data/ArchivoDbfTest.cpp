@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -438,6 +439,50 @@ TEST(ArchivoDbf, CopiarRegistroDaLosBytesDelRegistroEnCualquierOrden) {
     }
     std::string copia;
     EXPECT_FALSE(tabla->CopiarRegistro(kRegistros, copia));
+}
+
+/// The kilobytes of the process's memory that the mapping of `ruta` holds (its "Rss" in
+/// /proc/self/smaps); -1 when no mapping of it is found.
+long KilobytesMapeados(const std::filesystem::path& ruta) {
+    std::ifstream smaps("/proc/self/smaps");
+    std::string linea;
+    bool enElArchivo = false;
+    while (std::getline(smaps, linea)) {
+        if (linea.find(ruta.string()) != std::string::npos) enElArchivo = true;
+        if (enElArchivo && linea.rfind("Rss:", 0) == 0) return std::stol(linea.substr(4));
+    }
+    return -1;
+}
+
+// A table read along the file keeps only the last few megabytes of it in the process's memory,
+// however large the file: its pages are let go as the walk leaves them (a fault brings the
+// pages around the one asked for too; those go as well).
+TEST(ArchivoDbf, UnRecorridoALoLargoDelArchivoSueltaLasPaginasQueDeja) {
+    CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "LARGA.DBF";
+    prueba::CrearTabla(ruta, {{"TEXTO", 'C', 131, 0, 0}}, {{{"TEXTO", Valor("PRIMERO")}}});
+    std::string bytes = LeerArchivo(ruta);
+    const std::size_t encabezado = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8U);
+    const std::string registro = bytes.substr(encabezado, 132);
+    constexpr std::uint32_t kRegistros = 400000;  // 53 MB
+    bytes.resize(encabezado);
+    for (std::size_t i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>((kRegistros >> (8U * i)) & 0xFFU);
+    bytes.reserve(encabezado + std::size_t{kRegistros} * registro.size() + 1);
+    for (std::uint32_t i = 0; i < kRegistros; ++i) bytes += registro;
+    bytes += '\x1A';
+    EscribirArchivo(ruta, bytes);
+    bytes = std::string();
+
+    std::string error;
+    const auto tabla = ArchivoDbf::Abrir(ruta, error);
+    ASSERT_TRUE(tabla) << error;
+    long mayor = -1;
+    for (std::uint32_t r = 0; r < kRegistros; ++r) {
+        ASSERT_EQ(tabla->Leer(r, 0), Valor("PRIMERO")) << r;
+        if (r % 10000 == 9999) mayor = std::max(mayor, KilobytesMapeados(ruta));
+    }
+    ASSERT_GE(mayor, 0) << "no se halló la tabla entre lo que el proceso tiene mapeado";
+    EXPECT_LT(mayor, 8 * 1024) << "KB de la tabla en la memoria del proceso";
 }
 
 // Records read in file order for a batch of rows are the records of the mapping, whatever
