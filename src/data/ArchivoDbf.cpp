@@ -308,11 +308,12 @@ bool ArchivoDbf::Ilegible(std::uint32_t registro, std::size_t campo) const {
 bool ArchivoDbf::IlegibleEn(std::string_view crudo, std::size_t campo) const {
     const char tipo = campos_[campo].tipo;
     if (tipo != 'N' && tipo != 'F' && tipo != 'D') return false;
+    // What `Leer` does with a field that is not blank, without making its value: a number
+    // that reads is the common case, and a blank field never reads as one.
+    if (double numero = 0; tipo != 'D' && LeerNumero(crudo, numero)) return false;
     const std::string_view texto = SinBlancos(crudo);
     if (texto.empty() || (tipo == 'D' && texto.find_first_not_of('0') == std::string_view::npos)) return false;
-    // What `Leer` does with a field that is not blank, without making its value.
-    double numero = 0;
-    return tipo == 'D' ? !Fecha::DesdeDbf(crudo) : !LeerNumero(crudo, numero);
+    return tipo != 'D' || !Fecha::DesdeDbf(crudo);
 }
 
 Valor ArchivoDbf::Leer(std::uint32_t registro, std::size_t campo) const {
