@@ -112,14 +112,6 @@ ArchivoDbf::~ArchivoDbf() {
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-void ArchivoDbf::LiberarPaginas() const {
-    visitas_ = 0;
-    primeroVisitado_ = std::numeric_limits<std::uint32_t>::max();
-    ultimoAlcanzado_ = 0;
-    // A private read-only file mapping: dropped pages come back with the same bytes.
-    ::madvise(const_cast<unsigned char*>(datos_), tamano_, MADV_DONTNEED);
-}
-
 void ArchivoDbf::LiberarVisitadas() const {
     // A fault maps the pages of the file around the one asked for (64 KB of them by default):
     // a margin well beyond that goes too. Each call makes the other cores drop their copies of
@@ -128,10 +120,14 @@ void ArchivoDbf::LiberarVisitadas() const {
     const auto pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const std::size_t primero = InicioRegistro(primeroVisitado_);
     const std::size_t desde = (primero > kMargen ? primero - kMargen : 0) / pagina * pagina;
-    const std::size_t hasta = std::min(tamano_, InicioRegistro(ultimoAlcanzado_) + largoRegistro_ + kMargen);
+    Soltar(desde, std::min(tamano_, InicioRegistro(ultimoAlcanzado_) + largoRegistro_ + kMargen));
+}
+
+void ArchivoDbf::Soltar(std::size_t desde, std::size_t hasta) const {
     visitas_ = 0;
     primeroVisitado_ = std::numeric_limits<std::uint32_t>::max();
     ultimoAlcanzado_ = 0;
+    // A private read-only file mapping: dropped pages come back with the same bytes.
     if (hasta > desde) ::madvise(const_cast<unsigned char*>(datos_) + desde, hasta - desde, MADV_DONTNEED);
 }
 

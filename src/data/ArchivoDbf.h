@@ -40,10 +40,11 @@ class Latido;
 /// "T" or "F".
 ///
 /// Pages of the mapping that were read stay in the process's memory until it lets them go;
-/// a run that walks tables of hundreds of megabytes would count them all. Every few thousand
-/// records visited the reader lets every page go: the next read maps the page again from the
-/// system's file cache, so a sequential walk keeps about a megabyte of a table, and a walk in
-/// any order at most one page per record visited since. The bytes read never change: the
+/// a run that walks tables of hundreds of megabytes would count them all. Once a thousand
+/// records visited reach over a couple of megabytes of the file, the reader lets the pages of
+/// that stretch go: the next read maps a page again from the system's file cache, so a
+/// sequential walk keeps a few megabytes of a table, and a walk in any order at most the pages
+/// of the thousand records visited since. The bytes read never change: the
 /// mapping is read-only. A walk in an order of its own reads whole records from the file instead
 /// (`CopiarRegistro`), which the reader keeps open for that.
 class ArchivoDbf {
@@ -154,10 +155,13 @@ private:
             LiberarVisitadas();
     }
     /// Lets go the pages of the whole file.
-    void LiberarPaginas() const;
+    void LiberarPaginas() const { Soltar(0, tamano_); }
     /// Lets go the pages of the records visited since the last time, and those the system may
     /// have brought in around them.
     void LiberarVisitadas() const;
+    /// Lets go the pages of bytes `desde` (a page's start) to `hasta` of the mapping, and starts
+    /// counting the visits again.
+    void Soltar(std::size_t desde, std::size_t hasta) const;
     /// The first and last of `registro` and the records of `siguientes` near it (within a
     /// small block on either side), looking at the first of them only.
     [[nodiscard]] std::pair<std::uint32_t, std::uint32_t> Vecinos(std::uint32_t registro,
