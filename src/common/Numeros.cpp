@@ -215,18 +215,31 @@ std::to_chars_result CifrasFijas(char* desde, char* hasta, double valor, int dec
     if (decimales < 0 || decimales >= static_cast<int>(kPotencias.size()) || !std::isfinite(valor))
         return std::to_chars(desde, hasta, valor, std::chars_format::fixed, decimales);
     const std::uint64_t potencia = kPotencias[static_cast<std::size_t>(decimales)];
-    // Below 2^50 the product is off the exact one by an eighth at most: when it is within a
-    // quarter of a whole number, that number is the exact value correctly rounded. Near a
-    // half (a tie, or a value that only the exact digits can settle) the general conversion
-    // decides.
-    const double escalado = std::fabs(valor) * static_cast<double>(potencia);
-    const double entero = std::round(escalado);
-    if (!(escalado < 0x1p50) || std::fabs(escalado - entero) >= 0.25)
-        return std::to_chars(desde, hasta, valor, std::chars_format::fixed, decimales);
-    const auto cifras = static_cast<std::uint64_t>(entero);
+    const double absoluto = std::fabs(valor);
+    std::uint64_t parteEntera = 0;
+    std::uint64_t fraccion = 0;
+    if (absoluto < 0x1p53 && static_cast<double>(static_cast<std::uint64_t>(absoluto)) == absoluto) {
+        // A whole number (a document, a count, a key of the work tables) is exact as it
+        // stands, however many decimals follow it: they are all zeros.
+        parteEntera = static_cast<std::uint64_t>(absoluto);
+    } else {
+        // Below 2^50 the product is off the exact one by an eighth at most: when it is within
+        // a quarter of a whole number, that number is the exact value correctly rounded. Near
+        // a half (a tie, or a value that only the exact digits can settle) the general
+        // conversion decides.
+        const double escalado = absoluto * static_cast<double>(potencia);
+        if (!(escalado < 0x1p50)) return std::to_chars(desde, hasta, valor, std::chars_format::fixed, decimales);
+        // The nearest whole number; where adding the half rounds, the value lies near a half
+        // and the test below leaves it to the general conversion.
+        const auto cifras = static_cast<std::uint64_t>(escalado + 0.5);
+        if (std::fabs(escalado - static_cast<double>(cifras)) >= 0.25)
+            return std::to_chars(desde, hasta, valor, std::chars_format::fixed, decimales);
+        parteEntera = cifras / potencia;
+        fraccion = cifras % potencia;
+    }
     std::array<char, 24> enteros{};  // the whole part, from the end
     std::size_t largo = 0;
-    for (std::uint64_t parte = cifras / potencia; largo == 0 || parte > 0; parte /= 10)
+    for (std::uint64_t parte = parteEntera; largo == 0 || parte > 0; parte /= 10)
         enteros[enteros.size() - ++largo] = static_cast<char>('0' + parte % 10);
     const std::size_t total = (std::signbit(valor) ? 1 : 0) + largo + (decimales > 0 ? 1 + decimales : 0);
     if (static_cast<std::size_t>(hasta - desde) < total) return {hasta, std::errc::value_too_large};
@@ -235,8 +248,10 @@ std::to_chars_result CifrasFijas(char* desde, char* hasta, double valor, int dec
     p = std::copy(enteros.end() - static_cast<std::ptrdiff_t>(largo), enteros.end(), p);
     if (decimales > 0) {
         *p++ = '.';
-        std::uint64_t fraccion = cifras % potencia;
-        for (int i = decimales; i-- > 0; fraccion /= 10) p[i] = static_cast<char>('0' + fraccion % 10);
+        if (fraccion == 0)
+            std::fill_n(p, decimales, '0');
+        else
+            for (int i = decimales; i-- > 0; fraccion /= 10) p[i] = static_cast<char>('0' + fraccion % 10);
         p += decimales;
     }
     return {p, std::errc()};

@@ -270,13 +270,6 @@ void ArchivoDbf::ListarVigentes(std::vector<std::uint32_t>& registros, Latido* l
         if (!Borrado(registro)) registros.push_back(registro);
 }
 
-std::string_view ArchivoDbf::Crudo(std::uint32_t registro, std::size_t campo) const {
-    Visitar(registro);
-    const CampoDbf& c = campos_[campo];
-    const std::size_t inicio = InicioRegistro(registro) + static_cast<std::size_t>(c.desplazamiento);
-    return {reinterpret_cast<const char*>(datos_ + inicio), static_cast<std::size_t>(c.ancho)};
-}
-
 bool ArchivoDbf::LeerNumero(std::string_view crudo, double& numero) {
     if (NumeroComun(crudo, numero)) return true;
     std::string_view texto = SinBlancos(crudo);

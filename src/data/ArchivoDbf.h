@@ -90,8 +90,14 @@ public:
     /// read as its type, so that `Leer` gives null for a value that is not blank. A zero date
     /// ("00000000", which some writers leave for no date) counts as blank.
     [[nodiscard]] bool Ilegible(std::uint32_t registro, std::size_t campo) const;
-    /// The raw bytes of a field of a record.
-    [[nodiscard]] std::string_view Crudo(std::uint32_t registro, std::size_t campo) const;
+    /// The raw bytes of a field of a record. Here, not in the source file: stage 1 asks for
+    /// every field of every record, often several times.
+    [[nodiscard]] std::string_view Crudo(std::uint32_t registro, std::size_t campo) const {
+        Visitar(registro);
+        const CampoDbf& c = campos_[campo];
+        const std::size_t inicio = InicioRegistro(registro) + static_cast<std::size_t>(c.desplazamiento);
+        return {reinterpret_cast<const char*>(datos_ + inicio), static_cast<std::size_t>(c.ancho)};
+    }
 
     /// Copies the bytes of a whole record from the file, without touching the mapping: for
     /// records visited in an order of their own (an index), whose pages would otherwise each
