@@ -166,20 +166,6 @@ std::string DesdeCodigoDos(std::string_view texto, int codePage) {
     return salida;
 }
 
-char Mayuscula(char c) {
-    const auto codigo = static_cast<unsigned char>(c);
-    if (codigo >= 'a' && codigo <= 'z') return static_cast<char>(codigo - 0x20);
-    // Accented lower-case letters sit 0x20 above their capitals, except the division sign.
-    if (codigo >= 0xE0 && codigo <= 0xFE && codigo != 0xF7) return static_cast<char>(codigo - 0x20);
-    switch (codigo) {
-        case 0x9A: return static_cast<char>(0x8A);  // s caron
-        case 0x9C: return static_cast<char>(0x8C);  // oe
-        case 0x9E: return static_cast<char>(0x8E);  // z caron
-        case 0xFF: return static_cast<char>(0x9F);  // y diaeresis
-        default: return c;
-    }
-}
-
 std::string Mayusculas(std::string_view texto) {
     std::string salida(texto);
     for (char& c : salida) c = Mayuscula(c);

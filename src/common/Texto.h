@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -26,8 +27,29 @@ std::string AUtf8(std::string_view cp1252);
 /// Any other code page number returns the text unchanged.
 std::string DesdeCodigoDos(std::string_view texto, int codePage);
 
-/// Upper case of one Windows-1252 character (a-z and the accented lower-case letters).
-char Mayuscula(char c);
+namespace detalle {
+/// Upper case of each Windows-1252 byte: a-z and the accented lower-case letters, which sit
+/// 0x20 above their capitals (except the division sign), and the four that do not.
+constexpr std::array<char, 256> TablaMayusculas() {
+    std::array<char, 256> tabla{};
+    for (unsigned codigo = 0; codigo < tabla.size(); ++codigo) {
+        unsigned mayuscula = codigo;
+        if ((codigo >= 'a' && codigo <= 'z') || (codigo >= 0xE0 && codigo <= 0xFE && codigo != 0xF7))
+            mayuscula = codigo - 0x20;
+        else if (codigo == 0x9A || codigo == 0x9C || codigo == 0x9E)  // s caron, oe, z caron
+            mayuscula = codigo - 0x10;
+        else if (codigo == 0xFF)  // y diaeresis
+            mayuscula = 0x9F;
+        tabla[codigo] = static_cast<char>(static_cast<unsigned char>(mayuscula));
+    }
+    return tabla;
+}
+inline constexpr std::array<char, 256> kMayusculas = TablaMayusculas();
+}  // namespace detalle
+
+/// Upper case of one Windows-1252 character (a-z and the accented lower-case letters). Here,
+/// as a table: the checks fold the case of every code they compare.
+inline char Mayuscula(char c) { return detalle::kMayusculas[static_cast<unsigned char>(c)]; }
 /// Upper case of a Windows-1252 text.
 std::string Mayusculas(std::string_view texto);
 

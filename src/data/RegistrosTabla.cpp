@@ -153,21 +153,20 @@ int RegistrosTabla::IndiceDe(std::string_view nombre) const {
     constexpr std::size_t kPruebas = 4;
     const auto inicio = static_cast<std::size_t>(
         (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.data())) * kMezcla) >> 56U);
-    std::size_t libre = inicio;
     for (std::size_t paso = 0; paso < kPruebas; ++paso) {
-        const std::size_t ranura = (inicio + paso) % recordados_.size();
-        const Recordado& recordado = recordados_[ranura];
-        if (recordado.texto == nullptr) {
-            libre = ranura;
-            break;
-        }
+        const Recordado& recordado = recordados_[(inicio + paso) % recordados_.size()];
+        if (recordado.texto == nullptr) return Recordar(nombre, (inicio + paso) % recordados_.size());
         if (recordado.texto == nombre.data() &&
             MismoNombre(std::string_view(recordado.nombre.data(), recordado.largo), nombre))
             return recordado.indice;
     }
+    return Recordar(nombre, inicio);
+}
+
+int RegistrosTabla::Recordar(std::string_view nombre, std::size_t ranura) const {
     const int indice = BuscarIndice(nombre);
     if (indice >= 0 && nombre.size() <= kLargoRecordado) {
-        Recordado& nuevo = recordados_[libre];
+        Recordado& nuevo = recordados_[ranura];
         nuevo = {nombre.data(), indice, static_cast<std::uint32_t>(nombre.size()), {}};
         std::copy(nombre.begin(), nombre.end(), nuevo.nombre.begin());
     }
@@ -184,6 +183,10 @@ int RegistrosTabla::BuscarIndice(std::string_view nombre) const {
 std::string_view RegistrosTabla::CrudoActual(std::size_t campo) const {
     const std::uint32_t registro = orden_[posicion_];
     if (claveIndice_.empty()) return archivo_->Crudo(registro, campo);
+    return CrudoEnOrden(registro, campo);
+}
+
+std::string_view RegistrosTabla::CrudoEnOrden(std::uint32_t registro, std::size_t campo) const {
     // In an index's order every record may be on another page of the file: one read of the
     // record instead of bringing its page into memory; the records the walk visits next tell
     // the read which of their neighbours to take with it.

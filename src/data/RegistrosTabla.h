@@ -62,9 +62,15 @@ private:
     [[nodiscard]] std::size_t PrimeroNoMenor(const std::vector<Valor>& claves) const;
     /// Index of a field by name, letter case ignored; -1 when there is none.
     [[nodiscard]] int IndiceDe(std::string_view nombre) const;
+    /// `IndiceDe` for a name it does not remember: looks it up and keeps the answer in
+    /// `ranura`. Kept apart (and out of line) so that the remembered answer costs little.
+    [[nodiscard, gnu::cold]] int Recordar(std::string_view nombre, std::size_t ranura) const;
     [[nodiscard]] int BuscarIndice(std::string_view nombre) const;
     /// The stored bytes of a field of the current record.
     [[nodiscard]] std::string_view CrudoActual(std::size_t campo) const;
+    /// `CrudoActual` in an index's order, from a copy of the record. Out of line: a walk in
+    /// file order should not pay for this one's registers.
+    [[nodiscard, gnu::noinline]] std::string_view CrudoEnOrden(std::uint32_t registro, std::size_t campo) const;
 
     /// Hash of names that also takes string views, so a lookup copies nothing.
     struct HashNombre {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <locale.h>
 #include <string>
+#include <wctype.h>
 
 namespace teso {
 namespace {
@@ -101,6 +104,45 @@ TEST(Texto, UpperCaseCoversAccentedLetters) {
     EXPECT_EQ(texto::Mayusculas("\xFF\x9A\x9C\x9E"), "\x9F\x8A\x8C\x8E");
     // Division sign, sharp s and micro sign have no capital in the code page.
     EXPECT_EQ(texto::Mayusculas("\xF7\xDF\xB5"), "\xF7\xDF\xB5");
+}
+
+// Every byte against the C library's Unicode upper case: a letter whose capital the code page
+// holds becomes it, any other byte stays as it is.
+TEST(Texto, UpperCaseOfEveryByteIsTheUnicodeOneWhereTheCodePageHasIt) {
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    ASSERT_NE(utf8, locale_t{}) << "C.UTF-8 locale";
+    // The code page's characters are all below U+10000: one to three bytes of UTF-8.
+    const auto decodificar = [](const std::string& b) -> std::uint32_t {
+        const auto u = [&b](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[i])); };
+        if (b.size() == 1) return u(0);
+        if (b.size() == 2) return ((u(0) & 0x1FU) << 6U) | (u(1) & 0x3FU);
+        return ((u(0) & 0x0FU) << 12U) | ((u(1) & 0x3FU) << 6U) | (u(2) & 0x3FU);
+    };
+    const auto codificar = [](std::uint32_t c) {
+        std::string b;
+        if (c < 0x80) {
+            b.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            b.push_back(static_cast<char>(0xC0U | (c >> 6U)));
+            b.push_back(static_cast<char>(0x80U | (c & 0x3FU)));
+        } else {
+            b.push_back(static_cast<char>(0xE0U | (c >> 12U)));
+            b.push_back(static_cast<char>(0x80U | ((c >> 6U) & 0x3FU)));
+            b.push_back(static_cast<char>(0x80U | (c & 0x3FU)));
+        }
+        return b;
+    };
+    for (int codigo = 0; codigo < 256; ++codigo) {
+        const std::string letra(1, static_cast<char>(codigo));
+        const std::string enUtf8 = texto::AUtf8(letra);
+        ASSERT_LE(enUtf8.size(), 3U) << codigo;
+        const auto mayuscula = static_cast<std::uint32_t>(towupper_l(static_cast<wint_t>(decodificar(enUtf8)), utf8));
+        const std::string enCodigo = texto::DesdeUtf8(codificar(mayuscula));
+        const std::string esperado = enCodigo == "?" && mayuscula != '?' ? letra : enCodigo;
+        EXPECT_EQ(texto::Mayusculas(letra), esperado) << "byte " << codigo;
+        EXPECT_EQ(texto::Mayuscula(letra[0]), esperado[0]) << "byte " << codigo;
+    }
+    freelocale(utf8);
 }
 
 TEST(Texto, TrimRemovesSpacesOnly) {
