@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -51,6 +52,45 @@ std::uint64_t Palabra(const char* c) {
     return palabra;
 }
 
+// Bytes of a word read as eight characters, the first one lowest (x86 and ARM alike store
+// words that way; a big-endian machine would need the bytes swapped).
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::uint64_t kBytes01 = 0x0101010101010101ULL;
+
+/// How many bytes at the start of `palabra` are zero (8 when all are).
+unsigned CerosAlComienzo(std::uint64_t palabra) {
+    // The high bit of each byte that is not zero, without a carry from one byte to the next.
+    constexpr std::uint64_t kSieteBits = 0x7F * kBytes01;
+    const std::uint64_t noCeros = (((palabra & kSieteBits) + kSieteBits) | palabra) & ~kSieteBits;
+    return noCeros == 0 ? 8 : static_cast<unsigned>(std::countr_zero(noCeros)) / 8;
+}
+
+/// How many of the eight characters in `palabra` are blanks (spaces or NULs) before any other.
+unsigned BlancosAlComienzo(std::uint64_t palabra) {
+    return CerosAlComienzo(palabra & (0xDF * kBytes01));  // ' ' and NUL differ only in bit 5
+}
+
+/// How many of the eight characters in `palabra` are digits before any other.
+unsigned CifrasAlComienzo(std::uint64_t palabra) {
+    // A digit is 0x30-0x39: its high half is 3, and adding 6 leaves it 3. A carry out of a
+    // byte (one from 0xFA up, not a digit) only reaches characters after it.
+    constexpr std::uint64_t kAltos = 0xF0 * kBytes01;
+    constexpr std::uint64_t kTres = 0x30 * kBytes01;
+    return CerosAlComienzo(((palabra & kAltos) ^ kTres) | (((palabra + 0x06 * kBytes01) & kAltos) ^ kTres));
+}
+
+/// The number the first `cifras` characters of `palabra` write, all of them digits (1 to 8).
+std::uint64_t ValorCifras(std::uint64_t palabra, unsigned cifras) {
+    // Each digit's value in its byte (digits borrow nothing), those after the number shifted
+    // out and zeros before it; then pairs, fours and the eight put together by multiplying.
+    std::uint64_t v = (palabra - 0x30 * kBytes01) << (8 * (8 - cifras));
+    v = v * 10 + (v >> 8);
+    constexpr std::uint64_t kPares = 0x000000FF000000FFULL;
+    v = ((v & kPares) * (100 + (1000000ULL << 32)) + ((v >> 16) & kPares) * (1 + (10000ULL << 32))) >> 32;
+    return v & 0xFFFFFFFFULL;
+}
+
 /// The common form of a stored number, blanks, an optional sign, "123" or "123.4500" with at
 /// most 15 digits once the zeros that end its decimals are left out, then blanks, read in one
 /// pass over the field without the general parser. The digits make an integer below 2^53 and
@@ -66,15 +106,21 @@ bool NumeroComun(std::string_view crudo, double& numero) {
     const char* const fin = c + crudo.size();
     // The fields of the work tables are 32 bytes wide, most of them blanks before a number
     // with ten decimals, most of them zeros: both go eight bytes at a time where they can.
-    constexpr std::uint64_t kSinEspacio = 0xDFDFDFDFDFDFDFDFULL;  // ' ' and NUL differ only in bit 5
     constexpr std::uint64_t kOchoCeros = 0x3030303030303030ULL;
-    while (fin - c >= 8 && (Palabra(c) & kSinEspacio) == 0) c += 8;
+    for (unsigned blancos = 8; blancos == 8 && fin - c >= 8; c += blancos) blancos = BlancosAlComienzo(Palabra(c));
     while (c < fin && EsBlanco(*c)) ++c;
     if (c == fin) return false;
     const bool negativo = *c == '-';
     if (negativo || *c == '+') ++c;
     const char* const inicio = c;
     std::uint64_t entero = 0;
+    if (fin - c >= 8) {
+        // Up to eight digits at once; a longer whole part goes on one by one below.
+        const std::uint64_t palabra = Palabra(c);
+        const unsigned cifras = CifrasAlComienzo(palabra);
+        if (cifras > 0) entero = ValorCifras(palabra, cifras);
+        c += cifras;
+    }
     for (; c < fin && digito(*c) < 10; ++c) entero = entero * 10 + digito(*c);
     const auto digitos = static_cast<std::size_t>(c - inicio);
     if (digitos == 0 || digitos > kDigitosMaximos) return false;

@@ -301,6 +301,32 @@ TEST(ArchivoDbf, NumerosIgualesALaLecturaDeLaBibliotecaC) {
     EXPECT_TRUE(std::signbit(ArchivoDbf::NumeroCrudo(" -0.000 ").value_or(1)));
 }
 
+// A byte that is no part of a number, before or among the digits of the whole part and
+// whatever its value (those a bit away from a digit too: '/', ':', 0xB0-0xB9, 0xFA-0xFF),
+// makes the field no number; the digits before it alone, up to the end of the field, are one.
+TEST(ArchivoDbf, UnByteAjenoEntreLasCifrasNoEsNumero) {
+    std::mt19937 azar(29);
+    for (int ajeno = 0; ajeno < 256; ++ajeno) {
+        const char c = static_cast<char>(ajeno);
+        if ((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == ' ' || c == '\0') continue;
+        for (int caso = 0; caso < 200; ++caso) {
+            std::string antes;
+            for (unsigned i = 1 + azar() % 12; i > 0; --i) antes += static_cast<char>('0' + azar() % 10);
+            std::string despues;
+            for (unsigned i = azar() % 6; i > 0; --i) despues += static_cast<char>('0' + azar() % 10);
+            const std::string blancos(azar() % 20, ' ');
+            const std::string campo = blancos + antes + c + despues + std::string(azar() % 4, ' ');
+            ASSERT_FALSE(ArchivoDbf::NumeroCrudo(campo).has_value()) << "byte " << ajeno << " [" << campo << ']';
+            if (c != '+' && c != '-') {
+                const std::string delante = blancos + c + antes;
+                ASSERT_FALSE(ArchivoDbf::NumeroCrudo(delante).has_value()) << "byte " << ajeno << " [" << delante << ']';
+            }
+            const std::string solo = blancos + antes;
+            ASSERT_EQ(ArchivoDbf::NumeroCrudo(solo), std::strtod(antes.c_str(), nullptr)) << '[' << solo << ']';
+        }
+    }
+}
+
 // Blanks (spaces and NULs) around a stored value are dropped however many there are, and the
 // number inside reads as it does without them.
 TEST(ArchivoDbf, BlancosAlrededorDeUnValorEnCampoAncho) {
