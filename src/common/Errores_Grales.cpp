@@ -32,25 +32,28 @@ constexpr int kPesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
 
 bool ValorDistinto(const Valor& valor, const Valor& esperado) {
     if (EsBlanco(valor)) return true;
-    return valor.ComoTexto() != esperado.ComoTexto();
+    std::string respaldoValor;
+    std::string respaldoEsperado;
+    return valor.ComoTexto(respaldoValor) != esperado.ComoTexto(respaldoEsperado);
 }
 
 bool TipoDocErroneo(const Valor& valor) {
     if (valor.EsNulo()) return true;
-    const std::string tipo = valor.ComoTexto();
-    return !texto::Contiene(kTiposDocumento, texto::Recortar(tipo));
+    std::string respaldo;
+    return !texto::Contiene(kTiposDocumento, texto::Recortar(valor.ComoTexto(respaldo)));
 }
 
 bool EncuadreErroneo(const Valor& regimen, const Valor& modalidad, const Valor& empleador) {
     if (regimen.EsNulo() || modalidad.EsNulo()) return true;
     const std::optional<double> numero = ComoNumero(regimen);
     if (!numero) return true;
-    if (*numero == 12 && texto::Mayusculas(empleador.ComoTexto()) != kEmpleadorRegimen12) return true;
+    std::string respaldo;
+    if (*numero == 12 && texto::Mayusculas(empleador.ComoTexto(respaldo)) != kEmpleadorRegimen12) return true;
     // A whole number writes its digits as they are, which read back to the same number.
     const bool entero = regimen.EsNumero() && std::fabs(*numero) < 1e15 && *numero == std::trunc(*numero);
     const double v = entero ? *numero : numeros::Val(regimen.ComoTexto());
     if (v < 1 || v > 12) return true;
-    return texto::Mayusculas(modalidad.ComoTexto()) == kModalidadSinRegimenes6a9 && v > 5 && v < 10;
+    return texto::Mayusculas(modalidad.ComoTexto(respaldo)) == kModalidadSinRegimenes6a9 && v > 5 && v < 10;
 }
 
 bool ValorVacio(const Valor& valor, bool bandera) { return EsBlanco(valor) ? bandera : false; }

@@ -27,4 +27,10 @@ std::string Valor::ComoTexto() const {
     return {};
 }
 
+std::string_view Valor::ComoTexto(std::string& respaldo) const {
+    if (const auto* texto = std::get_if<std::string>(&dato_)) return *texto;
+    respaldo = ComoTexto();
+    return respaldo;
+}
+
 }  // namespace teso

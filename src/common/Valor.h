@@ -3,6 +3,7 @@
 #include "common/Fecha.h"
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace teso {
@@ -33,6 +34,9 @@ public:
     /// The value as the system writes it into a text: a text as it stands, a number in the
     /// default number-to-text form, a date in the short date form, null as "".
     [[nodiscard]] std::string ComoTexto() const;
+    /// The same text without a copy where the value is a text: its own bytes; any other kind
+    /// is written into `respaldo`, which the view then shows. For the checks of every record.
+    [[nodiscard]] std::string_view ComoTexto(std::string& respaldo) const;
 
     bool operator==(const Valor&) const = default;
 

@@ -60,7 +60,8 @@ Chequeo Codigo(std::string_view campo, std::string_view codigos, TextoUtf8 leyen
     return {T(leyenda), [nombre = std::string(campo), codigos = std::string(codigos)](const Registros& r) {
                 const Valor valor = Campo(r, nombre);
                 if (valor.EsNulo()) return true;
-                return !texto::Contiene(codigos, texto::Mayusculas(valor.ComoTexto()));
+                std::string respaldo;
+                return !texto::Contiene(codigos, texto::Mayusculas(valor.ComoTexto(respaldo)));
             }};
 }
 

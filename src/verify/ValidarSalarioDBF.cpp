@@ -27,7 +27,8 @@ Chequeo SegunConcepto(std::string_view campo, TextoUtf8 leyenda, bool (*correcto
                 if (valor.EsNulo()) return true;
                 const Valor tipoConcepto = chequeos::Campo(r, "TIPCONC");
                 if (tipoConcepto.EsNulo()) return true;
-                const std::string tipo = texto::Mayusculas(tipoConcepto.ComoTexto());
+                std::string respaldo;
+                const std::string tipo = texto::Mayusculas(tipoConcepto.ComoTexto(respaldo));
                 for (const Concepto* concepto : {&kRsa, &kLiq})
                     if (tipo == concepto->tipo && correcto(*concepto, valor)) return false;
                 return true;
@@ -37,7 +38,8 @@ Chequeo SegunConcepto(std::string_view campo, TextoUtf8 leyenda, bool (*correcto
 Chequeo IgualAlValorDeLaCorrida(std::string_view campo, const std::string& esperado, TextoUtf8 leyenda) {
     return {T(leyenda), [nombre = std::string(campo), esperado](const Registros& r) {
                 const Valor valor = chequeos::Campo(r, nombre);
-                return valor.EsNulo() || valor.ComoTexto() != esperado;
+                std::string respaldo;
+                return valor.EsNulo() || valor.ComoTexto(respaldo) != esperado;
             }};
 }
 
@@ -61,10 +63,14 @@ std::vector<Chequeo> Chequeos(const ValoresSalario& v) {
         chequeos::Codigo("TIPCONC", "'RSA''LIQ'", Utf8("Tipo de Concepto inexistente o erróneo")),
         SegunConcepto(
             "CODCEMP", Utf8("Código de Concepto del Empleador no válido"),
-            [](const Concepto& c, const Valor& codigo) { return texto::Mayusculas(codigo.ComoTexto()) == c.codigo; }),
+            [](const Concepto& c, const Valor& codigo) {
+                std::string respaldo;
+                return texto::Mayusculas(codigo.ComoTexto(respaldo)) == c.codigo;
+            }),
         SegunConcepto("DESCRI", Utf8("Descripción del Concepto no válida"),
                       [](const Concepto& c, const Valor& descripcion) {
-                          const std::string texto = descripcion.ComoTexto();
+                          std::string respaldo;
+                          const std::string_view texto = descripcion.ComoTexto(respaldo);
                           return texto == c.descripcion && texto::Recortar(texto).size() == c.descripcion.size();
                       }),
         SegunConcepto("IMPORTE", Utf8("Importe del Concepto inválido"),

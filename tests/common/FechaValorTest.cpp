@@ -63,7 +63,18 @@ struct CasoComoTexto {
 
 class ValorComoTexto : public ::testing::TestWithParam<CasoComoTexto> {};
 
-TEST_P(ValorComoTexto, EscribeComoElSistema) { EXPECT_EQ(GetParam().valor.ComoTexto(), GetParam().texto); }
+TEST_P(ValorComoTexto, EscribeComoElSistema) {
+    const Valor& valor = GetParam().valor;
+    EXPECT_EQ(valor.ComoTexto(), GetParam().texto);
+    // Without a copy: a text shows its own bytes, any other kind the ones written aside.
+    std::string respaldo = "previo";
+    const std::string_view vista = valor.ComoTexto(respaldo);
+    EXPECT_EQ(vista, GetParam().texto);
+    if (valor.EsTexto())
+        EXPECT_EQ(vista.data(), valor.Texto().data());
+    else
+        EXPECT_EQ(respaldo, GetParam().texto);
+}
 
 INSTANTIATE_TEST_SUITE_P(Clases, ValorComoTexto,
                          ::testing::Values(CasoComoTexto{Valor(), ""}, CasoComoTexto{Valor("P60004"), "P60004"},
