@@ -29,7 +29,10 @@ bool MismoNombre(std::string_view guardado, std::string_view nombre) {
     };
     if (n >= sizeof(std::uint64_t) && n <= 2 * sizeof(std::uint64_t)) return porPalabras(std::uint64_t{});
     if (n >= sizeof(std::uint32_t) && n < sizeof(std::uint64_t)) return porPalabras(std::uint32_t{});
-    return guardado == nombre;
+    // Byte by byte, not by a call: with no call in it, the lookup keeps no registers aside.
+    for (std::size_t i = 0; i < n; ++i)
+        if (guardado[i] != nombre[i]) return false;
+    return true;
 }
 
 }  // namespace
