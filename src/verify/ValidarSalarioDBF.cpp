@@ -61,12 +61,11 @@ std::vector<Chequeo> Chequeos(const ValoresSalario& v) {
         IgualAlValorDeLaCorrida("TIPOLIQ", v.tipLiq, Utf8("Tipo de Liquidación errónea o no informada")),
         IgualAlValorDeLaCorrida("TIPDJUR", v.tipDjur, Utf8("Tipo de Declaración Jurada errónea o no informada")),
         chequeos::Codigo("TIPCONC", "'RSA''LIQ'", Utf8("Tipo de Concepto inexistente o erróneo")),
-        SegunConcepto(
-            "CODCEMP", Utf8("Código de Concepto del Empleador no válido"),
-            [](const Concepto& c, const Valor& codigo) {
-                std::string respaldo;
-                return texto::Mayusculas(codigo.ComoTexto(respaldo)) == c.codigo;
-            }),
+        SegunConcepto("CODCEMP", Utf8("Código de Concepto del Empleador no válido"),
+                      [](const Concepto& c, const Valor& codigo) {
+                          std::string respaldo;
+                          return texto::Mayusculas(codigo.ComoTexto(respaldo)) == c.codigo;
+                      }),
         SegunConcepto("DESCRI", Utf8("Descripción del Concepto no válida"),
                       [](const Concepto& c, const Valor& descripcion) {
                           std::string respaldo;
