@@ -112,13 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Valores, NumerosRedondear,
 // The digits a number field stores must be those of the general conversion, whatever the value:
 // every value below is written both ways, at every precision a field can have.
 TEST(NumerosCifrasFijas, IgualesALaConversionGeneral) {
-    std::vector<double> valores = {
-        0.0,    -0.0,   0.125, 0.135,  -0.125, 2.5,       -2.5,         0.005, -0.004,
-        -0.001, 1e-300, 12.34, 1234.5, 99.995, 0.1 + 0.2, 1e14,         -1e14, 1125899906842623.0,
-        1e15,   1e16,   1e300, 5e-324, 0.5,    1.0 / 3.0, 123456789.125,
-        // Whole numbers, which the work tables write with ten decimals, up to and past 2^53.
-        20345678.0, -20345678.0, 4294967296.0, 9007199254740991.0, -9007199254740991.0, 9007199254740992.0,
-        9007199254740994.0, 1e17, 0x1p50, 0x1p50 - 1.0};
+    std::vector<double> valores = {0.0, -0.0, 0.125, 0.135, -0.125, 2.5, -2.5, 0.005, -0.004, -0.001, 1e-300, 12.34,
+                                   1234.5, 99.995, 0.1 + 0.2, 1e14, -1e14, 1125899906842623.0, 1e15, 1e16, 1e300,
+                                   5e-324, 0.5, 1.0 / 3.0, 123456789.125,
+                                   // Whole numbers, which the work tables write with ten decimals, up to and past 2^53.
+                                   20345678.0, -20345678.0, 4294967296.0, 9007199254740991.0, -9007199254740991.0,
+                                   9007199254740992.0, 9007199254740994.0, 1e17, 0x1p50, 0x1p50 - 1.0};
     std::mt19937_64 azar(20261213);
     std::uniform_int_distribution<std::int64_t> centavos(-99'999'999'999, 99'999'999'999);
     std::uniform_real_distribution<double> cualquiera(-1e6, 1e6);

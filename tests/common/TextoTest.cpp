@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <locale.h>
-#include <string>
 #include <wctype.h>
+#include <cstdint>
+#include <string>
 
 namespace teso {
 namespace {

@@ -319,7 +319,8 @@ TEST(ArchivoDbf, UnByteAjenoEntreLasCifrasNoEsNumero) {
             ASSERT_FALSE(ArchivoDbf::NumeroCrudo(campo).has_value()) << "byte " << ajeno << " [" << campo << ']';
             if (c != '+' && c != '-') {
                 const std::string delante = blancos + c + antes;
-                ASSERT_FALSE(ArchivoDbf::NumeroCrudo(delante).has_value()) << "byte " << ajeno << " [" << delante << ']';
+                ASSERT_FALSE(ArchivoDbf::NumeroCrudo(delante).has_value())
+                    << "byte " << ajeno << " [" << delante << ']';
             }
             const std::string solo = blancos + antes;
             ASSERT_EQ(ArchivoDbf::NumeroCrudo(solo), std::strtod(antes.c_str(), nullptr)) << '[' << solo << ']';
