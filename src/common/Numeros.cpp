@@ -229,9 +229,7 @@ std::to_chars_result CifrasFijas(char* desde, char* hasta, double valor, int dec
         // conversion decides.
         const double escalado = absoluto * static_cast<double>(potencia);
         if (!(escalado < 0x1p50)) return std::to_chars(desde, hasta, valor, std::chars_format::fixed, decimales);
-        // The nearest whole number; where adding the half rounds, the value lies near a half
-        // and the test below leaves it to the general conversion.
-        const auto cifras = static_cast<std::uint64_t>(escalado + 0.5);
+        const auto cifras = static_cast<std::uint64_t>(std::llround(escalado));
         if (std::fabs(escalado - static_cast<double>(cifras)) >= 0.25)
             return std::to_chars(desde, hasta, valor, std::chars_format::fixed, decimales);
         parteEntera = cifras / potencia;
