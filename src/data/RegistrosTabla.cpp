@@ -157,8 +157,9 @@ int RegistrosTabla::IndiceDe(std::string_view nombre) const {
     const auto inicio = static_cast<std::size_t>(
         (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.data())) * kMezcla) >> 56U);
     for (std::size_t paso = 0; paso < kPruebas; ++paso) {
-        const Recordado& recordado = recordados_[(inicio + paso) % recordados_.size()];
-        if (recordado.texto == nullptr) return Recordar(nombre, (inicio + paso) % recordados_.size());
+        const std::size_t ranura = (inicio + paso) % recordados_.size();
+        const Recordado& recordado = recordados_[ranura];
+        if (recordado.texto == nullptr) return Recordar(nombre, ranura);
         if (recordado.texto == nombre.data() &&
             MismoNombre(std::string_view(recordado.nombre.data(), recordado.largo), nombre))
             return recordado.indice;
