@@ -60,6 +60,7 @@ std::unique_ptr<RegistrosTabla> RegistrosTabla::Abrir(const std::filesystem::pat
         registros->indicePorNombre_.emplace(texto::Mayusculas(campo.nombre), static_cast<int>(registros->info_.size()));
         registros->info_.push_back(InfoDeCampo(campo));
     }
+    registros->numeros_.resize(registros->info_.size());
     registros->CargarOrdenFisico(latido, marcas);
     return registros;
 }
@@ -116,6 +117,7 @@ bool RegistrosTabla::Sincronizar(std::string& error) {
     const std::uint32_t anteriores = archivo_->CantidadRegistros();
     archivo_ = std::move(archivo);
     copiado_ = kNingunRegistro;
+    for (auto& leido : numeros_) leido.registro = kNingunRegistro;
     // New records go to the end of the visiting order, also with an index selected.
     for (std::uint32_t i = anteriores; i < archivo_->CantidadRegistros(); ++i) {
         if (archivo_->Borrado(i)) continue;
@@ -208,7 +210,21 @@ Valor RegistrosTabla::Campo(std::string_view nombre) const {
     const int indice = IndiceDe(nombre);
     if (indice < 0) return {};
     const auto campo = static_cast<std::size_t>(indice);
+    if (info_[campo].tipo == kTipoNumero) {
+        const NumeroLeido& leido = NumeroActual(campo);
+        return leido.legible ? Valor(leido.numero) : Valor();
+    }
     return archivo_->Decodificar(CrudoActual(campo), campo);
+}
+
+const RegistrosTabla::NumeroLeido& RegistrosTabla::NumeroActual(std::size_t campo) const {
+    NumeroLeido& leido = numeros_[campo];
+    const std::uint32_t registro = orden_[posicion_];
+    if (leido.registro != registro) {
+        leido.registro = registro;
+        leido.legible = ArchivoDbf::LeerNumero(CrudoActual(campo), leido.numero);
+    }
+    return leido;
 }
 
 std::optional<std::string> RegistrosTabla::ValorIlegible(std::string_view nombre) const {
@@ -216,6 +232,7 @@ std::optional<std::string> RegistrosTabla::ValorIlegible(std::string_view nombre
     const int indice = IndiceDe(nombre);
     if (indice < 0) return std::nullopt;
     const auto campo = static_cast<std::size_t>(indice);
+    if (info_[campo].tipo == kTipoNumero && NumeroActual(campo).legible) return std::nullopt;
     const std::string_view crudo = CrudoActual(campo);
     return archivo_->IlegibleEn(crudo, campo) ? std::optional<std::string>(crudo) : std::nullopt;
 }

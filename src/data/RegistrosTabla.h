@@ -71,6 +71,14 @@ private:
     /// `CrudoActual` in an index's order, from a copy of the record. Out of line: a walk in
     /// file order should not pay for this one's registers.
     [[nodiscard, gnu::noinline]] std::string_view CrudoEnOrden(std::uint32_t registro, std::size_t campo) const;
+    /// A number field of the current record, read once per record: stage 1 asks whether each
+    /// number reads and then, in its checks, for its value, some of them more than once.
+    struct NumeroLeido {
+        std::uint32_t registro = kNingunRegistro;  ///< the record it was read from
+        bool legible = false;
+        double numero = 0;
+    };
+    [[nodiscard]] const NumeroLeido& NumeroActual(std::size_t campo) const;
 
     /// Hash of names that also takes string views, so a lookup copies nothing.
     struct HashNombre {
@@ -103,6 +111,7 @@ private:
         std::array<char, kLargoRecordado> nombre{};
     };
     mutable std::array<Recordado, 256> recordados_{};  ///< from the top eight bits of a mixed address
+    mutable std::vector<NumeroLeido> numeros_;         ///< by field (used by number fields only)
     bool agregando_ = false;
 };
 

@@ -52,5 +52,55 @@ TEST(RegistrosTabla, CadaCampoPorSuNombreAunqueElTextoQueLoNombraCambie) {
     }
 }
 
+TEST(RegistrosTabla, CadaNumeroEsElDelRegistroEnQueSeEsta) {
+    // A number field is asked for several times on each record, its legibility first: every
+    // answer is the current record's, whatever order the walk takes and whatever was asked on
+    // the record before, also for a record written after the walk began.
+    prueba::CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "NUMEROS.DBF";
+    const std::vector<CampoDbf> campos = {{"CLAVE", 'N', 3, 0, 0}, {"IMPORTE", 'N', 8, 2, 0}, {"NOMBRE", 'C', 6, 0, 0}};
+    // File order 0..4; key order 4, 2, 0, 3, 1.
+    const std::vector<double> claves = {3, 5, 2, 4, 1};
+    std::vector<prueba::Fila> filas;
+    for (double clave : claves) filas.push_back({{"CLAVE", Valor(clave)}, {"IMPORTE", Valor(clave * 100 + 0.25)}});
+    filas[3].erase("IMPORTE");  // blank: null and legible
+    prueba::CrearTabla(ruta, campos, filas);
+    prueba::CambiarCrudo(ruta, 2, "IMPORTE", "1O0.25");  // a letter O among the digits
+    const auto importe = [&](double clave) -> Valor {
+        if (clave == 4 || clave == 2) return {};
+        return Valor(clave * 100 + 0.25);
+    };
+
+    std::string error;
+    const auto tabla = RegistrosTabla::Abrir(ruta, error);
+    ASSERT_TRUE(tabla) << error;
+    ASSERT_TRUE(tabla->SeleccionarIndice({"CLAVE"}, error)) << error;
+    for (double clave = 1; clave <= 5; ++clave) {
+        ASSERT_FALSE(tabla->AlFinal());
+        ASSERT_EQ(tabla->Campo("CLAVE"), Valor(clave));
+        EXPECT_EQ(tabla->ValorIlegible("IMPORTE").has_value(), clave == 2) << clave;
+        EXPECT_EQ(tabla->Campo("IMPORTE"), importe(clave)) << clave;
+        EXPECT_EQ(tabla->Campo("IMPORTE"), importe(clave)) << clave;
+        EXPECT_FALSE(tabla->ValorIlegible("CLAVE").has_value()) << clave;
+        tabla->MoverSiguiente();
+    }
+    EXPECT_TRUE(tabla->Campo("IMPORTE").EsNulo());  // past the last record
+    // Back and forth by key, each value asked for once more.
+    for (double clave : {5.0, 1.0, 2.0, 3.0, 2.0, 5.0}) {
+        ASSERT_TRUE(tabla->Buscar({Valor(clave)})) << clave;
+        EXPECT_EQ(tabla->Campo("IMPORTE"), importe(clave)) << clave;
+        EXPECT_EQ(tabla->ValorIlegible("IMPORTE"), clave == 2 ? std::optional<std::string>("  1O0.25") : std::nullopt)
+            << clave;
+    }
+    // A record written now is read as it was written.
+    ASSERT_TRUE(tabla->AgregarNuevo());
+    ASSERT_TRUE(tabla->Asignar("CLAVE", Valor(6.0)));
+    ASSERT_TRUE(tabla->Asignar("IMPORTE", Valor(-7.5)));
+    ASSERT_TRUE(tabla->Grabar(error)) << error;
+    tabla->MoverUltimo();
+    EXPECT_EQ(tabla->Campo("CLAVE"), Valor(6.0));
+    EXPECT_EQ(tabla->Campo("IMPORTE"), Valor(-7.5));
+}
+
 }  // namespace
 }  // namespace teso
