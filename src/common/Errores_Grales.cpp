@@ -24,6 +24,16 @@ std::optional<double> ComoNumero(const Valor& valor) {
     return std::nullopt;
 }
 
+/// The same on a value's text: a number or a date always writes some figure, so only a null
+/// or a text is blank.
+bool EsBlanco(std::optional<std::string_view> texto) { return !texto || texto::Recortar(*texto).empty(); }
+
+/// A value's text for the text forms of the checks: nullopt for null.
+std::optional<std::string_view> TextoDe(const Valor& valor, std::string& respaldo) {
+    if (valor.EsNulo()) return std::nullopt;
+    return valor.ComoTexto(respaldo);
+}
+
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 constexpr int kPesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
@@ -31,10 +41,13 @@ constexpr int kPesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
 }  // namespace
 
 bool ValorDistinto(const Valor& valor, const Valor& esperado) {
-    if (EsBlanco(valor)) return true;
     std::string respaldoValor;
     std::string respaldoEsperado;
-    return valor.ComoTexto(respaldoValor) != esperado.ComoTexto(respaldoEsperado);
+    return TextoDistinto(TextoDe(valor, respaldoValor), esperado.ComoTexto(respaldoEsperado));
+}
+
+bool TextoDistinto(std::optional<std::string_view> texto, std::string_view esperado) {
+    return EsBlanco(texto) || *texto != esperado;
 }
 
 bool TipoDocErroneo(const Valor& valor) {
@@ -56,7 +69,12 @@ bool EncuadreErroneo(const Valor& regimen, const Valor& modalidad, const Valor& 
     return texto::Mayusculas(modalidad.ComoTexto(respaldo)) == kModalidadSinRegimenes6a9 && v > 5 && v < 10;
 }
 
-bool ValorVacio(const Valor& valor, bool bandera) { return EsBlanco(valor) ? bandera : false; }
+bool ValorVacio(const Valor& valor, bool bandera) {
+    std::string respaldo;
+    return TextoVacio(TextoDe(valor, respaldo), bandera);
+}
+
+bool TextoVacio(std::optional<std::string_view> texto, bool bandera) { return EsBlanco(texto) ? bandera : false; }
 
 bool CuitCuilValido(const Valor& numero, const Valor& documento, const std::vector<std::string>& prefijos,
                     double minimo) {

@@ -2,7 +2,9 @@
 
 #include "common/Valor.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The field checks that several validators share. A check answers whether a value is wrong
@@ -21,6 +23,8 @@ inline constexpr const char* kModalidadSinRegimenes6a9 = "C";
 /// True when `valor` is blank or its text differs from the text of `esperado`, exactly (case
 /// and every character count).
 bool ValorDistinto(const Valor& valor, const Valor& esperado);
+/// `ValorDistinto` on the value's text (nullopt for null), for the checks of every record.
+bool TextoDistinto(std::optional<std::string_view> texto, std::string_view esperado);
 
 /// True when the document type is null, or its trimmed text does not occur within "125678"
 /// (so 1, 2, 5, 6, 7, 8 pass, and also runs such as 12 and an empty text).
@@ -34,6 +38,8 @@ bool EncuadreErroneo(const Valor& regimen, const Valor& modalidad, const Valor& 
 
 /// `bandera` when the value is blank, false otherwise.
 bool ValorVacio(const Valor& valor, bool bandera);
+/// `ValorVacio` on the value's text (nullopt for null), for the checks of every record.
+bool TextoVacio(std::optional<std::string_view> texto, bool bandera);
 
 /// True when a CUIT or CUIL is valid: not blank, at least 11 characters once trimmed, its
 /// first two characters among `prefijos`, `documento` a number not below `minimo`,

@@ -8,4 +8,11 @@ bool Registros::TieneCampo(std::string_view nombre) const {
     return false;
 }
 
+std::optional<std::string_view> Registros::TextoDeCampo(std::string_view nombre, std::string& respaldo) const {
+    const Valor valor = Campo(nombre);
+    if (valor.EsNulo()) return std::nullopt;
+    respaldo = valor.ComoTexto();
+    return respaldo;
+}
+
 }  // namespace teso

@@ -36,6 +36,12 @@ public:
     /// its end or when no field has that name (callers that read fields before the structure
     /// check ask `TieneCampo` first).
     [[nodiscard]] virtual Valor Campo(std::string_view nombre) const = 0;
+    /// `Campo(nombre).ComoTexto()` without a copy where the record holds the text as it reads
+    /// (a text field of a table): a view of the record's own bytes, or of `respaldo`, where it
+    /// is written otherwise; nullopt where `Campo` gives null. For the checks of every record:
+    /// the view lasts while the record set stays on the record and `respaldo` is left alone.
+    [[nodiscard]] virtual std::optional<std::string_view> TextoDeCampo(std::string_view nombre,
+                                                                       std::string& respaldo) const;
 
     /// The stored text of a number or date field of the current record when it holds
     /// something that does not read as its type ("***", letters, 30 February): such a value

@@ -217,6 +217,19 @@ Valor RegistrosTabla::Campo(std::string_view nombre) const {
     return archivo_->Decodificar(CrudoActual(campo), campo);
 }
 
+std::optional<std::string_view> RegistrosTabla::TextoDeCampo(std::string_view nombre, std::string& respaldo) const {
+    if (AlFinal()) return std::nullopt;
+    const int indice = IndiceDe(nombre);
+    if (indice < 0) return std::nullopt;
+    const auto campo = static_cast<std::size_t>(indice);
+    // A text of a table that needs no conversion reads as its bytes without the blanks after it.
+    if (info_[campo].tipo != kTipoTexto || archivo_->CodePage() != 1252)
+        return Registros::TextoDeCampo(nombre, respaldo);
+    const std::string_view texto = ArchivoDbf::TextoCrudo(CrudoActual(campo));
+    if (texto.empty()) return std::nullopt;
+    return texto;
+}
+
 const RegistrosTabla::NumeroLeido& RegistrosTabla::NumeroActual(std::size_t campo) const {
     NumeroLeido& leido = numeros_[campo];
     const std::uint32_t registro = orden_[posicion_];

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] long CuentaRegistros() const override;
     [[nodiscard]] const std::vector<InfoCampo>& Campos() const override { return info_; }
     [[nodiscard]] Valor Campo(std::string_view nombre) const override;
+    [[nodiscard]] std::optional<std::string_view> TextoDeCampo(std::string_view nombre,
+                                                               std::string& respaldo) const override;
     [[nodiscard]] std::optional<std::string> ValorIlegible(std::string_view nombre) const override;
     [[nodiscard]] std::size_t Marca() const override { return posicion_; }
     void IrA(std::size_t marca) override { posicion_ = marca; }

@@ -8,8 +8,9 @@ namespace teso::chequeos {
 bool NuloOMenor(const Valor& valor, double minimo) { return !valor.EsNumero() || valor.Numero() < minimo; }
 
 Chequeo CodigoEmpleador(const std::string& codigoEmpleador) {
-    return {T("Código de Empleador erróneo o inexistente"), [esperado = Valor(codigoEmpleador)](const Registros& r) {
-                return Errores_Grales::ValorDistinto(Campo(r, "CODEMP"), esperado);
+    return {T("Código de Empleador erróneo o inexistente"), [esperado = codigoEmpleador](const Registros& r) {
+                std::string respaldo;
+                return Errores_Grales::TextoDistinto(r.TextoDeCampo("CODEMP", respaldo), esperado);
             }};
 }
 
@@ -24,8 +25,10 @@ Chequeo NumeroDocumento() {
 }
 
 Chequeo Legajo() {
-    return {T("Nº de Legajo Inexistente"),
-            [](const Registros& r) { return Errores_Grales::ValorVacio(Campo(r, "NROLEG"), true); }};
+    return {T("Nº de Legajo Inexistente"), [](const Registros& r) {
+                std::string respaldo;
+                return Errores_Grales::TextoVacio(r.TextoDeCampo("NROLEG", respaldo), true);
+            }};
 }
 
 Chequeo Encuadre(const std::string& codigoEmpleador) {
@@ -44,10 +47,9 @@ Chequeo NumeroCargo(TextoUtf8 leyenda) {
             }};
 }
 
-Chequeo SinControl(std::string_view campo, TextoUtf8 leyenda) {
-    return {T(leyenda), [nombre = std::string(campo)](const Registros& r) {
-                return Errores_Grales::ValorVacio(Campo(r, nombre), false);
-            }};
+Chequeo SinControl(std::string_view /*campo*/, TextoUtf8 leyenda) {
+    // A blank value gives the flag, false, and any other value false too: nothing to read.
+    return {T(leyenda), [](const Registros& /*r*/) { return false; }};
 }
 
 std::vector<Chequeo> DireccionSinControl() {
@@ -58,10 +60,9 @@ std::vector<Chequeo> DireccionSinControl() {
 
 Chequeo Codigo(std::string_view campo, std::string_view codigos, TextoUtf8 leyenda) {
     return {T(leyenda), [nombre = std::string(campo), codigos = std::string(codigos)](const Registros& r) {
-                const Valor valor = Campo(r, nombre);
-                if (valor.EsNulo()) return true;
                 std::string respaldo;
-                return !texto::Contiene(codigos, texto::Mayusculas(valor.ComoTexto(respaldo)));
+                const auto valor = r.TextoDeCampo(nombre, respaldo);
+                return !valor || !texto::Contiene(codigos, texto::Mayusculas(*valor));
             }};
 }
 

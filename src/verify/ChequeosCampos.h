@@ -25,7 +25,7 @@ Chequeo Encuadre(const std::string& codigoEmpleador);
 Chequeo Modalidad();
 /// `NCARGO` null, 0 or below.
 Chequeo NumeroCargo(TextoUtf8 leyenda);
-/// A check that never fails (the value is tested with `ValorVacio` and the flag false).
+/// A check that never fails (`ValorVacio` with the flag false), so it reads nothing.
 Chequeo SinControl(std::string_view campo, TextoUtf8 leyenda);
 /// The address, locality and postal code checks, which never fail.
 std::vector<Chequeo> DireccionSinControl();

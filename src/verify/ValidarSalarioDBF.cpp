@@ -20,26 +20,34 @@ struct Concepto {
 constexpr Concepto kRsa{"RSA", "A1B2C3D4", "SERV ANT 2003"};
 constexpr Concepto kLiq{"LIQ", "A1B2C3D5", "LIQUIDO SERV ANT 2003"};
 
-/// A check on a field that must agree with the concept type; null in either is an error.
-Chequeo SegunConcepto(std::string_view campo, TextoUtf8 leyenda, bool (*correcto)(const Concepto&, const Valor&)) {
+/// The concept the record's type names (letter case ignored); nullptr when it is null or
+/// names none.
+const Concepto* ConceptoDe(const Registros& r) {
+    std::string respaldo;
+    const auto tipo = r.TextoDeCampo("TIPCONC", respaldo);
+    if (!tipo) return nullptr;
+    for (const Concepto* concepto : {&kRsa, &kLiq})
+        if (texto::IgualesSinMayusculas(*tipo, concepto->tipo)) return concepto;
+    return nullptr;
+}
+
+/// A check on a text field that must agree with the concept type; null in either is an error.
+Chequeo SegunConcepto(std::string_view campo, TextoUtf8 leyenda,
+                      bool (*correcto)(const Concepto&, std::string_view texto)) {
     return {T(leyenda), [nombre = std::string(campo), correcto](const Registros& r) {
-                const Valor valor = chequeos::Campo(r, nombre);
-                if (valor.EsNulo()) return true;
-                const Valor tipoConcepto = chequeos::Campo(r, "TIPCONC");
-                if (tipoConcepto.EsNulo()) return true;
                 std::string respaldo;
-                const std::string tipo = texto::Mayusculas(tipoConcepto.ComoTexto(respaldo));
-                for (const Concepto* concepto : {&kRsa, &kLiq})
-                    if (tipo == concepto->tipo && correcto(*concepto, valor)) return false;
-                return true;
+                const auto valor = r.TextoDeCampo(nombre, respaldo);
+                if (!valor) return true;
+                const Concepto* concepto = ConceptoDe(r);
+                return concepto == nullptr || !correcto(*concepto, *valor);
             }};
 }
 
 Chequeo IgualAlValorDeLaCorrida(std::string_view campo, const std::string& esperado, TextoUtf8 leyenda) {
     return {T(leyenda), [nombre = std::string(campo), esperado](const Registros& r) {
-                const Valor valor = chequeos::Campo(r, nombre);
                 std::string respaldo;
-                return valor.EsNulo() || valor.ComoTexto(respaldo) != esperado;
+                const auto valor = r.TextoDeCampo(nombre, respaldo);
+                return !valor || *valor != esperado;
             }};
 }
 
@@ -61,22 +69,23 @@ std::vector<Chequeo> Chequeos(const ValoresSalario& v) {
         IgualAlValorDeLaCorrida("TIPOLIQ", v.tipLiq, Utf8("Tipo de Liquidación errónea o no informada")),
         IgualAlValorDeLaCorrida("TIPDJUR", v.tipDjur, Utf8("Tipo de Declaración Jurada errónea o no informada")),
         chequeos::Codigo("TIPCONC", "'RSA''LIQ'", Utf8("Tipo de Concepto inexistente o erróneo")),
-        SegunConcepto("CODCEMP", Utf8("Código de Concepto del Empleador no válido"),
-                      [](const Concepto& c, const Valor& codigo) {
-                          std::string respaldo;
-                          return texto::Mayusculas(codigo.ComoTexto(respaldo)) == c.codigo;
-                      }),
+        SegunConcepto(
+            "CODCEMP", Utf8("Código de Concepto del Empleador no válido"),
+            [](const Concepto& c, std::string_view codigo) { return texto::IgualesSinMayusculas(codigo, c.codigo); }),
         SegunConcepto("DESCRI", Utf8("Descripción del Concepto no válida"),
-                      [](const Concepto& c, const Valor& descripcion) {
-                          std::string respaldo;
-                          const std::string_view texto = descripcion.ComoTexto(respaldo);
-                          return texto == c.descripcion && texto::Recortar(texto).size() == c.descripcion.size();
+                      [](const Concepto& c, std::string_view descripcion) {
+                          return descripcion == c.descripcion &&
+                                 texto::Recortar(descripcion).size() == c.descripcion.size();
                       }),
-        SegunConcepto("IMPORTE", Utf8("Importe del Concepto inválido"),
-                      [](const Concepto& c, const Valor& importe) {
-                          if (!importe.EsNumero()) return false;
-                          return c.tipo == kRsa.tipo ? std::fabs(importe.Numero()) == 1 : importe.Numero() == 0;
-                      }),
+        {T("Importe del Concepto inválido"),
+         [](const Registros& r) {
+             // Null in either is an error; RSA carries one (of either sign), LIQ zero.
+             const Valor importe = Campo(r, "IMPORTE");
+             if (importe.EsNulo()) return true;
+             const Concepto* concepto = ConceptoDe(r);
+             if (concepto == nullptr || !importe.EsNumero()) return true;
+             return concepto == &kRsa ? std::fabs(importe.Numero()) != 1 : importe.Numero() != 0;
+         }},
         chequeos::NumeroCargo(Utf8("Número de cargo erróneo o no informado")),
     };
 }

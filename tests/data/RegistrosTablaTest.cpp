@@ -1,11 +1,14 @@
 // A table's fields asked for by name, as the record checks ask for them: any letter case, from
 // texts that live on (a check's own name) and from one text that changes between questions.
+#include "common/Texto.h"
 #include "data/RegistrosTabla.h"
 #include "support/CarpetaTemporal.h"
 #include "support/TablaPrueba.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,65 @@ TEST(RegistrosTabla, CadaNumeroEsElDelRegistroEnQueSeEsta) {
     EXPECT_EQ(tabla->Campo("CLAVE"), Valor(6.0));
     EXPECT_EQ(tabla->Campo("IMPORTE"), Valor(-7.5));
 }
+
+// What a field's text gives, without a copy or with one, is what its value writes: for every
+// kind of field, blank or not, in file order and in an index's order, in a table of Windows-1252
+// and in one of DOS 850, whose texts are converted.
+class TextoDeCampo : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TextoDeCampo, EsElTextoDeSuValor) {
+    const bool dos850 = GetParam();
+    prueba::CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Ruta() / "TEXTOS.DBF";
+    const std::vector<CampoDbf> campos = {{"CLAVE", 'N', 3, 0, 0},
+                                          {"NOMBRE", 'C', 12, 0, 0},
+                                          {"IMPORTE", 'N', 9, 2, 0},
+                                          {"FECHA", 'D', 8, 0, 0},
+                                          {"ACTIVO", 'L', 1, 0, 0}};
+    std::vector<prueba::Fila> filas = {
+        {{"CLAVE", Valor(3)}, {"NOMBRE", Valor("  LUIS  ")}, {"IMPORTE", Valor(-12.5)}, {"ACTIVO", Valor(-1.0)}},
+        {{"CLAVE", Valor(1)}, {"NOMBRE", Valor("NU\xA5O")}, {"FECHA", Valor(Fecha{2002, 12, 31})}},
+        {{"CLAVE", Valor(2)}, {"NOMBRE", Valor("            ")}, {"IMPORTE", Valor(0.0)}, {"ACTIVO", Valor(0.0)}},
+    };
+    prueba::CrearTabla(ruta, campos, filas);
+    if (dos850) {
+        std::fstream archivo(ruta, std::ios::binary | std::ios::in | std::ios::out);
+        archivo.seekp(29);
+        archivo.put('\x02');  // the header names DOS code page 850
+    }
+    std::string error;
+    const auto tabla = RegistrosTabla::Abrir(ruta, error);
+    ASSERT_TRUE(tabla) << error;
+
+    const auto comparar = [&](const std::string& donde) {
+        for (const char* nombre : {"CLAVE", "NOMBRE", "nombre", "IMPORTE", "FECHA", "ACTIVO", "NINGUNO"}) {
+            const Valor valor = tabla->Campo(nombre);
+            const std::optional<std::string> esperado =
+                valor.EsNulo() ? std::nullopt : std::optional<std::string>(valor.ComoTexto());
+            std::string respaldo = "sin tocar";
+            const auto texto = tabla->TextoDeCampo(nombre, respaldo);
+            EXPECT_EQ(texto ? std::optional<std::string>(*texto) : std::nullopt, esperado) << donde << " " << nombre;
+        }
+    };
+    for (int registro = 0; !tabla->AlFinal(); tabla->MoverSiguiente(), ++registro)
+        comparar("registro " + std::to_string(registro));
+    comparar("al final");
+    ASSERT_TRUE(tabla->SeleccionarIndice({"CLAVE"}, error)) << error;
+    for (int clave = 1; !tabla->AlFinal(); tabla->MoverSiguiente(), ++clave) comparar("clave " + std::to_string(clave));
+
+    // The texts themselves, where a mistake in the value and in the text would agree.
+    ASSERT_TRUE(tabla->Buscar({Valor(1.0)}));
+    std::string respaldo;
+    EXPECT_EQ(tabla->TextoDeCampo("NOMBRE", respaldo), dos850 ? T("NUÑO") : std::string("NU\xA5O"));
+    ASSERT_TRUE(tabla->Buscar({Valor(3.0)}));
+    EXPECT_EQ(tabla->TextoDeCampo("NOMBRE", respaldo), std::string("  LUIS"));
+    EXPECT_EQ(tabla->TextoDeCampo("IMPORTE", respaldo), std::string("-12,5"));
+    ASSERT_TRUE(tabla->Buscar({Valor(2.0)}));
+    EXPECT_EQ(tabla->TextoDeCampo("NOMBRE", respaldo), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(RegistrosTabla, TextoDeCampo, ::testing::Bool(),
+                         [](const auto& caso) { return caso.param ? "Dos850" : "Windows1252"; });
 
 }  // namespace
 }  // namespace teso
