@@ -22,6 +22,12 @@ namespace {
 
 std::string DesdeTercero(const std::string& texto) { return texto::Mayusculas(texto::Medio(texto, 3)); }
 
+/// A field's text as its value writes it ("" for null), without a copy where the record
+/// holds it; a view of `respaldo` otherwise.
+std::string_view TextoDe(const Registros& r, std::string_view campo, std::string& respaldo) {
+    return r.TextoDeCampo(campo, respaldo).value_or(std::string_view());
+}
+
 /// The rows of the concept detail between the two walks, in the working folder.
 constexpr const char* kArchivoRenglones = "DETALLE.TMP";
 
@@ -51,11 +57,12 @@ std::array<std::string, 12> ArmadoDeclaracion::Titulo(const DatosCorrida& d, con
 long ArmadoDeclaracion::RecorrerTotales(Registros& r, long n, DecJur& decJur, RenglonesDetalle& renglones) {
     PersonaDeFila persona;
     long filas = 0;
+    std::string respaldo;
     for (long i = 1; i <= n && !r.AlFinal(); ++i, ++filas) {
         AvanzarBarra(i, n, pantalla_);
-        const std::string modalidad = texto::Mayusculas(r.Campo("MODREV").ComoTexto());
-        const std::string concepto = texto::Mayusculas(r.Campo("TIPCONC").ComoTexto());
-        const int regimen = static_cast<int>(numeros::Val(r.Campo("ENCPREV").ComoTexto()));
+        const std::string modalidad = texto::Mayusculas(TextoDe(r, "MODREV", respaldo));
+        const std::string concepto = texto::Mayusculas(TextoDe(r, "TIPCONC", respaldo));
+        const int regimen = static_cast<int>(numeros::Val(TextoDe(r, "ENCPREV", respaldo)));
         const bool rca = concepto == "RCA";
         const bool dps = concepto == "DPS";
         const Valor tdoc = r.Campo("TIPODOC");
@@ -67,9 +74,9 @@ long ArmadoDeclaracion::RecorrerTotales(Registros& r, long n, DecJur& decJur, Re
         decJur.Rellenar_Grillas_E8(regimen == 8, rca, dps, tdoc, ndoc, importe);
         if (renglones.Abierto()) {
             const int rubro = DecJur::RubroDeConcepto(concepto);
-            const std::string codigo = rubro >= 0 ? r.Campo("CODCEMP").ComoTexto() : std::string();
+            const std::string codigo = rubro >= 0 ? std::string(TextoDe(r, "CODCEMP", respaldo)) : std::string();
             const std::string descripcion =
-                renglones.PideDescripcion(rubro, codigo) ? r.Campo("DESCRI").ComoTexto() : std::string();
+                renglones.PideDescripcion(rubro, codigo) ? std::string(TextoDe(r, "DESCRI", respaldo)) : std::string();
             renglones.Anotar(rubro, codigo, descripcion, importe, persona.Clave(tdoc, ndoc));
         }
         r.MoverSiguiente();
