@@ -150,7 +150,7 @@ long RegistrosTabla::CuentaRegistros() const {
     return static_cast<long>(archivo_->CantidadRegistros()) + agregados;
 }
 
-int RegistrosTabla::IndiceDe(std::string_view nombre) const {
+inline int RegistrosTabla::IndiceDe(std::string_view nombre) const {
     // The checks ask for the same few names for every record, each from its own text: the
     // answer for a text is remembered by its address, and used only after its name is
     // compared again. Two addresses that fall on one slot take the next free one of a few.

@@ -62,8 +62,9 @@ private:
     [[nodiscard]] int CompararClave(std::uint32_t registro, const std::vector<Valor>& claves) const;
     /// The place in `orden_` of the first record whose key is not below `claves`.
     [[nodiscard]] std::size_t PrimeroNoMenor(const std::vector<Valor>& claves) const;
-    /// Index of a field by name, letter case ignored; -1 when there is none.
-    [[nodiscard]] int IndiceDe(std::string_view nombre) const;
+    /// Index of a field by name, letter case ignored; -1 when there is none. Put into each
+    /// caller (all in the source file): a call would cost about as much as the answer.
+    [[nodiscard, gnu::always_inline]] int IndiceDe(std::string_view nombre) const;
     /// `IndiceDe` for a name it does not remember: looks it up and keeps the answer in
     /// `ranura`. Kept apart (and out of line) so that the remembered answer costs little.
     [[nodiscard, gnu::cold]] int Recordar(std::string_view nombre, std::size_t ranura) const;
