@@ -86,21 +86,25 @@ Digitos DigitosRedondeados(double valor, int decimales) {
 
 bool EsMarcador(char c) { return c == '0' || c == '#'; }
 
-/// `n` with at least `cifras` figures, zeros in front ("%0Nd").
-std::string ConCeros(int n, int cifras) {
+/// Adds `n` with at least `cifras` figures, zeros in front ("%0Nd"), to `destino`.
+void AgregarConCeros(std::string& destino, int n, int cifras) {
     if (n >= 0 && n < 10000) {
         // The figures of a date or an hour, without the formatted printing's cost.
-        std::string texto(static_cast<std::size_t>(std::max(cifras, n >= 1000  ? 4
-                                                                    : n >= 100 ? 3
-                                                                    : n >= 10  ? 2
-                                                                               : 1)),
-                          '0');
-        for (auto i = texto.size(); i-- > 0 && n > 0; n /= 10) texto[i] = static_cast<char>('0' + n % 10);
-        return texto;
+        const auto largo = static_cast<std::size_t>(std::max(cifras, n >= 1000 ? 4 : n >= 100 ? 3 : n >= 10 ? 2 : 1));
+        destino.append(largo, '0');
+        for (auto i = destino.size(); i-- > destino.size() - largo && n > 0; n /= 10)
+            destino[i] = static_cast<char>('0' + n % 10);
+        return;
     }
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%0*d", cifras, n);
-    return buffer;
+    destino += buffer;
+}
+
+std::string ConCeros(int n, int cifras) {
+    std::string texto;
+    AgregarConCeros(texto, n, cifras);
+    return texto;
 }
 
 std::string DosDigitos(int n) { return ConCeros(n, 2); }
@@ -232,7 +236,14 @@ std::string FechaLarga(const Fecha& fecha) {
 }
 
 std::string FechaCorta(const Fecha& fecha) {
-    return DosDigitos(fecha.dia) + "/" + DosDigitos(fecha.mes) + "/" + CuatroDigitos(fecha.anio);
+    // Written in place: the declaration writes two dates for every post.
+    std::string texto;
+    AgregarConCeros(texto, fecha.dia, 2);
+    texto += '/';
+    AgregarConCeros(texto, fecha.mes, 2);
+    texto += '/';
+    AgregarConCeros(texto, fecha.anio, 4);
+    return texto;
 }
 
 std::string Hora(const FechaHora& momento) {
