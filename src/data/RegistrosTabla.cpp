@@ -11,7 +11,7 @@ namespace teso {
 namespace {
 
 /// Whether a remembered name is `nombre`.
-bool MismoNombre(std::string_view guardado, std::string_view nombre) {
+[[gnu::always_inline]] inline bool MismoNombre(std::string_view guardado, std::string_view nombre) {
     const std::size_t n = nombre.size();
     if (guardado.size() != n) return false;
     // Field names are a few bytes long: two words that overlap cover one, which beats a loop
@@ -186,7 +186,7 @@ int RegistrosTabla::BuscarIndice(std::string_view nombre) const {
     return -1;
 }
 
-std::string_view RegistrosTabla::CrudoActual(std::size_t campo) const {
+inline std::string_view RegistrosTabla::CrudoActual(std::size_t campo) const {
     const std::uint32_t registro = orden_[posicion_];
     if (claveIndice_.empty()) return archivo_->Crudo(registro, campo);
     return CrudoEnOrden(registro, campo);

@@ -69,8 +69,8 @@ private:
     /// `ranura`. Kept apart (and out of line) so that the remembered answer costs little.
     [[nodiscard, gnu::cold]] int Recordar(std::string_view nombre, std::size_t ranura) const;
     [[nodiscard]] int BuscarIndice(std::string_view nombre) const;
-    /// The stored bytes of a field of the current record.
-    [[nodiscard]] std::string_view CrudoActual(std::size_t campo) const;
+    /// The stored bytes of a field of the current record. Put into each caller, as `IndiceDe`.
+    [[nodiscard, gnu::always_inline]] std::string_view CrudoActual(std::size_t campo) const;
     /// `CrudoActual` in an index's order, from a copy of the record. Out of line: a walk in
     /// file order should not pay for this one's registers.
     [[nodiscard, gnu::noinline]] std::string_view CrudoEnOrden(std::uint32_t registro, std::size_t campo) const;
