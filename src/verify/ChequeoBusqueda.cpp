@@ -28,10 +28,9 @@ void ChequeoBusqueda::ImprimirErrores(const Registros& r, ReporteErrores& libre)
     if (!busqueda_ || busqueda_->reg()->AlFinal()) return;
     Registros& tabla = *busqueda_->reg();
     const auto marca = tabla.Marca();
-    std::vector<Valor> claves;
-    claves.reserve(clave_.size());
-    for (const auto& campo : clave_) claves.push_back(r.Campo(campo));
-    if (!tabla.Buscar(claves)) {
+    claves_.clear();
+    for (const auto& campo : clave_) claves_.push_back(r.Campo(campo));
+    if (!tabla.Buscar(claves_)) {
         Informar(libre, Linea(r));
         tabla.IrA(marca);
     }

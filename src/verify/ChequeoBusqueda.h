@@ -32,6 +32,7 @@ private:
     std::string tablaBusqueda_;
     std::string indice_;
     std::vector<std::string> clave_;
+    std::vector<Valor> claves_;  ///< the key of the row checked last, kept for its room
     std::unique_ptr<Apertura> busqueda_;
 };
 
