@@ -31,7 +31,12 @@ bool CampoDirecto::Agregar(std::string_view crudo, std::string& salida) const {
     switch (forma_) {
         case Forma::Texto: {
             // Read without its trailing blanks (a blank text is null), written padded with
-            // blanks to the destination's width.
+            // blanks to the destination's width: the same bytes, in a field as wide, unless a NUL
+            // among them is a blank to write as a space.
+            if (crudo.size() == ancho_ && crudo.find('\0') == std::string_view::npos) {
+                salida.append(crudo);
+                return true;
+            }
             const std::string_view texto = ArchivoDbf::TextoCrudo(crudo);
             if (texto.size() > ancho_) return false;
             salida.append(texto).append(ancho_ - texto.size(), ' ');
