@@ -161,6 +161,13 @@ struct Acumulado {
     bool hay = false;
 };
 
+/// The greatest value of one group's field as the engine keeps it: the first of equal values,
+/// null until one that is not null.
+struct Mayor {
+    double valor = 0;
+    bool hay = false;
+};
+
 /// The fields of the statement in its two tables; `Resolver` fails when one is missing or is
 /// not of a kind this grouping handles as the engine does.
 struct Campos {
@@ -169,6 +176,8 @@ struct Campos {
     std::vector<int> factores;  ///< -1: the sum has no factor
     std::vector<int> condiciones;
     std::vector<int> destinosSumas;
+    std::vector<int> maximos;
+    std::vector<int> destinosMaximos;
     int cuenta = -1;
 
     bool Resolver(const AgrupacionSql& agrupacion, const ArchivoDbf& origen, const ArchivoDbf& destino) {
@@ -192,6 +201,11 @@ struct Campos {
             if ((!suma.factor.empty() && factores.back() < 0) || condiciones.back() < 0 ||
                 tipo(origen, condiciones.back()) != 'C' || destinosSumas.back() < 0)
                 return false;
+        }
+        for (const auto& maximo : agrupacion.maximos) {
+            maximos.push_back(numerico(origen, maximo.campo));
+            destinosMaximos.push_back(numerico(destino, maximo.nombre));
+            if (maximos.back() < 0 || destinosMaximos.back() < 0) return false;
         }
         cuenta = agrupacion.cuenta.empty() ? -1 : numerico(destino, agrupacion.cuenta);
         return agrupacion.cuenta.empty() || cuenta >= 0;
@@ -258,6 +272,19 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
         }
         return true;
     };
+    // Keeps record `r`'s values in the greatest of its group; false for a zero with a sign, which
+    // equals zero to the engine and is written as it is when it comes first.
+    const std::size_t nMaximos = agrupacion.maximos.size();
+    std::vector<Mayor> mayores;
+    const auto comparar = [&](std::uint32_t r, Mayor* grupo) {
+        for (std::size_t m = 0; m < nMaximos; ++m) {
+            valor.Leer(*origen, r, static_cast<std::size_t>(campos.maximos[m]));
+            if (valor.tipo != ValorMotor::Tipo::Numero) continue;  // a number field is a number or null
+            if (valor.numero == 0 && std::signbit(valor.numero)) return false;
+            if (!grupo[m].hay || valor.numero > grupo[m].valor) grupo[m] = {valor.numero, true};
+        }
+        return true;
+    };
     for (std::uint32_t desde = 0; desde < origen->CantidadRegistros(); desde += kLote) {
         if ((desde & 0xFFFU) == 0) latido.TalVez();
         const std::uint32_t hasta = std::min(origen->CantidadRegistros(), desde + kLote);
@@ -272,9 +299,14 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
         for (std::size_t i = 0; i < vivos; ++i) {
             const std::uint32_t grupo = grupos.Contar(&claves[i * ancho], resumenes[i]);
             if (grupo == Grupos::kDemasiados) return std::nullopt;
-            if (nSumas == 0) continue;
-            if (acumulados.size() < grupos.Cantidad() * nSumas) acumulados.resize(grupos.Cantidad() * nSumas);
-            if (!sumar(registros[i], &acumulados[grupo * nSumas])) return std::nullopt;
+            if (nSumas > 0) {
+                if (acumulados.size() < grupos.Cantidad() * nSumas) acumulados.resize(grupos.Cantidad() * nSumas);
+                if (!sumar(registros[i], &acumulados[grupo * nSumas])) return std::nullopt;
+            }
+            if (nMaximos > 0) {
+                if (mayores.size() < grupos.Cantidad() * nMaximos) mayores.resize(grupos.Cantidad() * nMaximos);
+                if (!comparar(registros[i], &mayores[grupo * nMaximos])) return std::nullopt;
+            }
         }
     }
 
@@ -299,6 +331,10 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
         for (std::size_t s = 0; s < nSumas; ++s) {
             const Acumulado& acumulado = acumulados[grupo * nSumas + s];
             poner(campos.destinosSumas[s], acumulado.hay ? Valor(acumulado.suma) : Valor());
+        }
+        for (std::size_t m = 0; m < nMaximos; ++m) {
+            const Mayor& mayor = mayores[grupo * nMaximos + m];
+            poner(campos.destinosMaximos[m], mayor.hay ? Valor(mayor.valor) : Valor());
         }
         if (campos.cuenta >= 0) poner(campos.cuenta, Valor(static_cast<double>(grupos.Cuenta(grupo))));
         if (!altas.Agregar(fila)) break;

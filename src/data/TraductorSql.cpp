@@ -468,6 +468,12 @@ bool LeerSuma(LectorTokens& lector, AgrupacionSql::Suma& suma) {
            lector.Simbolo(")") && lector.Simbolo(")") && lector.Palabra("AS") && lector.Nombre(suma.nombre);
 }
 
+/// "MAX(m) AS x".
+bool LeerMaximo(LectorTokens& lector, AgrupacionSql::Maximo& maximo) {
+    return lector.Palabra("MAX") && lector.Simbolo("(") && lector.Nombre(maximo.campo) && lector.Simbolo(")") &&
+           lector.Palabra("AS") && lector.Nombre(maximo.nombre);
+}
+
 }  // namespace
 
 std::optional<AgrupacionSql> TraductorSql::LeerAgrupacion(const std::vector<TokenSql>& t) {
@@ -481,7 +487,7 @@ std::optional<AgrupacionSql> TraductorSql::LeerAgrupacion(const std::vector<Toke
         nombres.push_back(nombre);
         return true;
     };
-    // The keys first, then the sums and the count.
+    // The keys first, then the sums, greatest values and the count.
     bool agregados = false;
     do {
         if (lector.Sigue("COUNT", "(")) {
@@ -495,6 +501,11 @@ std::optional<AgrupacionSql> TraductorSql::LeerAgrupacion(const std::vector<Toke
             AgrupacionSql::Suma suma;
             if (!LeerSuma(lector, suma) || !nuevoNombre(suma.nombre)) return std::nullopt;
             agrupacion.sumas.push_back(std::move(suma));
+        } else if (lector.Sigue("MAX", "(")) {
+            agregados = true;
+            AgrupacionSql::Maximo maximo;
+            if (!LeerMaximo(lector, maximo) || !nuevoNombre(maximo.nombre)) return std::nullopt;
+            agrupacion.maximos.push_back(std::move(maximo));
         } else {
             AgrupacionSql::Clave clave;
             if (agregados || lector.Sigue("FROM") || !LeerClave(lector, clave)) return std::nullopt;

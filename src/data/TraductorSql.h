@@ -73,10 +73,10 @@ struct ConsultaConUnionSql : UnionSql {
     std::string orden;  ///< o, upper case
 };
 
-/// "INSERT INTO d SELECT k1 [AS n1], VAL(k2) AS n2, ... [, SUM(...) AS s, ...] [, COUNT(*) AS c]
-/// FROM t GROUP BY k1, VAL(k2), ...": one row for each distinct key of t, in ascending order of
-/// its key (nulls first), with the number of records that have it and sums of the form
-/// "SUM([f *] ABS(CINT(g = 'texto')))".
+/// "INSERT INTO d SELECT k1 [AS n1], VAL(k2) AS n2, ... [, SUM(...) AS s, ...] [, MAX(m) AS x, ...]
+/// [, COUNT(*) AS c] FROM t GROUP BY k1, VAL(k2), ...": one row for each distinct key of t, in
+/// ascending order of its key (nulls first), with the number of records that have it, sums of
+/// the form "SUM([f *] ABS(CINT(g = 'texto')))" and the greatest values of fields.
 struct AgrupacionSql {
     struct Clave {
         std::string campo;   ///< the field of t, upper case
@@ -91,10 +91,16 @@ struct AgrupacionSql {
         std::string texto;      ///< the text g is compared with
         std::string nombre;     ///< the field of d it goes to, upper case
     };
+    /// MAX(m): the greatest of the group's values of m that are not null; null when none is.
+    struct Maximo {
+        std::string campo;   ///< m, upper case
+        std::string nombre;  ///< the field of d it goes to, upper case
+    };
     ReferenciaTabla destino;
     ReferenciaTabla origen;
     std::vector<Clave> claves;
     std::vector<Suma> sumas;
+    std::vector<Maximo> maximos;
     std::string cuenta;  ///< the field of d for the count; empty: no count
 };
 

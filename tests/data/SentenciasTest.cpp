@@ -518,10 +518,64 @@ TEST_F(AgrupacionTest, SumasDeMilesDeRegistrosConBorradosComoElMotor) {
     EXPECT_EQ(contados, 5000L - static_cast<long>(borrados.size()));
 }
 
+/// The greatest values of a group, as the seniorities of each agent are taken: nulls left out,
+/// a group without any value null, negatives, one number written in two ways, deleted records,
+/// and thousands of records in batches. The bytes must be the engine's, and also where a zero
+/// with a sign leaves the statement to the engine.
+TEST_F(AgrupacionTest, MayoresComoElMotor) {
+    const std::vector<CampoDbf> antiguedades{
+        {"A", 'N', 5, 0, 0}, {"V", 'N', 4, 0, 0}, {"S", 'N', 8, 2, 0}, {"F", 'F', 6, 1, 0}};
+    std::mt19937 azar(29);
+    std::vector<Fila> filas;
+    std::vector<int> borrados;
+    const auto talVez = [&azar](double valor) {
+        return std::uniform_int_distribution<int>(0, 4)(azar) == 0 ? Valor() : Valor(valor);
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const int grupo = std::uniform_int_distribution<int>(0, 199)(azar);
+        filas.push_back(
+            {{"A", grupo % 50 == 7 ? Valor() : Valor(grupo)},
+             {"V", talVez(std::uniform_int_distribution<int>(0, 40)(azar))},
+             {"S", talVez(std::uniform_int_distribution<int>(-99999, 99999)(azar) / 100.0)},
+             {"F", grupo == 13 ? Valor() : talVez(-std::uniform_int_distribution<int>(1, 999)(azar) / 10.0)}});
+        if (i % 89 == 0) borrados.push_back(i);
+    }
+    // The largest value of group 0 deleted; a record that would be the greatest, deleted.
+    filas.push_back({{"A", Valor(0)}, {"V", Valor(9999)}, {"S", Valor(99999.99)}, {"F", Valor(9999.9)}});
+    borrados.push_back(static_cast<int>(filas.size()) - 1);
+    prueba::CrearTabla(datos / "O.DBF", antiguedades, filas, borrados);
+    prueba::CambiarCrudo(datos / "O.DBF", 2, "S", "  12.5  ");  // a number written otherwise
+    prueba::CambiarCrudo(datos / "O.DBF", 4, "V", "x9");        // a number that does not read: null
+    CrearDestinos(datos,
+                  {{"XA", 'N', 32, 10, 0}, {"XV", 'N', 32, 10, 0}, {"XS", 'N', 32, 10, 0}, {"XF", 'N', 9, 2, 0}});
+    const std::string seleccion = "SELECT A AS XA, MAX(V) AS XV, MAX(S) AS XS, MAX(F) AS XF";
+    Comparar(seleccion, "A", "(A)");
+    const auto grupos = Tabla(datos / "DIRECTO.DBF");
+    ASSERT_GT(grupos.size(), 150U);
+    EXPECT_TRUE(grupos.front().at("XA").EsNulo());
+    const auto trece =
+        std::find_if(grupos.begin(), grupos.end(), [](const Fila& f) { return f.at("XA") == Valor(13); });
+    ASSERT_NE(trece, grupos.end());
+    EXPECT_TRUE(trece->at("XF").EsNulo());
+    for (const auto& grupo : grupos) {
+        EXPECT_NE(grupo.at("XV"), Valor(9999));
+        if (!grupo.at("XF").EsNulo()) {
+            EXPECT_LT(grupo.at("XF").Numero(), 0);
+        }
+    }
+
+    // A zero with a sign: the engine runs the statement, with the same result as always.
+    prueba::CambiarCrudo(datos / "O.DBF", 6, "F", "  -0.0");
+    CrearDestinos(datos,
+                  {{"XA", 'N', 32, 10, 0}, {"XV", 'N', 32, 10, 0}, {"XS", 'N', 32, 10, 0}, {"XF", 'N', 9, 2, 0}});
+    Comparar(seleccion, "A", "(A)");
+}
+
 TEST(AgrupacionSinMotor, SoloLaFormaQueSabeSumar) {
     const std::string destino = "INSERT INTO [D.DBF] SELECT A, ";
     EXPECT_TRUE(SinMotor(destino + "SUM(F*ABS(CINT(G='RSA'))) AS S FROM [O.DBF] GROUP BY A;"));
     EXPECT_TRUE(SinMotor(destino + "VAL(E) AS V, COUNT(*) AS C FROM [O.DBF] GROUP BY A, VAL(E);"));
+    EXPECT_TRUE(SinMotor(destino + "MAX(F) AS M, COUNT(*) AS C FROM [O.DBF] GROUP BY A;"));
     // Any other sum or key would be computed wrongly by the files' grouping: the engine runs it.
     for (const std::string resto : {
              "SUM(F*ABS(CINT(G<>'RSA'))) AS S FROM [O.DBF] GROUP BY A;",
@@ -536,6 +590,11 @@ TEST(AgrupacionSinMotor, SoloLaFormaQueSabeSumar) {
              "COUNT(*) AS C, E FROM [O.DBF] GROUP BY A, E;",
              "COUNT(*) AS C, COUNT(*) AS K FROM [O.DBF] GROUP BY A;",
              "SUM(ABS(CINT(G='RSA'))) AS A FROM [O.DBF] GROUP BY A;",
+             "MAX(F) FROM [O.DBF] GROUP BY A;",
+             "MAX(F+1) AS M FROM [O.DBF] GROUP BY A;",
+             "MAX(F) AS A FROM [O.DBF] GROUP BY A;",
+             "MIN(F) AS M FROM [O.DBF] GROUP BY A;",
+             "MAX(F) AS M, E FROM [O.DBF] GROUP BY A, E;",
          })
         EXPECT_FALSE(SinMotor(destino + resto)) << resto;
 }
