@@ -60,13 +60,14 @@ bool EncuadreErroneo(const Valor& regimen, const Valor& modalidad, const Valor& 
     if (regimen.EsNulo() || modalidad.EsNulo()) return true;
     const std::optional<double> numero = ComoNumero(regimen);
     if (!numero) return true;
+    // The codes compared are in capitals: the values' own letter case does not count.
     std::string respaldo;
-    if (*numero == 12 && texto::Mayusculas(empleador.ComoTexto(respaldo)) != kEmpleadorRegimen12) return true;
+    if (*numero == 12 && !texto::IgualesSinMayusculas(empleador.ComoTexto(respaldo), kEmpleadorRegimen12)) return true;
     // A whole number writes its digits as they are, which read back to the same number.
     const bool entero = regimen.EsNumero() && std::fabs(*numero) < 1e15 && *numero == std::trunc(*numero);
-    const double v = entero ? *numero : numeros::Val(regimen.ComoTexto());
+    const double v = entero ? *numero : numeros::Val(regimen.ComoTexto(respaldo));
     if (v < 1 || v > 12) return true;
-    return texto::Mayusculas(modalidad.ComoTexto(respaldo)) == kModalidadSinRegimenes6a9 && v > 5 && v < 10;
+    return texto::IgualesSinMayusculas(modalidad.ComoTexto(respaldo), kModalidadSinRegimenes6a9) && v > 5 && v < 10;
 }
 
 bool ValorVacio(const Valor& valor, bool bandera) {
