@@ -104,6 +104,19 @@ bool NumeroComun(std::string_view crudo, double& numero) {
     const auto digito = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
     const char* c = crudo.data();
     const char* const fin = c + crudo.size();
+    if (crudo.size() <= 8) {
+        // Most fields of the employer's tables are a few figures wide and hold a whole number
+        // behind spaces: read at once; anything else takes the way below.
+        const char* p = c;
+        while (p < fin && *p == ' ') ++p;
+        const char* const cifras = p;
+        std::uint64_t entero = 0;
+        for (; p < fin && digito(*p) < 10; ++p) entero = entero * 10 + digito(*p);
+        if (p == fin && p != cifras) {
+            numero = static_cast<double>(entero);
+            return true;
+        }
+    }
     // The fields of the work tables are 32 bytes wide, most of them blanks before a number
     // with ten decimals, most of them zeros: both go eight bytes at a time where they can.
     constexpr std::uint64_t kOchoCeros = 0x3030303030303030ULL;
