@@ -11,11 +11,6 @@ namespace teso::Errores_Grales {
 
 namespace {
 
-/// Null, or a text of blanks only: a number or a date always writes some figure.
-bool EsBlanco(const Valor& valor) {
-    return valor.EsNulo() || (valor.EsTexto() && texto::Recortar(valor.Texto()).empty());
-}
-
 /// The value as a number the way a comparison with a number reads it: a number as it is, a
 /// text when it reads as a number under the regional settings; nothing otherwise.
 std::optional<double> ComoNumero(const Valor& valor) {
@@ -24,8 +19,8 @@ std::optional<double> ComoNumero(const Valor& valor) {
     return std::nullopt;
 }
 
-/// The same on a value's text: a number or a date always writes some figure, so only a null
-/// or a text is blank.
+/// Null, or a text of blanks only, given as the value's text: a number or a date always writes
+/// some figure.
 bool EsBlanco(std::optional<std::string_view> texto) { return !texto || texto::Recortar(*texto).empty(); }
 
 /// A value's text for the text forms of the checks: nullopt for null.
@@ -79,7 +74,8 @@ bool TextoVacio(std::optional<std::string_view> texto, bool bandera) { return Es
 
 bool CuitCuilValido(const Valor& numero, const Valor& documento, const std::vector<std::string>& prefijos,
                     double minimo) {
-    if (EsBlanco(numero)) return false;
+    std::string respaldo;
+    if (EsBlanco(TextoDe(numero, respaldo))) return false;
     const std::string cuit = numero.ComoTexto();
     if (texto::Recortar(cuit).size() < 11) return false;
     if (FueraDeLista(Valor(std::string(texto::Medio(cuit, 1, 2))), prefijos)) return false;

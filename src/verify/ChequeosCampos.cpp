@@ -47,15 +47,15 @@ Chequeo NumeroCargo(TextoUtf8 leyenda) {
             }};
 }
 
-Chequeo SinControl(std::string_view /*campo*/, TextoUtf8 leyenda) {
+Chequeo SinControl(TextoUtf8 leyenda) {
     // A blank value gives the flag, false, and any other value false too: nothing to read.
     return {T(leyenda), [](const Registros& /*r*/) { return false; }};
 }
 
 std::vector<Chequeo> DireccionSinControl() {
-    return {SinControl("DOMICILIO", Utf8("Caracteres no válidos en Domicilio")),
-            SinControl("LOCALIDAD", Utf8("Caracteres no válidos en Localidad")),
-            SinControl("CODPOSTAL", Utf8("Caracteres no válidos en Código Postal"))};
+    return {SinControl(Utf8("Caracteres no válidos en Domicilio")),
+            SinControl(Utf8("Caracteres no válidos en Localidad")),
+            SinControl(Utf8("Caracteres no válidos en Código Postal"))};
 }
 
 Chequeo Codigo(std::string_view campo, std::string_view codigos, TextoUtf8 leyenda) {

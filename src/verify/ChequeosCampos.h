@@ -25,8 +25,9 @@ Chequeo Encuadre(const std::string& codigoEmpleador);
 Chequeo Modalidad();
 /// `NCARGO` null, 0 or below.
 Chequeo NumeroCargo(TextoUtf8 leyenda);
-/// A check that never fails (`ValorVacio` with the flag false), so it reads nothing.
-Chequeo SinControl(std::string_view campo, TextoUtf8 leyenda);
+/// A check of a field that never fails (`ValorVacio` with the flag false), so it reads nothing;
+/// its legend names the field.
+Chequeo SinControl(TextoUtf8 leyenda);
 /// The address, locality and postal code checks, which never fail.
 std::vector<Chequeo> DireccionSinControl();
 /// A coded text field: null, or its upper case not within the codes.

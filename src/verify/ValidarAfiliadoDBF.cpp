@@ -53,7 +53,7 @@ std::vector<Chequeo> Chequeos(const std::string& codEmp, const std::string& perL
              const Valor estudios = Campo(r, "ESTUAFI");
              return !estudios.EsNumero() || estudios.Numero() > 6;
          }},
-        chequeos::SinControl("PROFE", Utf8("Caracteres no válidos en Profesión")),
+        chequeos::SinControl(Utf8("Caracteres no válidos en Profesión")),
     };
     lista.insert(lista.end(), resto.begin(), resto.end());
     return lista;

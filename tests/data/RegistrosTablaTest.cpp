@@ -1,5 +1,6 @@
-// A table's fields asked for by name, as the record checks ask for them: any letter case, from
-// texts that live on (a check's own name) and from one text that changes between questions.
+// A table's fields asked for as the record checks ask for them: by name in any letter case, from
+// texts that live on (a check's own name) and from one text that changes between questions; a
+// number asked for again on the same record or on another; a text given as a view or a copy.
 #include "common/Texto.h"
 #include "data/RegistrosTabla.h"
 #include "support/CarpetaTemporal.h"
