@@ -14,4 +14,25 @@ int AnchoBarra(long i, long n);
 /// not positive.
 void AvanzarBarra(long i, long n, Pantalla& pantalla);
 
+/// The bar of one walk over `n` records: `Avanzar(i)` leaves the bar as AvanzarBarra(i, n)
+/// would while nothing else moves it, but works the width out only at the records where it
+/// changes, not at every record of a walk of millions.
+class AvanceBarra {
+public:
+    AvanceBarra(long n, Pantalla& pantalla) : n_(n), pantalla_(pantalla) {}
+
+    void Avanzar(long i) {
+        if (i < desde_ || i >= hasta_) Mover(i);
+    }
+
+private:
+    /// Sets the bar for record `i` and finds the records that share its width.
+    void Mover(long i);
+
+    long n_;
+    Pantalla& pantalla_;
+    long desde_ = 0;  ///< the first record of the width last set
+    long hasta_ = 0;  ///< the first record past it
+};
+
 }  // namespace teso

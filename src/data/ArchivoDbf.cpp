@@ -310,23 +310,24 @@ bool ArchivoDbf::Borrado(std::uint32_t registro) const {
 }
 
 void ArchivoDbf::ListarVigentes(std::vector<std::uint32_t>& registros, Latido* latido) const {
-    constexpr std::size_t kBytesPorLectura = 1U << 20U;
+    constexpr std::size_t kBytesPorTramo = 1U << 20U;
+    const auto pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     registros.clear();
     registros.reserve(cantidad_);
-    const std::size_t porLectura = std::max<std::size_t>(1, kBytesPorLectura / largoRegistro_);
-    std::vector<char> bloque(porLectura * largoRegistro_);
-    std::uint32_t registro = 0;
-    while (registro < cantidad_) {
+    const std::size_t porTramo = std::max<std::size_t>(1, kBytesPorTramo / largoRegistro_);
+    std::size_t soltado = 0;  // the pages before this offset are let go
+    for (std::uint32_t desde = 0; desde < cantidad_;) {
         if (latido != nullptr) latido->TalVez();
-        const std::size_t cuantos = std::min<std::size_t>(porLectura, cantidad_ - registro);
-        const auto posicion = static_cast<off_t>(InicioRegistro(registro));
-        const ssize_t leidos = ::pread(descriptor_, bloque.data(), cuantos * largoRegistro_, posicion);
-        if (leidos != static_cast<ssize_t>(cuantos * largoRegistro_)) break;  // the mapping reads the rest
-        for (std::size_t i = 0; i < cuantos; ++i, ++registro)
-            if (bloque[i * largoRegistro_] != '*') registros.push_back(registro);
+        const auto hasta = static_cast<std::uint32_t>(std::min<std::size_t>(cantidad_, desde + porTramo));
+        const unsigned char* marca = datos_ + InicioRegistro(desde);
+        for (std::uint32_t registro = desde; registro < hasta; ++registro, marca += largoRegistro_)
+            if (*marca != '*') registros.push_back(registro);
+        desde = hasta;
+        const std::size_t leido = InicioRegistro(desde) / pagina * pagina;
+        Soltar(soltado, leido);
+        soltado = leido;
     }
-    for (; registro < cantidad_; ++registro)
-        if (!Borrado(registro)) registros.push_back(registro);
+    Soltar(soltado, tamano_);
 }
 
 bool ArchivoDbf::LeerNumero(std::string_view crudo, double& numero) {

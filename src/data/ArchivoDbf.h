@@ -80,9 +80,9 @@ public:
     /// Whether record `registro` (0-based) carries the deletion mark.
     [[nodiscard]] bool Borrado(std::uint32_t registro) const;
     /// Puts in `registros` every record without the deletion mark, in file order. The marks are
-    /// read from the file a megabyte at a time, without touching the mapping (a table of
-    /// millions of records would otherwise bring every page in, only to let it go), giving
-    /// `latido` (when there is one) a chance after each megabyte.
+    /// read from the mapping a megabyte at a time, each megabyte's pages let go once read (a
+    /// table of millions of records never has them all in memory), giving `latido` (when
+    /// there is one) a chance after each megabyte.
     void ListarVigentes(std::vector<std::uint32_t>& registros, Latido* latido) const;
     /// The value of a field of a record (0-based both).
     [[nodiscard]] Valor Leer(std::uint32_t registro, std::size_t campo) const;

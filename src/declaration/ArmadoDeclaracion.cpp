@@ -58,8 +58,9 @@ long ArmadoDeclaracion::RecorrerTotales(Registros& r, long n, DecJur& decJur, Re
     PersonaDeFila persona;
     long filas = 0;
     std::string respaldo;
+    AvanceBarra avance(n, pantalla_);
     for (long i = 1; i <= n && !r.AlFinal(); ++i, ++filas) {
-        AvanzarBarra(i, n, pantalla_);
+        avance.Avanzar(i);
         const std::string modalidad = texto::Mayusculas(TextoDe(r, "MODREV", respaldo));
         const std::string concepto = texto::Mayusculas(TextoDe(r, "TIPCONC", respaldo));
         const int regimen = static_cast<int>(numeros::Val(TextoDe(r, "ENCPREV", respaldo)));
@@ -86,8 +87,9 @@ long ArmadoDeclaracion::RecorrerTotales(Registros& r, long n, DecJur& decJur, Re
 
 bool ArmadoDeclaracion::DetalleDeRenglones(RenglonesDetalle& renglones, long filas, long n, DecJur& decJur) {
     RenglonesDetalle::Renglon renglon;
+    AvanceBarra avance(n, pantalla_);
     for (long i = 1; i <= filas; ++i) {
-        AvanzarBarra(i, n, pantalla_);
+        avance.Avanzar(i);
         if (!renglones.Leer(renglon)) return false;
         decJur.RellenarDetalle(renglon.rubro, renglon.concepto, renglon.descripcion, renglon.importe, renglon.persona);
     }
@@ -96,8 +98,9 @@ bool ArmadoDeclaracion::DetalleDeRenglones(RenglonesDetalle& renglones, long fil
 
 void ArmadoDeclaracion::DetalleDeTabla(Registros& r, long n, DecJur& decJur) {
     PersonaDeFila persona;
+    AvanceBarra avance(n, pantalla_);
     for (long i = 1; i <= n && !r.AlFinal(); ++i) {
-        AvanzarBarra(i, n, pantalla_);
+        avance.Avanzar(i);
         const int rubro = DecJur::RubroDeConcepto(texto::Mayusculas(r.Campo("TIPCONC").ComoTexto()));
         if (rubro >= 0)
             decJur.RellenarDetalle(rubro, r.Campo("CODCEMP").ComoTexto(), r.Campo("DESCRI").ComoTexto(),

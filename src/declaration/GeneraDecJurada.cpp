@@ -185,8 +185,9 @@ void GeneraDecJurada::EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas
                 tablas.push_back({v->Tabla(), n});
                 colec.No_Hay_Reg(n, *v, *reporte_);
                 resumida = n > 0 && TomarControlEnFondo(*v, n, colec);
+                AvanceBarra avance(n, pantalla_);
                 for (long i = 1; i <= n && !resumida && !Detenida(); ++i) {
-                    AvanzarBarra(i, n, pantalla_);
+                    avance.Avanzar(i);
                     colec.ImprimirErrores(*v, r, i, n, *reporte_);
                 }
             }

@@ -75,8 +75,9 @@ bool TablaDesdeTXT::Llenar(Pantalla& pantalla, std::string& error) {
     std::vector<Valor> valores(tabla->Campos().size());
     std::string linea;
     std::uint64_t largo = 0;
+    AvanceBarra avance(static_cast<long>(total), pantalla);
     for (std::uint64_t n = 1; n <= total; ++n) {
-        AvanzarBarra(static_cast<long>(n), static_cast<long>(total), pantalla);
+        avance.Avanzar(static_cast<long>(n));
         if (!lector.Leer(linea, largo, diseno_.Longitud()) || largo != diseno_.Longitud())
             return fallar(lector.Fallo() ? "NO SE PUEDE LEER EL ARCHIVO " + archivo
                                          : "EL ARCHIVO " + archivo + T(" CAMBIÓ DESPUÉS DE SU VERIFICACIÓN (LÍNEA ") +

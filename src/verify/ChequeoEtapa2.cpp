@@ -35,13 +35,14 @@ ChequeoEtapa2::Hecho ChequeoEtapa2::Hacer(Apertura& base, const std::string& car
     if (base.Apertura_Ok()) {
         const long n = base.CantidadRegistros();
         Registros& r = *base.reg();
+        AvanceBarra avance(n, pantalla);
         for (long i = 1; i <= n && !r.AlFinal(); ++i) {
             if (pantalla.DetencionPedida()) {
                 base.CerrarTabla();
                 hecho.detenido = true;
                 return hecho;
             }
-            AvanzarBarra(i, n, pantalla);
+            avance.Avanzar(i);
             ImprimirErrores(r, libre);
             r.MoverSiguiente();
         }

@@ -35,9 +35,10 @@ std::optional<ControlEnFondo::Seccion> Controlar(const ItemsCorrida& items, cons
     // Only a table of sound structure: its structure lines, and the run's, are none.
     if (!colec.Estructura_Ok(*validador, r, seccion)) return std::nullopt;
     const long n = base.CantidadRegistros();
+    AvanceBarra avance(n, pantalla);
     for (long i = 1; i <= n; ++i) {
         if (pantalla.DetencionPedida()) return std::nullopt;
-        AvanzarBarra(i, n, pantalla);
+        avance.Avanzar(i);
         colec.ImprimirErrores(*validador, r, i, n, seccion);
     }
     colec.Resumen(*validador, seccion);

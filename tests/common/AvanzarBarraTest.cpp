@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace teso {
 namespace {
@@ -44,6 +45,47 @@ TEST(AvanzarBarra, RepaintsOnlyWhenTheWidthChanges) {
     EXPECT_EQ(recorrido.anchoBarra, 4585);
     EXPECT_EQ(recorrido.repintadas, static_cast<int>(anchos.size()));
     EXPECT_LT(recorrido.repintadas, 4600);
+}
+
+/// A screen that keeps every width the bar was given, in order.
+class PantallaAnchos : public prueba::FakePantalla {
+public:
+    std::vector<int> anchos;
+    void PonerAnchoBarra(int ancho) override {
+        anchos.push_back(ancho);
+        FakePantalla::PonerAnchoBarra(ancho);
+    }
+};
+
+TEST(AvanceBarra, DaLosMismosAnchosQueCadaRegistro) {
+    // Walks shorter and longer than the bar is wide, a width that falls on a record exactly
+    // (n a multiple of 4585), walks started anew, and records past either end.
+    for (const long n : {1L, 2L, 7L, 917L, 4584L, 4585L, 4586L, 9170L, 10007L, 600000L, 1000003L}) {
+        PantallaAnchos registroARegistro;
+        PantallaAnchos porTramos;
+        AvanceBarra avance(n, porTramos);
+        for (long i = 1; i <= n; ++i) {
+            AvanzarBarra(i, n, registroARegistro);
+            avance.Avanzar(i);
+        }
+        EXPECT_EQ(porTramos.anchos, registroARegistro.anchos) << "n = " << n;
+        ASSERT_FALSE(porTramos.anchos.empty());
+        EXPECT_EQ(porTramos.anchos.back(), 4585);
+        for (const long i : {n / 2 + 1, 1L, n, n + 1, 0L, -3L}) {
+            AvanzarBarra(i, n, registroARegistro);
+            avance.Avanzar(i);
+            EXPECT_EQ(porTramos.anchoBarra, registroARegistro.anchoBarra) << "n = " << n << ", i = " << i;
+        }
+    }
+}
+
+TEST(AvanceBarra, SinRegistrosNoMueveLaBarra) {
+    prueba::FakePantalla pantalla;
+    AvanceBarra avance(0, pantalla);
+    avance.Avanzar(0);
+    avance.Avanzar(1);
+    EXPECT_EQ(pantalla.anchoBarra, 15);
+    EXPECT_EQ(pantalla.repintadas, 0);
 }
 
 TEST(AvanzarBarra, WithoutRecordsLeavesTheBar) {
