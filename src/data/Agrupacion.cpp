@@ -4,6 +4,7 @@
 #include "common/Numeros.h"
 #include "data/AltasDirectas.h"
 #include "data/ArchivoDbf.h"
+#include "data/EscritorDbf.h"
 #include "data/OrdenPorBytes.h"
 #include "data/ValorMotor.h"
 
@@ -236,21 +237,28 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
     std::array<std::uint32_t, kLote> registros{};
     std::array<std::uint64_t, kLote> resumenes{};
     ValorMotor valor;
+    // A number field reads as a number or as null (nothing else), without the general reading.
+    const auto leerNumero = [&origen](std::uint32_t r, int campo, double& numero) {
+        return ArchivoDbf::LeerNumero(origen->Crudo(r, static_cast<std::size_t>(campo)), numero);
+    };
     const auto leerClave = [&](std::uint32_t r, double* clave) {
         for (std::size_t k = 0; k < ancho; ++k) {
-            valor.Leer(*origen, r, static_cast<std::size_t>(campos.claves[k]));
             double numero = std::numeric_limits<double>::quiet_NaN();
-            if (valor.tipo == ValorMotor::Tipo::Numero)
-                numero = valor.numero;
-            else if (valor.tipo == ValorMotor::Tipo::Texto && agrupacion.claves[k].val)
-                numero = numeros::Val(valor.texto);
-            else if (valor.tipo == ValorMotor::Tipo::Texto)
-                return false;
+            bool nulo = false;
+            if (agrupacion.claves[k].val) {
+                valor.Leer(*origen, r, static_cast<std::size_t>(campos.claves[k]));
+                if (valor.tipo == ValorMotor::Tipo::Numero)
+                    numero = valor.numero;
+                else if (valor.tipo == ValorMotor::Tipo::Texto)
+                    numero = numeros::Val(valor.texto);
+                nulo = valor.tipo == ValorMotor::Tipo::Nulo;
+            } else {
+                nulo = !leerNumero(r, campos.claves[k], numero);
+            }
             // A zero with a sign groups with zero; a number that is no number is null to the
             // engine.
-            if ((numero == 0 && std::signbit(numero)) || (std::isnan(numero) && valor.tipo != ValorMotor::Tipo::Nulo))
-                return false;
-            clave[k] = numero;
+            if ((numero == 0 && std::signbit(numero)) || (std::isnan(numero) && !nulo)) return false;
+            clave[k] = nulo ? std::numeric_limits<double>::quiet_NaN() : numero;
         }
         return true;
     };
@@ -262,10 +270,10 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
             const double indicador = CompararTextosMotor(valor.texto, agrupacion.sumas[s].texto) == 0 ? 1 : 0;
             double termino = indicador;
             if (campos.factores[s] >= 0) {
-                valor.Leer(*origen, r, static_cast<std::size_t>(campos.factores[s]));
-                if (valor.tipo != ValorMotor::Tipo::Numero) continue;
-                if (!(std::abs(valor.numero) < kEntero)) return false;
-                termino = valor.numero * indicador;
+                double factor = 0;
+                if (!leerNumero(r, campos.factores[s], factor)) continue;
+                if (!(std::abs(factor) < kEntero)) return false;
+                termino = factor * indicador;
             }
             sumas[s].suma += termino;
             sumas[s].hay = true;
@@ -278,10 +286,10 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
     std::vector<Mayor> mayores;
     const auto comparar = [&](std::uint32_t r, Mayor* grupo) {
         for (std::size_t m = 0; m < nMaximos; ++m) {
-            valor.Leer(*origen, r, static_cast<std::size_t>(campos.maximos[m]));
-            if (valor.tipo != ValorMotor::Tipo::Numero) continue;  // a number field is a number or null
-            if (valor.numero == 0 && std::signbit(valor.numero)) return false;
-            if (!grupo[m].hay || valor.numero > grupo[m].valor) grupo[m] = {valor.numero, true};
+            double numero = 0;
+            if (!leerNumero(r, campos.maximos[m], numero)) continue;  // null
+            if (numero == 0 && std::signbit(numero)) return false;
+            if (!grupo[m].hay || numero > grupo[m].valor) grupo[m] = {numero, true};
         }
         return true;
     };
@@ -310,9 +318,24 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
         }
     }
 
+    // Each row is written field after field as the writer formats it: a number where the
+    // statement puts one, blanks (null) everywhere else.
     AltasDirectas altas(rutas.destino);
-    std::vector<Valor> fila(altas.CantidadCampos());
-    const auto poner = [&fila](int campo, Valor v) { fila[static_cast<std::size_t>(campo)] = std::move(v); };
+    const std::vector<CampoDbf>& destinos = modelo->Campos();
+    constexpr double kNulo = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> fila(destinos.size(), kNulo);
+    const auto poner = [&fila](int campo, double numero) { fila[static_cast<std::size_t>(campo)] = numero; };
+    std::string registro;
+    const auto agregar = [&] {
+        registro.clear();
+        for (std::size_t c = 0; c < destinos.size(); ++c) {
+            if (std::isnan(fila[c]))
+                registro.append(static_cast<std::size_t>(destinos[c].ancho), ' ');
+            else if (!FormatearNumeroDbf(destinos[c], fila[c], registro, error))
+                return altas.Fallar(error);
+        }
+        return altas.AgregarFormado(registro);
+    };
     // The groups go out in key order, each from anywhere in memory: the ones a few turns
     // ahead are asked for while each is written.
     constexpr std::size_t kAdelanto = 16;
@@ -326,18 +349,17 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
         }
         const std::uint32_t grupo = orden[i];
         const double* valores = grupos.Clave(grupo);
-        for (std::size_t k = 0; k < campos.destinosClaves.size(); ++k)
-            poner(campos.destinosClaves[k], std::isnan(valores[k]) ? Valor() : Valor(valores[k]));
+        for (std::size_t k = 0; k < campos.destinosClaves.size(); ++k) poner(campos.destinosClaves[k], valores[k]);
         for (std::size_t s = 0; s < nSumas; ++s) {
             const Acumulado& acumulado = acumulados[grupo * nSumas + s];
-            poner(campos.destinosSumas[s], acumulado.hay ? Valor(acumulado.suma) : Valor());
+            poner(campos.destinosSumas[s], acumulado.hay ? acumulado.suma : kNulo);
         }
         for (std::size_t m = 0; m < nMaximos; ++m) {
             const Mayor& mayor = mayores[grupo * nMaximos + m];
-            poner(campos.destinosMaximos[m], mayor.hay ? Valor(mayor.valor) : Valor());
+            poner(campos.destinosMaximos[m], mayor.hay ? mayor.valor : kNulo);
         }
-        if (campos.cuenta >= 0) poner(campos.cuenta, Valor(static_cast<double>(grupos.Cuenta(grupo))));
-        if (!altas.Agregar(fila)) break;
+        if (campos.cuenta >= 0) poner(campos.cuenta, static_cast<double>(grupos.Cuenta(grupo)));
+        if (!agregar()) break;
     }
     return altas.Terminar(afectados);
 }

@@ -62,11 +62,30 @@ std::string NoCabe(const CampoDbf& campo, const std::string& valor) {
 
 }  // namespace
 
+bool FormatearNumeroDbf(const CampoDbf& campo, double numero, std::string& destino, std::string& error) {
+    if (!std::isfinite(numero)) {
+        error = T("El valor '") + Valor(numero).ComoTexto() + T("' no es un número para el campo ") + campo.nombre + ".";
+        return false;
+    }
+    const auto ancho = static_cast<std::size_t>(campo.ancho);
+    const int decimales = campo.decimales < campo.ancho ? campo.decimales : 0;
+    std::array<char, 400> cifras;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before it is read
+    const auto [fin, codigo] = numeros::CifrasFijas(cifras.data(), cifras.data() + cifras.size(), numero, decimales);
+    const std::size_t largo = codigo == std::errc() ? static_cast<std::size_t>(fin - cifras.data()) : 0;
+    if (largo == 0 || largo > ancho) {
+        error = NoCabe(campo, formato::NumeroTexto(numero));
+        return false;
+    }
+    // Numbers stand right-aligned in their field.
+    destino.append(ancho - largo, ' ').append(cifras.data(), largo);
+    return true;
+}
+
 bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& destino, std::string& error) {
     const auto ancho = static_cast<std::size_t>(campo.ancho);
-    // What the field holds, before its blanks: in `cifras` for numbers and dates, the value's
-    // own text for a text.
-    std::array<char, 400> cifras;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before it is read
+    // What the field holds, before its blanks: in `cifras` for a date, the value's own text for
+    // a text.
+    std::array<char, 8> cifras;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before it is read
     std::string_view texto;
     std::string convertido;
     if (valor.EsNulo()) {
@@ -81,20 +100,12 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
                 numero = valor.Numero();
             else if (valor.EsTexto())
                 numero = ArchivoDbf::NumeroCrudo(valor.Texto());
-            if (!numero || !std::isfinite(*numero)) {
+            if (!numero) {
                 error =
                     T("El valor '") + valor.ComoTexto() + T("' no es un número para el campo ") + campo.nombre + ".";
                 return false;
             }
-            const int decimales = campo.decimales < campo.ancho ? campo.decimales : 0;
-            const auto [fin, codigo] =
-                numeros::CifrasFijas(cifras.data(), cifras.data() + cifras.size(), *numero, decimales);
-            texto = {cifras.data(), codigo == std::errc() ? static_cast<std::size_t>(fin - cifras.data()) : 0};
-            if (texto.empty() || texto.size() > ancho) {
-                error = NoCabe(campo, formato::NumeroTexto(*numero));
-                return false;
-            }
-            break;
+            return FormatearNumeroDbf(campo, *numero, destino, error);
         }
         case 'D': {
             std::optional<Fecha> fecha;
@@ -136,11 +147,8 @@ bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& d
             }
             break;
     }
-    // Numbers stand right-aligned in their field, texts and dates left-aligned.
-    if (campo.tipo == 'N' || campo.tipo == 'F')
-        destino.append(ancho - texto.size(), ' ').append(texto);
-    else
-        destino.append(texto).append(ancho - texto.size(), ' ');
+    // Texts and dates stand left-aligned in their field.
+    destino.append(texto).append(ancho - texto.size(), ' ');
     return true;
 }
 

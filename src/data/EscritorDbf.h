@@ -71,4 +71,8 @@ private:
 /// naming the field) when it does not fit or cannot be converted.
 bool FormatearCampoDbf(const CampoDbf& campo, const Valor& valor, std::string& destino, std::string& error);
 
+/// `FormatearCampoDbf` for a number in a number field (N or F): the figures with the field's
+/// decimals, right-aligned.
+bool FormatearNumeroDbf(const CampoDbf& campo, double numero, std::string& destino, std::string& error);
+
 }  // namespace teso
