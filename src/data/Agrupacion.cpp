@@ -23,6 +23,13 @@ namespace {
 
 bool EsNumerico(char tipo) { return tipo == 'N' || tipo == 'F'; }
 
+/// The key whose order code is `codigo` (`CodigoOrdenNumero`, 0 for a null).
+double NumeroDeCodigo(std::uint64_t codigo) {
+    constexpr std::uint64_t kSigno = 1ULL << 63U;
+    if (codigo == 0) return std::numeric_limits<double>::quiet_NaN();
+    return std::bit_cast<double>((codigo & kSigno) != 0 ? codigo & ~kSigno : ~codigo);
+}
+
 /// The distinct keys of a grouping with the number of records of each. A key is a row of
 /// numbers; a null is kept as a NaN (no field reads as one), so that two keys are equal
 /// exactly when their bits are.
@@ -62,17 +69,29 @@ public:
     [[nodiscard]] std::uint64_t Cuenta(std::uint32_t grupo) const { return cuentas_[grupo]; }
 
     /// The groups in ascending order of their keys, nulls first (no two groups have one key).
-    [[nodiscard]] std::vector<std::uint32_t> EnOrden(Latido& latido) const {
+    /// The keys are turned into their order codes for the sort, in place, and back after it:
+    /// a null's code is 0, below every number's, and no key is a zero with a sign, the one
+    /// number whose code does not give it back.
+    [[nodiscard]] std::vector<std::uint32_t> EnOrden(Latido& latido) {
+        const auto aCodigos = [this](bool ida) {
+            for (double& valor : claves_) {
+                if (ida)
+                    valor = std::bit_cast<double>(std::isnan(valor) ? 0 : CodigoOrdenNumero(valor));
+                else
+                    valor = NumeroDeCodigo(std::bit_cast<std::uint64_t>(valor));
+            }
+        };
         std::vector<std::uint32_t> orden(cuentas_.size());
         std::iota(orden.begin(), orden.end(), 0U);
+        aCodigos(true);
         // Byte d of a key: byte d % 8 of the code of its field ancho_ - 1 - d / 8 (the last
-        // field is the least significant); a null's code is 0, below every number's.
+        // field is the least significant).
         const auto byteDe = [this](std::size_t d, std::uint32_t grupo) {
-            const double valor = Clave(grupo)[ancho_ - 1 - d / 8];
-            const std::uint64_t codigo = std::isnan(valor) ? 0 : CodigoOrdenNumero(valor);
+            const auto codigo = std::bit_cast<std::uint64_t>(Clave(grupo)[ancho_ - 1 - d / 8]);
             return static_cast<std::uint8_t>(codigo >> (8U * (d % 8)));
         };
         OrdenarPorBytes(orden, static_cast<std::uint32_t>(orden.size()), ancho_ * 8, byteDe, latido);
+        aCodigos(false);
         return orden;
     }
 
