@@ -5,16 +5,21 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +82,8 @@ public:
         activa_ = deflateInit2(&flujo_, 1, Z_DEFLATED, -MAX_WBITS, kNivelMemoria, Z_DEFAULT_STRATEGY) == Z_OK;
         return activa_;
     }
+    /// Ready for a new stream with the same settings.
+    bool Reiniciar() { return activa_ ? deflateReset(&flujo_) == Z_OK : Empezar(); }
     void Terminar() {
         if (activa_) deflateEnd(&flujo_);
         activa_ = false;
@@ -89,7 +96,53 @@ private:
 };
 
 constexpr std::size_t kLargoEncabezado = 12;
-constexpr std::size_t kBloqueLectura = 256U * 1024U;
+/// An entry is read, and deflated, a block at a time: the blocks of one entry are deflated on
+/// every core at once, each after the last 32 KB of the block before as its dictionary, so the
+/// data is what one stream would make but for a sync point between blocks.
+constexpr std::size_t kBloque = 1U << 20U;
+constexpr std::size_t kDiccionario = 32U * 1024U;
+
+/// A file descriptor that is always closed.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    [[nodiscard]] int Valor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+/// Reads exactly `n` bytes at `posicion`; false when the file has fewer or cannot be read
+/// (`errno` tells which: 0 for fewer).
+bool LeerEn(int descriptor, std::uint8_t* destino, std::size_t n, std::uint64_t posicion) {
+    while (n > 0) {
+        const ssize_t leidos = ::pread(descriptor, destino, n, static_cast<off_t>(posicion));
+        if (leidos < 0 && errno == EINTR) continue;
+        if (leidos <= 0) {
+            if (leidos == 0) errno = 0;
+            return false;
+        }
+        destino += leidos;
+        n -= static_cast<std::size_t>(leidos);
+        posicion += static_cast<std::uint64_t>(leidos);
+    }
+    return true;
+}
+
+/// Runs `trabajar` on the calling thread and on up to `hilos` - 1 more, and waits for all.
+template <class Trabajo>
+void EnHilos(unsigned hilos, std::size_t tareas, const Trabajo& trabajar) {
+    std::vector<std::future<void>> otros;
+    for (unsigned h = 1; h < std::max(1U, hilos) && h < tareas; ++h)
+        otros.push_back(std::async(std::launch::async, trabajar));
+    trabajar();
+    for (auto& otro : otros) otro.get();
+}
 
 /// What making an entry's data gave: libzip's error code (and the system's) when it failed.
 struct Hecho {
@@ -114,10 +167,11 @@ public:
     Entrada(const Entrada&) = delete;
     Entrada& operator=(const Entrada&) = delete;
 
-    /// Makes the data the first time it is asked for, from any thread; what that gave.
-    const Hecho& Hacer() {
-        std::call_once(una_, [this] {
-            hecho_ = Empaquetar();
+    /// Makes the data the first time it is asked for, from any thread, on up to `hilos`
+    /// threads at once; what that gave.
+    const Hecho& Hacer(unsigned hilos = 1) {
+        std::call_once(una_, [this, hilos] {
+            hecho_ = Empaquetar(hilos);
             hecha_.store(true);
         });
         return hecho_;
@@ -132,69 +186,152 @@ public:
 private:
     static Hecho Falla(int codigo, int sistema = 0) { return {codigo, sistema, 0}; }
 
+    /// The first failure of the threads that make the data, and the order of its blocks.
+    struct Reparto {
+        std::mutex mutex;
+        std::condition_variable avance;
+        std::size_t siguiente = 0;  ///< the next block to take
+        std::size_t escritos = 0;   ///< blocks written, all those before this one
+        std::optional<Hecho> falla;
+
+        void Fallar(int codigo, int sistema = 0) {
+            const std::lock_guard<std::mutex> guardia(mutex);
+            if (!falla) falla = Falla(codigo, sistema);
+            avance.notify_all();
+        }
+    };
+
+    [[nodiscard]] std::size_t Bloques() const { return std::max<std::uint64_t>(1, (Tamano() + kBloque - 1) / kBloque); }
+    [[nodiscard]] static std::uint64_t InicioDe(std::size_t bloque) { return std::uint64_t{bloque} * kBloque; }
+    [[nodiscard]] std::size_t LargoDe(std::size_t bloque) const {
+        return static_cast<std::size_t>(std::min<std::uint64_t>(kBloque, Tamano() - InicioDe(bloque)));
+    }
+
     /// Whether the open file was written since it was first examined (its size or time changed).
-    [[nodiscard]] bool Cambiado(std::FILE* archivo) const {
+    [[nodiscard]] bool Cambiado(int descriptor) const {
         struct stat ahora {};
-        return ::fstat(fileno(archivo), &ahora) != 0 || ahora.st_size != estado_.st_size ||
+        return ::fstat(descriptor, &ahora) != 0 || ahora.st_size != estado_.st_size ||
                ahora.st_mtim.tv_sec != estado_.st_mtim.tv_sec || ahora.st_mtim.tv_nsec != estado_.st_mtim.tv_nsec;
     }
 
-    Hecho Empaquetar() {
-        std::vector<std::uint8_t> entrada(kBloqueLectura);
-        const Archivo archivo(std::fopen(ruta_.c_str(), "rb"));
-        if (!archivo) return Falla(ZIP_ER_OPEN, errno);
-        // The encryption header needs the file's CRC: it is read once for it, then deflated.
-        auto crc = static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0));
-        std::uint64_t leidos = 0;
-        std::size_t n = 0;
-        while ((n = std::fread(entrada.data(), 1, entrada.size(), archivo.get())) > 0) {
-            crc = static_cast<std::uint32_t>(crc32(crc, entrada.data(), static_cast<uInt>(n)));
-            leidos += n;
+    /// The CRC of the file's first `Tamano()` bytes, its blocks read on up to `hilos` threads.
+    std::optional<std::uint32_t> Crc(int descriptor, unsigned hilos, Reparto& reparto) const {
+        const std::size_t bloques = Bloques();
+        std::vector<uLong> crcs(bloques);
+        std::atomic<std::size_t> siguiente{0};
+        EnHilos(hilos, bloques, [&] {
+            std::vector<std::uint8_t> bloque(std::min<std::uint64_t>(kBloque, Tamano()));
+            for (std::size_t k = siguiente++; k < bloques; k = siguiente++) {
+                if (!LeerEn(descriptor, bloque.data(), LargoDe(k), InicioDe(k)))
+                    return reparto.Fallar(errno == 0 ? ZIP_ER_CHANGED : ZIP_ER_READ, errno);
+                crcs[k] = crc32(crc32(0L, Z_NULL, 0), bloque.data(), static_cast<uInt>(LargoDe(k)));
+            }
+        });
+        if (reparto.falla) return std::nullopt;
+        uLong crc = crcs[0];
+        for (std::size_t k = 1; k < bloques; ++k) crc = crc32_combine(crc, crcs[k], static_cast<z_off_t>(LargoDe(k)));
+        return static_cast<std::uint32_t>(crc);
+    }
+
+    /// Deflates block `bloque` of the file, read into `entrada` after its dictionary, into
+    /// `salida`: up to a sync point, or to the end of the stream for the last block.
+    bool Deflar(int descriptor, std::size_t bloque, Deflacion& deflacion, std::vector<std::uint8_t>& entrada,
+                std::vector<std::uint8_t>& salida, Reparto& reparto) const {
+        const std::size_t previo = bloque == 0 ? 0 : kDiccionario;
+        entrada.resize(previo + LargoDe(bloque));
+        if (!LeerEn(descriptor, entrada.data(), entrada.size(), InicioDe(bloque) - previo)) {
+            reparto.Fallar(errno == 0 ? ZIP_ER_CHANGED : ZIP_ER_READ, errno);
+            return false;
         }
-        if (std::ferror(archivo.get()) != 0) return Falla(ZIP_ER_READ, errno);
-        if (leidos != Tamano()) return Falla(ZIP_ER_CHANGED);
-        if (std::fseek(archivo.get(), 0, SEEK_SET) != 0) return Falla(ZIP_ER_SEEK, errno);
+        z_stream& flujo = deflacion.Flujo();
+        if (!deflacion.Reiniciar() ||
+            (previo > 0 && deflateSetDictionary(&flujo, entrada.data(), static_cast<uInt>(previo)) != Z_OK)) {
+            reparto.Fallar(ZIP_ER_ZLIB);
+            return false;
+        }
+        const bool ultimo = bloque + 1 == Bloques();
+        flujo.next_in = entrada.data() + previo;
+        flujo.avail_in = static_cast<uInt>(LargoDe(bloque));
+        salida.resize(deflateBound(&flujo, LargoDe(bloque)) + 16);
+        std::size_t hechos = 0;
+        for (;;) {
+            flujo.next_out = salida.data() + hechos;
+            flujo.avail_out = static_cast<uInt>(salida.size() - hechos);
+            const int r = deflate(&flujo, ultimo ? Z_FINISH : Z_SYNC_FLUSH);
+            hechos = salida.size() - flujo.avail_out;
+            if (r == Z_STREAM_END || (!ultimo && r == Z_OK && flujo.avail_in == 0 && flujo.avail_out > 0)) break;
+            if ((r != Z_OK && r != Z_BUF_ERROR) || flujo.avail_out > 0) {
+                reparto.Fallar(ZIP_ER_ZLIB);
+                return false;
+            }
+            salida.resize(salida.size() * 2);  // a flush that did not fit goes on in more room
+        }
+        salida.resize(hechos);
+        return true;
+    }
+
+    Hecho Empaquetar(unsigned hilos) {
+        const Descriptor archivo(::open(ruta_.c_str(), O_RDONLY | O_CLOEXEC));
+        if (archivo.Valor() < 0) return Falla(ZIP_ER_OPEN, errno);
+        // The encryption header needs the file's CRC: it is read once for it, then deflated.
+        Reparto reparto;
+        const auto crc = Crc(archivo.Valor(), hilos, reparto);
+        if (!crc) return *reparto.falla;
 
         const Archivo salida(std::fopen(datos_.c_str(), "wb"));
         if (!salida) return Falla(ZIP_ER_TMPOPEN, errno);
-        Deflacion deflacion;
-        if (!deflacion.Empezar()) return Falla(ZIP_ER_ZLIB);
         ClavesTradicionales claves(clave_);
         // Eleven random bytes and the check byte, encrypted like the data that follows them.
         std::array<std::uint8_t, kLargoEncabezado> encabezado{};
         if (getrandom(encabezado.data(), kLargoEncabezado - 1, 0) != static_cast<ssize_t>(kLargoEncabezado - 1))
             return Falla(ZIP_ER_INTERNAL, errno);
-        encabezado[kLargoEncabezado - 1] = static_cast<std::uint8_t>(crc >> 24U);
+        encabezado[kLargoEncabezado - 1] = static_cast<std::uint8_t>(*crc >> 24U);
         claves.Cifrar(encabezado.data(), kLargoEncabezado);
         if (std::fwrite(encabezado.data(), 1, kLargoEncabezado, salida.get()) != kLargoEncabezado)
             return Falla(ZIP_ER_WRITE, errno);
 
-        std::vector<std::uint8_t> cifrado(kBloqueLectura);
-        z_stream& flujo = deflacion.Flujo();
-        leidos = 0;
-        bool finEntrada = false;
-        int r = Z_OK;
-        while (r != Z_STREAM_END) {
-            if (flujo.avail_in == 0 && !finEntrada) {
-                n = std::fread(entrada.data(), 1, entrada.size(), archivo.get());
-                if (std::ferror(archivo.get()) != 0) return Falla(ZIP_ER_READ, errno);
-                leidos += n;
-                finEntrada = n == 0;
-                flujo.next_in = entrada.data();
-                flujo.avail_in = static_cast<uInt>(n);
+        // The blocks are deflated in any order and encrypted and written in theirs, by whichever
+        // thread finishes the one that comes next; a thread takes no block too far ahead of the
+        // writing, so the blocks waiting stay a few.
+        const std::size_t bloques = Bloques();
+        const std::size_t adelanto = 2 * std::max(1U, hilos);
+        std::vector<std::vector<std::uint8_t>> listos(bloques);
+        std::vector<bool> hechos(bloques, false);
+        EnHilos(hilos, bloques, [&] {
+            Deflacion deflacion;
+            std::vector<std::uint8_t> entrada;
+            std::vector<std::uint8_t> deflado;
+            for (;;) {
+                std::size_t k = 0;
+                {
+                    std::unique_lock<std::mutex> guardia(reparto.mutex);
+                    reparto.avance.wait(guardia, [&] {
+                        return reparto.falla || reparto.siguiente >= bloques ||
+                               reparto.siguiente < reparto.escritos + adelanto;
+                    });
+                    if (reparto.falla || reparto.siguiente >= bloques) return;
+                    k = reparto.siguiente++;
+                }
+                if (!Deflar(archivo.Valor(), k, deflacion, entrada, deflado, reparto)) return;
+                const std::lock_guard<std::mutex> guardia(reparto.mutex);
+                listos[k].swap(deflado);
+                hechos[k] = true;
+                for (std::size_t& e = reparto.escritos; e < bloques && hechos[e] && !reparto.falla; ++e) {
+                    claves.Cifrar(listos[e].data(), listos[e].size());
+                    if (std::fwrite(listos[e].data(), 1, listos[e].size(), salida.get()) != listos[e].size()) {
+                        if (!reparto.falla) reparto.falla = Falla(ZIP_ER_WRITE, errno);
+                        break;
+                    }
+                    std::vector<std::uint8_t>().swap(listos[e]);
+                }
+                reparto.avance.notify_all();
             }
-            flujo.next_out = cifrado.data();
-            flujo.avail_out = static_cast<uInt>(cifrado.size());
-            r = deflate(&flujo, finEntrada ? Z_FINISH : Z_NO_FLUSH);
-            if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) return Falla(ZIP_ER_ZLIB);
-            const std::size_t hechos = cifrado.size() - flujo.avail_out;
-            claves.Cifrar(cifrado.data(), hechos);
-            if (std::fwrite(cifrado.data(), 1, hechos, salida.get()) != hechos) return Falla(ZIP_ER_WRITE, errno);
-        }
+        });
+        if (reparto.falla) return *reparto.falla;
         // The data deflated must be the data the CRC was taken of.
-        if (leidos != Tamano() || Cambiado(archivo.get())) return Falla(ZIP_ER_CHANGED);
+        if (Cambiado(archivo.Valor())) return Falla(ZIP_ER_CHANGED);
         if (std::fflush(salida.get()) != 0) return Falla(ZIP_ER_WRITE, errno);
-        return {ZIP_ER_OK, 0, crc};
+        return {ZIP_ER_OK, 0, *crc};
     }
 
     std::filesystem::path ruta_;
@@ -326,20 +463,9 @@ zip_source_t* EntradasTradicionales::Crear(zip_t* zip, const std::filesystem::pa
 }
 
 void EntradasTradicionales::Preparar(unsigned hilos) {
-    // The largest first: the last entries to be made are then the short ones.
-    std::vector<Entrada*> orden;
-    for (const auto& entrada : entradas_) orden.push_back(entrada.get());
-    std::stable_sort(orden.begin(), orden.end(),
-                     [](const Entrada* a, const Entrada* b) { return a->Tamano() > b->Tamano(); });
-    std::atomic<std::size_t> siguiente{0};
-    const auto trabajar = [&orden, &siguiente] {
-        for (std::size_t i = siguiente++; i < orden.size(); i = siguiente++) orden[i]->Hacer();
-    };
-    std::vector<std::future<void>> otros;
-    for (unsigned h = 1; h < std::max(1U, hilos) && h < orden.size(); ++h)
-        otros.push_back(std::async(std::launch::async, trabajar));
-    trabajar();
-    for (auto& otro : otros) otro.get();
+    // One entry after another, each on every thread: the blocks of the largest keep all of
+    // them busy to its end.
+    for (const auto& entrada : entradas_) entrada->Hacer(hilos);
 }
 
 }  // namespace teso

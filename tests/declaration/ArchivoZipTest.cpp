@@ -323,14 +323,17 @@ TEST_F(ArchivoZipPrueba, DestinoOcupadoPorUnaCarpetaNoSePisa) {
 }
 
 // Entries of every size the entry's own encryption meets: empty, one byte, on either side of
-// its read block, incompressible (the deflated data is longer than the file) and mostly
-// blanks as a final table is; each tool reads every byte back with the password and refuses
+// a block (an entry is deflated a megabyte at a time, the blocks on several threads),
+// incompressible (the deflated data is longer than the file) and mostly blanks as a final
+// table is, up to many blocks; each tool reads every byte back with the password and refuses
 // a wrong one.
 TEST_F(ArchivoZipPrueba, EntradasDeCualquierTamanoLasAbreCadaHerramienta) {
     std::vector<fs::path> archivos;
     std::vector<std::string> contenidos;
-    const std::pair<std::size_t, bool> casos[] = {{0, false},     {1, false},       {262143, true}, {262144, false},
-                                                  {262145, true}, {1 << 20, false}, {3 << 20, true}};
+    constexpr std::size_t kMega = 1 << 20;
+    const std::pair<std::size_t, bool> casos[] = {
+        {0, false},        {1, false},        {262143, true},         {kMega - 1, false},       {kMega, false},
+        {kMega + 1, true}, {3 * kMega, true}, {2 * kMega + 1, false}, {5 * kMega + 4097, true}, {4 * kMega - 1, false}};
     for (const auto& [tamano, blancos] : casos) {
         std::string bytes = prueba::BytesDePrueba(tamano, static_cast<unsigned>(tamano));
         if (blancos)
@@ -363,37 +366,41 @@ TEST_F(ArchivoZipPrueba, EntradasDeCualquierTamanoLasAbreCadaHerramienta) {
 
 // A file written to between being added and being packed makes the archive fail: its data
 // would not be the data its CRC was taken of. Whether its data is made ahead or when libzip
-// reads it, nothing of it stays behind.
+// reads it, grown or cut short (in the middle of its blocks), nothing of it stays behind.
 TEST_F(ArchivoZipPrueba, UnArchivoQueCambiaAlComprimirseHaceFallarElArchivo) {
-    for (const bool adelantada : {false, true}) {
-        const fs::path tabla = Archivo("SALFINAL.DBF", prueba::BytesDePrueba(100000, 8));
-        const fs::path otra = Archivo("AFIFINAL.DBF", prueba::BytesDePrueba(300000, 3));
-        const fs::path ruta = carpeta.Ruta() / "CAMBIA.ZIP";
-        int codigo = 0;
-        zip_t* zip = zip_open(ruta.c_str(), ZIP_CREATE | ZIP_EXCL, &codigo);
-        ASSERT_NE(zip, nullptr);
-        {
-            EntradasTradicionales entradas(carpeta.Ruta() / "CAMBIA.ZIP.tmp");
-            for (const auto& archivo : {otra, tabla}) {
-                zip_source_t* fuente = entradas.Crear(zip, archivo, kClave, codigo);
-                ASSERT_NE(fuente, nullptr);
-                const zip_int64_t indice = zip_file_add(zip, archivo.filename().c_str(), fuente, 0);
-                ASSERT_GE(indice, 0);
-                ASSERT_EQ(zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_TRAD_PKWARE, nullptr),
-                          0);
+    const std::pair<std::size_t, std::size_t> cambios[] = {{100000, 100001}, {3U << 20U, (2U << 20U) + 5}};
+    for (const auto& [antes, despues] : cambios)
+        for (const bool adelantada : {false, true}) {
+            const fs::path tabla = Archivo("SALFINAL.DBF", prueba::BytesDePrueba(antes, 8));
+            const fs::path otra = Archivo("AFIFINAL.DBF", prueba::BytesDePrueba(300000, 3));
+            const fs::path ruta = carpeta.Ruta() / "CAMBIA.ZIP";
+            int codigo = 0;
+            zip_t* zip = zip_open(ruta.c_str(), ZIP_CREATE | ZIP_EXCL, &codigo);
+            ASSERT_NE(zip, nullptr);
+            {
+                EntradasTradicionales entradas(carpeta.Ruta() / "CAMBIA.ZIP.tmp");
+                for (const auto& archivo : {otra, tabla}) {
+                    zip_source_t* fuente = entradas.Crear(zip, archivo, kClave, codigo);
+                    ASSERT_NE(fuente, nullptr);
+                    const zip_int64_t indice = zip_file_add(zip, archivo.filename().c_str(), fuente, 0);
+                    ASSERT_GE(indice, 0);
+                    ASSERT_EQ(
+                        zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_TRAD_PKWARE, nullptr),
+                        0);
+                }
+                prueba::EscribirArchivo(tabla, prueba::BytesDePrueba(despues, 8));
+                if (adelantada) entradas.Preparar(2);
+                EXPECT_NE(zip_close(zip), 0) << adelantada;
+                EXPECT_EQ(zip_error_code_zip(zip_get_error(zip)), ZIP_ER_CHANGED) << adelantada;
+                zip_discard(zip);
             }
-            prueba::EscribirArchivo(tabla, prueba::BytesDePrueba(100001, 8));
-            if (adelantada) entradas.Preparar(2);
-            EXPECT_NE(zip_close(zip), 0) << adelantada;
-            EXPECT_EQ(zip_error_code_zip(zip_get_error(zip)), ZIP_ER_CHANGED) << adelantada;
-            zip_discard(zip);
+            EXPECT_FALSE(fs::exists(ruta));
+            std::vector<std::string> quedan;
+            for (const auto& archivo : fs::directory_iterator(carpeta.Ruta()))
+                quedan.push_back(archivo.path().filename());
+            std::sort(quedan.begin(), quedan.end());
+            EXPECT_EQ(quedan, (std::vector<std::string>{"AFIFINAL.DBF", "SALFINAL.DBF"})) << adelantada;
         }
-        EXPECT_FALSE(fs::exists(ruta));
-        std::vector<std::string> quedan;
-        for (const auto& archivo : fs::directory_iterator(carpeta.Ruta())) quedan.push_back(archivo.path().filename());
-        std::sort(quedan.begin(), quedan.end());
-        EXPECT_EQ(quedan, (std::vector<std::string>{"AFIFINAL.DBF", "SALFINAL.DBF"})) << adelantada;
-    }
     // A missing file has no source.
     EntradasTradicionales entradas(carpeta.Ruta() / "NO.ZIP.tmp");
     int codigo = 0;
