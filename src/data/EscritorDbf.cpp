@@ -64,7 +64,8 @@ std::string NoCabe(const CampoDbf& campo, const std::string& valor) {
 
 bool FormatearNumeroDbf(const CampoDbf& campo, double numero, std::string& destino, std::string& error) {
     if (!std::isfinite(numero)) {
-        error = T("El valor '") + Valor(numero).ComoTexto() + T("' no es un número para el campo ") + campo.nombre + ".";
+        error =
+            T("El valor '") + Valor(numero).ComoTexto() + T("' no es un número para el campo ") + campo.nombre + ".";
         return false;
     }
     const auto ancho = static_cast<std::size_t>(campo.ancho);

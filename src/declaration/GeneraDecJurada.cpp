@@ -26,9 +26,15 @@
 #include "verify/ReporteErrores.h"
 #include "verify/TablasTransEnFondo.h"
 
+#include <chrono>
+
 namespace teso {
 
 namespace {
+
+/// How often final tables begun ahead look, while they wait for the checks they follow,
+/// whether the run dropped them.
+constexpr std::chrono::milliseconds kEsperaPrevios{20};
 
 /// Whose files a removal takes: the run's working files, which nothing else reads, go a part
 /// at a time (`BorrarPorTramos`); any other file at once, since a reader may have it open.
@@ -127,7 +133,7 @@ bool GeneraDecJurada::CodigoEmpOK() {
 void GeneraDecJurada::Verif_y_GenDDJJ() {
     std::vector<CantidadRegTablas> tablas;
     EtapaControlCalidad(tablas);
-    if (!Detenida()) EtapaInconsistencias();
+    if (!Detenida()) EtapaInconsistencias(tablas);
     if (!Detenida()) ArmarDeclaraciones(tablas);
     FinalizarProceso(tablas);
 }
@@ -240,13 +246,18 @@ bool GeneraDecJurada::EsperarTablasTrans() {
     return hechas;
 }
 
-void GeneraDecJurada::EtapaInconsistencias() {
+void GeneraDecJurada::EtapaInconsistencias(const std::vector<CantidadRegTablas>& tablas) {
     if (estructurasOk_ && !fallaMotor_ && reporte_ && reporte_->Abierto()) {
         if (!EsperarTablasTrans()) fallaMotor_ = true;
         // The last checks walk other work tables than the first ones: they are made on the
-        // second core meanwhile.
-        if (!fallaMotor_)
+        // second core meanwhile. The final tables read only the input tables and the
+        // seniorities the last of those checks gathers: on a run clean so far they follow
+        // those checks there at once, while this thread makes the first ones, and are dropped
+        // if the stage finds errors after all.
+        if (!fallaMotor_) {
             chequeos_ = std::make_unique<ChequeosEnFondo>(programa_, datos_.carpetaDatos, kPrimerChequeoEnFondo);
+            if (procesoOk_) EmpezarTablasFinales(tablas, chequeos_->Terminados());
+        }
         Apertura programa(dialogos_);
         programa.AlEsperar([this] { pantalla_.Latir(); });
         programa.BaseDBF(programa_.Trabajo().string());
@@ -257,6 +268,9 @@ void GeneraDecJurada::EtapaInconsistencias() {
             ChequeoEtapa2& c = *colec.Col_SAR()[k];
             pantalla_.Leyenda(c.MjePantalla());
             if (TomarChequeoEnFondo(k)) continue;
+            // Made here, a check of the second thread prepares its work tables again: final
+            // tables begun on the ones it left would not be this run's.
+            if (k >= kPrimerChequeoEnFondo) DescartarTablasFinales();
             c.AlEsperar([this] { pantalla_.Latir(); });
             const ChequeoEtapa2::Hecho hecho = c.Hacer(programa, datos_.carpetaDatos, *reporte_, pantalla_);
             procesoOk_ = hecho.limpio && procesoOk_;
@@ -275,14 +289,22 @@ void GeneraDecJurada::EtapaInconsistencias() {
     pantalla_.Reposar();
 }
 
-void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas) {
+void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas,
+                                           std::shared_future<bool> previos) {
     // The archive is packed as soon as its tables are there, while the declaration may still
     // be in the making: its name and password need only the run code, drawn before. The
     // declaration, made on one thread, goes first.
+    if (numeroVerificacion_.empty()) numeroVerificacion_ = NombresCorrida::GenerarNumeroVerificacion();
     const std::string archivo = NombresCorrida::ArchivoEnvio(datos_, numeroVerificacion_);
+    finalesHechas_ = {};
     finales_ = std::make_unique<PasoEnFondo>(
         [&programa = programa_, carpetaDatos = datos_.carpetaDatos, tablas, archivo, numero = numeroVerificacion_,
-         &hechas = finalesHechas_](Pantalla& pantalla, Dialogos& dialogos) {
+         &hechas = finalesHechas_, previos = std::move(previos)](Pantalla& pantalla, Dialogos& dialogos) {
+            if (previos.valid()) {
+                while (previos.wait_for(kEsperaPrevios) != std::future_status::ready)
+                    if (pantalla.DetencionPedida()) return;
+                if (!previos.get()) return;
+            }
             CrearDBFFinal finales(programa, carpetaDatos, programa.Trabajo(), pantalla, dialogos);
             hechas.ok = finales.Generar(tablas);
             hechas.fallaPreparacion = finales.FallaPreparacion();
@@ -292,9 +314,13 @@ void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>&
         PasoEnFondo::Prioridad::Baja);
 }
 
-void GeneraDecJurada::DescartarPasosEnFondo() {
+void GeneraDecJurada::DescartarTablasFinales() {
     if (finales_) finales_->Descartar();
     finales_.reset();
+}
+
+void GeneraDecJurada::DescartarPasosEnFondo() {
+    DescartarTablasFinales();
     trans_.reset();     // stops its statements and drops their messages
     control_.reset();   // stops its checks and takes its section away
     chequeos_.reset();  // the same
@@ -304,8 +330,7 @@ void GeneraDecJurada::ArmarDeclaraciones(const std::vector<CantidadRegTablas>& t
     if (!procesoOk_) return;
     // The final tables read only the verified input tables and stage 2's seniorities: they
     // are built, and packed, on the second core while the declaration is.
-    numeroVerificacion_ = NombresCorrida::GenerarNumeroVerificacion();
-    EmpezarTablasFinales(tablas);
+    if (!finales_) EmpezarTablasFinales(tablas);
     ArmadoDeclaracion armado(datos_, numeroVerificacion_, programa_.Trabajo(), dialogos_, pantalla_, baseDatos_);
     const auto resultado = armado.Armar();
     nombreReporteDJ_ = resultado.nombreReporte;

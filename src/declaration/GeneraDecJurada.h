@@ -5,6 +5,7 @@
 #include "data/Apertura.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,7 +72,7 @@ public:
 private:
     void BorrarTemporales();
     void EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas);
-    void EtapaInconsistencias();
+    void EtapaInconsistencias(const std::vector<CantidadRegTablas>& tablas);
     /// Whether every input table opens with a sound structure (counting and writing nothing).
     bool EstructurasSanas(const Colec_VDBF& colec);
     /// The record lines and summary of `validador`'s table from the checks made on the second
@@ -82,7 +83,12 @@ private:
     bool TomarChequeoEnFondo(std::size_t indice);
     bool EsperarTablasTrans();
     void ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas);
-    void EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas);
+    /// Starts the final tables (and their archive) on the second thread, drawing the run code
+    /// if there is none yet; with `previos`, only once that says the checks that prepare what
+    /// they read have ended well (the step does nothing otherwise).
+    void EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas, std::shared_future<bool> previos = {});
+    /// Drops the final tables' step, if there is one, waiting for it to stop.
+    void DescartarTablasFinales();
     void DescartarPasosEnFondo();
     void FinalizarProceso(const std::vector<CantidadRegTablas>& tablas);
     bool FinalizarSinErrores(const std::vector<CantidadRegTablas>& tablas);

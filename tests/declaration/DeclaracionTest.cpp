@@ -6,6 +6,7 @@
 #include "declaration/DecJur.h"
 #include "support/CorridaPrueba.h"
 #include "support/TablaPrueba.h"
+#include "verify/ChequeosEnFondo.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,28 @@ TEST(Declaracion, SinLugarParaLosRenglonesDelDetalleElDetalleSaleDeLaTabla) {
     ASSERT_EQ(corrida.Ejecutar(), ResultadoCorrida::Limpia);
     const auto ruta = corrida.carpetaPrograma.ReportesOk() / corrida.nombreReporteDJ;
     prueba::CompararConEsperado(texto::AUtf8(LineasDecodificadas(ruta)), "declaration/cases/muestra.DJ.txt");
+}
+
+// The final tables are begun while stage 2 is under way, after the checks of the second thread
+// that gather what they read. When those checks leave no section (folders stand where their
+// files would go), the run makes them itself and begins the final tables again: the run is
+// the same as one that went the short way, final tables byte for byte.
+TEST(Declaracion, SinSeccionesApartadasLasTablasFinalesSeRehacen) {
+    const auto nomina = std::filesystem::path(TESO_SAMPLES_DIR) / "nomina";
+    CorridaPrueba directa(nomina, LineaEmpleadorMuestra());
+    ASSERT_EQ(directa.Ejecutar(), ResultadoCorrida::Limpia);
+    CorridaPrueba rodeada(nomina, LineaEmpleadorMuestra());
+    for (const std::size_t chequeo : {4U, 5U})
+        std::filesystem::create_directories(rodeada.carpetaPrograma.Trabajo() /
+                                            ChequeosEnFondo::NombreSeccion(chequeo) / "OCUPADA");
+    ASSERT_EQ(rodeada.Ejecutar(), ResultadoCorrida::Limpia);
+    for (const char* tabla : {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"})
+        EXPECT_EQ(prueba::LeerArchivo(rodeada.carpetaPrograma.Envios() / tabla),
+                  prueba::LeerArchivo(directa.carpetaPrograma.Envios() / tabla))
+            << tabla;
+    EXPECT_EQ(LineasDecodificadas(rodeada.carpetaPrograma.ReportesOk() / rodeada.nombreReporteDJ),
+              LineasDecodificadas(directa.carpetaPrograma.ReportesOk() / directa.nombreReporteDJ));
+    EXPECT_TRUE(std::filesystem::exists(rodeada.carpetaPrograma.Envios() / rodeada.nombreArchivoZip));
 }
 
 TEST(Declaracion, TablasFinalesLlevanElCuilYUnaFilaPorAgente) {
