@@ -32,8 +32,8 @@ namespace teso {
 
 namespace {
 
-/// How often final tables begun ahead look, while they wait for the checks they follow,
-/// whether the run dropped them.
+/// How often final tables begun ahead look, while they wait for the end of stage 2, whether
+/// the run dropped them.
 constexpr std::chrono::milliseconds kEsperaPrevios{20};
 
 /// Whose files a removal takes: the run's working files, which nothing else reads, go a part
@@ -250,13 +250,15 @@ void GeneraDecJurada::EtapaInconsistencias(const std::vector<CantidadRegTablas>&
     if (estructurasOk_ && !fallaMotor_ && reporte_ && reporte_->Abierto()) {
         if (!EsperarTablasTrans()) fallaMotor_ = true;
         // The last checks walk other work tables than the first ones: they are made on the
-        // second core meanwhile. The final tables read only the input tables and the
-        // seniorities the last of those checks gathers: on a run clean so far they follow
-        // those checks there at once, while this thread makes the first ones, and are dropped
-        // if the stage finds errors after all.
+        // second core meanwhile. On a run clean so far the final tables begin there too: they
+        // read the input tables, and the seniorities stage 2 gathers only once it is over; the
+        // run drops them if the stage finds errors after all.
         if (!fallaMotor_) {
             chequeos_ = std::make_unique<ChequeosEnFondo>(programa_, datos_.carpetaDatos, kPrimerChequeoEnFondo);
-            if (procesoOk_) EmpezarTablasFinales(tablas, chequeos_->Terminados());
+            if (procesoOk_) {
+                finEtapa2_.emplace();
+                EmpezarTablasFinales(tablas, finEtapa2_->get_future().share());
+            }
         }
         Apertura programa(dialogos_);
         programa.AlEsperar([this] { pantalla_.Latir(); });
@@ -268,9 +270,6 @@ void GeneraDecJurada::EtapaInconsistencias(const std::vector<CantidadRegTablas>&
             ChequeoEtapa2& c = *colec.Col_SAR()[k];
             pantalla_.Leyenda(c.MjePantalla());
             if (TomarChequeoEnFondo(k)) continue;
-            // Made here, a check of the second thread prepares its work tables again: final
-            // tables begun on the ones it left would not be this run's.
-            if (k >= kPrimerChequeoEnFondo) DescartarTablasFinales();
             c.AlEsperar([this] { pantalla_.Latir(); });
             const ChequeoEtapa2::Hecho hecho = c.Hacer(programa, datos_.carpetaDatos, *reporte_, pantalla_);
             procesoOk_ = hecho.limpio && procesoOk_;
@@ -287,6 +286,9 @@ void GeneraDecJurada::EtapaInconsistencias(const std::vector<CantidadRegTablas>&
     }
     if (fallaMotor_) procesoOk_ = false;
     pantalla_.Reposar();
+    // The final tables begun ahead may take the stage's seniorities now, or stop.
+    if (finEtapa2_) finEtapa2_->set_value(procesoOk_ && !Detenida());
+    finEtapa2_.reset();
 }
 
 void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas,
@@ -300,13 +302,14 @@ void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>&
     finales_ = std::make_unique<PasoEnFondo>(
         [&programa = programa_, carpetaDatos = datos_.carpetaDatos, tablas, archivo, numero = numeroVerificacion_,
          &hechas = finalesHechas_, previos = std::move(previos)](Pantalla& pantalla, Dialogos& dialogos) {
-            if (previos.valid()) {
+            const auto esperarPrevio = [&previos, &pantalla] {
+                if (!previos.valid()) return true;
                 while (previos.wait_for(kEsperaPrevios) != std::future_status::ready)
-                    if (pantalla.DetencionPedida()) return;
-                if (!previos.get()) return;
-            }
+                    if (pantalla.DetencionPedida()) return false;
+                return previos.get();
+            };
             CrearDBFFinal finales(programa, carpetaDatos, programa.Trabajo(), pantalla, dialogos);
-            hechas.ok = finales.Generar(tablas);
+            hechas.ok = finales.Generar(tablas, esperarPrevio);
             hechas.fallaPreparacion = finales.FallaPreparacion();
             if (hechas.ok && !pantalla.DetencionPedida())
                 hechas.compactado = Compactar(programa, archivo, numero, hechas.errorZip);

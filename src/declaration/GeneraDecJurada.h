@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,8 @@ private:
     bool EsperarTablasTrans();
     void ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas);
     /// Starts the final tables (and their archive) on the second thread, drawing the run code
-    /// if there is none yet; with `previos`, only once that says the checks that prepare what
-    /// they read have ended well (the step does nothing otherwise).
+    /// if there is none yet; with `previos`, the agents' table waits for it to say that stage
+    /// 2 ended clean (the step stops there otherwise).
     void EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas, std::shared_future<bool> previos = {});
     /// Drops the final tables' step, if there is one, waiting for it to stop.
     void DescartarTablasFinales();
@@ -117,6 +118,8 @@ private:
     };
     TablasFinalesHechas finalesHechas_;
     std::unique_ptr<PasoEnFondo> finales_;  ///< the final tables' step, while it may run
+    /// Tells final tables begun during stage 2 how the stage ended, while they may wait for it.
+    std::optional<std::promise<bool>> finEtapa2_;
     /// The removal of the previous run's final tables, while it may run.
     std::unique_ptr<PasoEnFondo> borradoFinales_;
     /// Stage 2's work tables, made on other threads while stage 1 checks the input tables.

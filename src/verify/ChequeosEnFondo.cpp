@@ -7,9 +7,7 @@
 #include "verify/DialogosCallados.h"
 #include "verify/ReporteErrores.h"
 
-#include <algorithm>
 #include <exception>
-#include <memory>
 #include <system_error>
 
 namespace teso {
@@ -47,21 +45,13 @@ std::string ChequeosEnFondo::NombreSeccion(std::size_t indice) {
 
 ChequeosEnFondo::ChequeosEnFondo(const CarpetaPrograma& programa, std::string carpetaDatos, std::size_t desde)
     : desde_(desde) {
-    auto terminados = std::make_shared<std::promise<bool>>();
-    terminados_ = terminados->get_future().share();
     paso_ = std::make_unique<PasoEnFondo>([&programa, carpetaDatos = std::move(carpetaDatos), desde,
-                                           &secciones = secciones_,
-                                           terminados](Pantalla& pantalla, Dialogos& /*dialogos*/) {
-        bool todas = false;
+                                           &secciones = secciones_](Pantalla& pantalla, Dialogos& /*dialogos*/) {
         try {
             Chequear(programa, carpetaDatos, desde, secciones, pantalla);
-            todas = secciones.size() > desde &&
-                    std::all_of(secciones.begin() + static_cast<std::ptrdiff_t>(desde), secciones.end(),
-                                [](const auto& seccion) { return seccion.has_value(); });
         } catch (const std::exception&) {
             // The check that was being made left no section: the run makes it itself.
         }
-        terminados->set_value(todas);
     });
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,11 +45,6 @@ public:
     /// Stops the checks and drops their sections (their files too).
     void Descartar();
 
-    /// Ready once the checks here have ended: true when each of them left its section, so
-    /// that the run will take them all and make none of them again (what they prepared in the
-    /// working folder then stays as it is).
-    [[nodiscard]] std::shared_future<bool> Terminados() const { return terminados_; }
-
     /// The name of the `indice`-th check's section in the working folder.
     static std::string NombreSeccion(std::size_t indice);
 
@@ -59,7 +53,6 @@ private:
 
     std::size_t desde_;
     std::vector<std::optional<Seccion>> secciones_;
-    std::shared_future<bool> terminados_;
     std::unique_ptr<PasoEnFondo> paso_;
 };
 

@@ -289,7 +289,7 @@ TEST_P(PreparacionPrevio, UnaFallaDetieneLaCorridaSinTablasFinales) {
     opciones.agentes = 3;
     CorridaPrueba corrida(opciones);
     // Broken when stage 2 is over (its last check's caption cleared), before the final tables
-    // start beside the declaration.
+    // begun during the stage take its seniorities.
     bool roto = false;
     std::string anterior;
     corrida.pantalla.alMostrar = [&](const std::string& leyenda) {
