@@ -42,6 +42,8 @@ TEST(TablasTrans, UnaSentenciaQueFallaSeDiceComoAlHacerlasUnaTrasOtra) {
         {{"SALTRANS", "APPTRANS"}, "SALTRANS"},
         {{"AFITRANS", "APPTRANS"}, "AFITRANS"},
         {{"REVTRANS"}, "REVTRANS"},
+        {{"SALTRANS"}, "SALTRANS"},
+        {{"REVTRANS", "SALTRANS", "APPTRANS"}, "REVTRANS"},
     };
     for (const auto& caso : casos) {
         const std::string nombre = caso.primera != nullptr ? caso.primera : "ninguna";
