@@ -1,5 +1,7 @@
 #include "common/BorradoPorTramos.h"
 
+#include "common/Descriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,21 +14,6 @@ namespace {
 
 /// How much the file is shortened at a time: freeing it takes some tens of milliseconds.
 constexpr off_t kTramo = off_t{64} << 20U;
-
-/// A descriptor that is always closed.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    [[nodiscard]] int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 void Acortar(const std::filesystem::path& ruta, const std::function<void()>& latir) {
     const Descriptor archivo(::open(ruta.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));

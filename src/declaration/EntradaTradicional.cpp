@@ -1,5 +1,7 @@
 #include "declaration/EntradaTradicional.h"
 
+#include "common/Descriptor.h"
+
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <zip.h>
@@ -101,21 +103,6 @@ constexpr std::size_t kLargoEncabezado = 12;
 /// data is what one stream would make but for a sync point between blocks.
 constexpr std::size_t kBloque = 1U << 20U;
 constexpr std::size_t kDiccionario = 32U * 1024U;
-
-/// A file descriptor that is always closed.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    [[nodiscard]] int Valor() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 /// Reads exactly `n` bytes at `posicion`; false when the file has fewer or cannot be read
 /// (`errno` tells which: 0 for fewer).
@@ -272,10 +259,10 @@ private:
 
     Hecho Empaquetar(unsigned hilos) {
         const Descriptor archivo(::open(ruta_.c_str(), O_RDONLY | O_CLOEXEC));
-        if (archivo.Valor() < 0) return Falla(ZIP_ER_OPEN, errno);
+        if (archivo.get() < 0) return Falla(ZIP_ER_OPEN, errno);
         // The encryption header needs the file's CRC: it is read once for it, then deflated.
         Reparto reparto;
-        const auto crc = Crc(archivo.Valor(), hilos, reparto);
+        const auto crc = Crc(archivo.get(), hilos, reparto);
         if (!crc) return *reparto.falla;
 
         const Archivo salida(std::fopen(datos_.c_str(), "wb"));
@@ -312,7 +299,7 @@ private:
                     if (reparto.falla || reparto.siguiente >= bloques) return;
                     k = reparto.siguiente++;
                 }
-                if (!Deflar(archivo.Valor(), k, deflacion, entrada, deflado, reparto)) return;
+                if (!Deflar(archivo.get(), k, deflacion, entrada, deflado, reparto)) return;
                 const std::lock_guard<std::mutex> guardia(reparto.mutex);
                 listos[k].swap(deflado);
                 hechos[k] = true;
@@ -329,7 +316,7 @@ private:
         });
         if (reparto.falla) return *reparto.falla;
         // The data deflated must be the data the CRC was taken of.
-        if (Cambiado(archivo.Valor())) return Falla(ZIP_ER_CHANGED);
+        if (Cambiado(archivo.get())) return Falla(ZIP_ER_CHANGED);
         if (std::fflush(salida.get()) != 0) return Falla(ZIP_ER_WRITE, errno);
         return {ZIP_ER_OK, 0, *crc};
     }
