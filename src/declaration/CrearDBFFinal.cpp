@@ -98,7 +98,7 @@ bool CrearDBFFinal::PrepararPrevio(const std::string& trabajo) {
     return base_.Apertura_Ok();
 }
 
-bool CrearDBFFinal::AmpliarFinales(bool agentes) {
+bool CrearDBFFinal::AmpliarFinales() {
     // Each final table's number fields hold every value of the fields they copy, whatever width
     // the employer's tables give them: a value that passed verification arrives unchanged.
     struct Origen {
@@ -113,7 +113,6 @@ bool CrearDBFFinal::AmpliarFinales(bool agentes) {
                                           {kTablasFinales[2], entrada("REVISTA")},
                                           {kTablasFinales[3], entrada("SALARIO")}}};
     for (const auto& origen : origenes) {
-        if ((origen.final == kTablasFinales[1]) != agentes) continue;
         std::string error;
         if (!AmpliacionCampos::Ampliar(destino_ / origen.final, origen.fuente, {}, error)) {
             dialogos_.mensaje(error, " ERROR", Icono::Critico);
@@ -123,45 +122,34 @@ bool CrearDBFFinal::AmpliarFinales(bool agentes) {
     return true;
 }
 
-void CrearDBFFinal::Llenar(std::size_t i, long paso, const std::string& destino) {
-    std::string sentencia;
-    if (i == 0) {
-        pantalla_.Leyenda("CREANDO EMPLEADOR DEFINITIVO. ESPERE ...");
-        sentencia = SentenciaEmpleador(destino);
-    } else {
-        pantalla_.Leyenda(kAgentesCargosSalarios[i - 1].leyenda);
-        const TablaFinal& tabla = kAgentesCargosSalarios[i - 1];
-        sentencia = "INSERT INTO [" + std::string(kTablasFinales[i]) + "] IN " + destino + tabla.insercion;
-        if (*tabla.previo != '\0') sentencia += destino + tabla.previo;
-    }
-    AvanzarBarra(paso, 4, pantalla_);
-    base_.Ejecutar(sentencia);
-    if (base_.Apertura_Ok()) capturados_[i] = base_.Registros_Afectados();
-}
-
-bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr, const std::function<bool()>& esperarPrevio) {
+bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& Clcr) {
     capturados_ = {};
     fallaPreparacion_ = false;
+    Pantalla& pantalla = pantalla_;
     const std::string destino = LiteralSql(destino_.string()) + " 'DBASE IV;' ";
-    const auto fallarPreparacion = [this] {
+
+    base_.BaseDBF(carpetaDatos_);
+    if (!base_.Apertura_Ok() || !PrepararPrevio(destino) || !AmpliarFinales()) {
         base_.CerrarBase();
         fallaPreparacion_ = true;
         return false;
-    };
-
-    base_.BaseDBF(carpetaDatos_);
-    if (!base_.Apertura_Ok() || !AmpliarFinales(false)) return fallarPreparacion();
-    // The tables that take only the input tables first; the agents', which takes the
-    // seniorities stage 2 gathered, once the stage is over.
-    constexpr std::array<std::size_t, 3> kSinPrevio{0, 2, 3};
-    long paso = 0;
-    for (const std::size_t i : kSinPrevio) Llenar(i, ++paso, destino);
-    if (!esperarPrevio()) {
-        base_.CerrarBase();
-        return false;
     }
-    if (!PrepararPrevio(destino) || !AmpliarFinales(true)) return fallarPreparacion();
-    Llenar(1, ++paso, destino);
+
+    for (std::size_t i = 0; i < kTablasFinales.size(); ++i) {
+        std::string sentencia;
+        if (i == 0) {
+            pantalla.Leyenda("CREANDO EMPLEADOR DEFINITIVO. ESPERE ...");
+            sentencia = SentenciaEmpleador(destino);
+        } else {
+            pantalla.Leyenda(kAgentesCargosSalarios[i - 1].leyenda);
+            const TablaFinal& tabla = kAgentesCargosSalarios[i - 1];
+            sentencia = "INSERT INTO [" + std::string(kTablasFinales[i]) + "] IN " + destino + tabla.insercion;
+            if (*tabla.previo != '\0') sentencia += destino + tabla.previo;
+        }
+        AvanzarBarra(static_cast<long>(i + 1), 4, pantalla);
+        base_.Ejecutar(sentencia);
+        if (base_.Apertura_Ok()) capturados_[i] = base_.Registros_Afectados();
+    }
     base_.CerrarBase();
 
     const bool falla = std::find(capturados_.begin(), capturados_.end(), 0L) != capturados_.end();

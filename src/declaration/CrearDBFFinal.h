@@ -5,7 +5,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,15 +24,11 @@ public:
     CrearDBFFinal(const CarpetaPrograma& programa, std::string carpetaDatos, std::filesystem::path destino,
                   Pantalla& pantalla, Dialogos& dialogos);
 
-    /// Builds the tables and shows the counts summary: the employer's, the posts' and the
-    /// salary rows' first, then, once `esperarPrevio` says stage 2's seniorities are final
-    /// (false: the run dropped the tables, which stop there without summary), the agents'
-    /// seniorities (`RVPREVIO`, in `destino`) and the agents' table. `Clcr` holds the four
-    /// input tables with their record counts. True when every final table received records;
-    /// false without summary when a table could not be sized or the seniorities prepared
-    /// (`FallaPreparacion`).
-    bool Generar(
-        const std::vector<CantidadRegTablas>& Clcr, const std::function<bool()>& esperarPrevio = [] { return true; });
+    /// Prepares the agents' seniorities (`RVPREVIO`, in `destino`), builds the tables and shows
+    /// the counts summary. `Clcr` holds the four input tables with their record counts. True
+    /// when every final table received records; false without summary when the seniorities
+    /// could not be prepared (`FallaPreparacion`).
+    bool Generar(const std::vector<CantidadRegTablas>& Clcr);
 
     /// Whether the last `Generar` failed before the final tables, while preparing the agents'
     /// seniorities (`RVPREVIO`) or sizing the final tables after the input tables: the reason
@@ -46,11 +41,7 @@ public:
 private:
     std::string SentenciaEmpleador(const std::string& destino) const;
     bool PrepararPrevio(const std::string& trabajo);
-    /// Sizes the final tables after the input tables (and the agents' after the seniorities
-    /// too): those of the agents (`agentes`) or the others.
-    bool AmpliarFinales(bool agentes);
-    /// Fills final table `i` (in the order of `kTablasFinales`), the `paso`-th of four.
-    void Llenar(std::size_t i, long paso, const std::string& destino);
+    bool AmpliarFinales();
 
     const CarpetaPrograma& programa_;
     std::string carpetaDatos_;

@@ -26,15 +26,9 @@
 #include "verify/ReporteErrores.h"
 #include "verify/TablasTransEnFondo.h"
 
-#include <chrono>
-
 namespace teso {
 
 namespace {
-
-/// How often final tables begun ahead look, while they wait for the end of stage 2, whether
-/// the run dropped them.
-constexpr std::chrono::milliseconds kEsperaPrevios{20};
 
 /// Whose files a removal takes: the run's working files, which nothing else reads, go a part
 /// at a time (`BorrarPorTramos`); any other file at once, since a reader may have it open.
@@ -133,7 +127,7 @@ bool GeneraDecJurada::CodigoEmpOK() {
 void GeneraDecJurada::Verif_y_GenDDJJ() {
     std::vector<CantidadRegTablas> tablas;
     EtapaControlCalidad(tablas);
-    if (!Detenida()) EtapaInconsistencias(tablas);
+    if (!Detenida()) EtapaInconsistencias();
     if (!Detenida()) ArmarDeclaraciones(tablas);
     FinalizarProceso(tablas);
 }
@@ -246,20 +240,13 @@ bool GeneraDecJurada::EsperarTablasTrans() {
     return hechas;
 }
 
-void GeneraDecJurada::EtapaInconsistencias(const std::vector<CantidadRegTablas>& tablas) {
+void GeneraDecJurada::EtapaInconsistencias() {
     if (estructurasOk_ && !fallaMotor_ && reporte_ && reporte_->Abierto()) {
         if (!EsperarTablasTrans()) fallaMotor_ = true;
         // The last checks walk other work tables than the first ones: they are made on the
-        // second core meanwhile. On a run clean so far the final tables begin there too: they
-        // read the input tables, and the seniorities stage 2 gathers only once it is over; the
-        // run drops them if the stage finds errors after all.
-        if (!fallaMotor_) {
+        // second core meanwhile.
+        if (!fallaMotor_)
             chequeos_ = std::make_unique<ChequeosEnFondo>(programa_, datos_.carpetaDatos, kPrimerChequeoEnFondo);
-            if (procesoOk_) {
-                finEtapa2_.emplace();
-                EmpezarTablasFinales(tablas, finEtapa2_->get_future().share());
-            }
-        }
         Apertura programa(dialogos_);
         programa.AlEsperar([this] { pantalla_.Latir(); });
         programa.BaseDBF(programa_.Trabajo().string());
@@ -286,30 +273,18 @@ void GeneraDecJurada::EtapaInconsistencias(const std::vector<CantidadRegTablas>&
     }
     if (fallaMotor_) procesoOk_ = false;
     pantalla_.Reposar();
-    // The final tables begun ahead may take the stage's seniorities now, or stop.
-    if (finEtapa2_) finEtapa2_->set_value(procesoOk_ && !Detenida());
-    finEtapa2_.reset();
 }
 
-void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas,
-                                           std::shared_future<bool> previos) {
+void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas) {
     // The archive is packed as soon as its tables are there, while the declaration may still
     // be in the making: its name and password need only the run code, drawn before. The
     // declaration, made on one thread, goes first.
-    if (numeroVerificacion_.empty()) numeroVerificacion_ = NombresCorrida::GenerarNumeroVerificacion();
     const std::string archivo = NombresCorrida::ArchivoEnvio(datos_, numeroVerificacion_);
-    finalesHechas_ = {};
     finales_ = std::make_unique<PasoEnFondo>(
         [&programa = programa_, carpetaDatos = datos_.carpetaDatos, tablas, archivo, numero = numeroVerificacion_,
-         &hechas = finalesHechas_, previos = std::move(previos)](Pantalla& pantalla, Dialogos& dialogos) {
-            const auto esperarPrevio = [&previos, &pantalla] {
-                if (!previos.valid()) return true;
-                while (previos.wait_for(kEsperaPrevios) != std::future_status::ready)
-                    if (pantalla.DetencionPedida()) return false;
-                return previos.get();
-            };
+         &hechas = finalesHechas_](Pantalla& pantalla, Dialogos& dialogos) {
             CrearDBFFinal finales(programa, carpetaDatos, programa.Trabajo(), pantalla, dialogos);
-            hechas.ok = finales.Generar(tablas, esperarPrevio);
+            hechas.ok = finales.Generar(tablas);
             hechas.fallaPreparacion = finales.FallaPreparacion();
             if (hechas.ok && !pantalla.DetencionPedida())
                 hechas.compactado = Compactar(programa, archivo, numero, hechas.errorZip);
@@ -317,13 +292,9 @@ void GeneraDecJurada::EmpezarTablasFinales(const std::vector<CantidadRegTablas>&
         PasoEnFondo::Prioridad::Baja);
 }
 
-void GeneraDecJurada::DescartarTablasFinales() {
+void GeneraDecJurada::DescartarPasosEnFondo() {
     if (finales_) finales_->Descartar();
     finales_.reset();
-}
-
-void GeneraDecJurada::DescartarPasosEnFondo() {
-    DescartarTablasFinales();
     trans_.reset();     // stops its statements and drops their messages
     control_.reset();   // stops its checks and takes its section away
     chequeos_.reset();  // the same
@@ -333,7 +304,8 @@ void GeneraDecJurada::ArmarDeclaraciones(const std::vector<CantidadRegTablas>& t
     if (!procesoOk_) return;
     // The final tables read only the verified input tables and stage 2's seniorities: they
     // are built, and packed, on the second core while the declaration is.
-    if (!finales_) EmpezarTablasFinales(tablas);
+    numeroVerificacion_ = NombresCorrida::GenerarNumeroVerificacion();
+    EmpezarTablasFinales(tablas);
     ArmadoDeclaracion armado(datos_, numeroVerificacion_, programa_.Trabajo(), dialogos_, pantalla_, baseDatos_);
     const auto resultado = armado.Armar();
     nombreReporteDJ_ = resultado.nombreReporte;

@@ -5,9 +5,7 @@
 #include "data/Apertura.h"
 
 #include <filesystem>
-#include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +71,7 @@ public:
 private:
     void BorrarTemporales();
     void EtapaControlCalidad(std::vector<CantidadRegTablas>& tablas);
-    void EtapaInconsistencias(const std::vector<CantidadRegTablas>& tablas);
+    void EtapaInconsistencias();
     /// Whether every input table opens with a sound structure (counting and writing nothing).
     bool EstructurasSanas(const Colec_VDBF& colec);
     /// The record lines and summary of `validador`'s table from the checks made on the second
@@ -84,12 +82,7 @@ private:
     bool TomarChequeoEnFondo(std::size_t indice);
     bool EsperarTablasTrans();
     void ArmarDeclaraciones(const std::vector<CantidadRegTablas>& tablas);
-    /// Starts the final tables (and their archive) on the second thread, drawing the run code
-    /// if there is none yet; with `previos`, the agents' table waits for it to say that stage
-    /// 2 ended clean (the step stops there otherwise).
-    void EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas, std::shared_future<bool> previos = {});
-    /// Drops the final tables' step, if there is one, waiting for it to stop.
-    void DescartarTablasFinales();
+    void EmpezarTablasFinales(const std::vector<CantidadRegTablas>& tablas);
     void DescartarPasosEnFondo();
     void FinalizarProceso(const std::vector<CantidadRegTablas>& tablas);
     bool FinalizarSinErrores(const std::vector<CantidadRegTablas>& tablas);
@@ -118,8 +111,6 @@ private:
     };
     TablasFinalesHechas finalesHechas_;
     std::unique_ptr<PasoEnFondo> finales_;  ///< the final tables' step, while it may run
-    /// Tells final tables begun during stage 2 how the stage ended, while they may wait for it.
-    std::optional<std::promise<bool>> finEtapa2_;
     /// The removal of the previous run's final tables, while it may run.
     std::unique_ptr<PasoEnFondo> borradoFinales_;
     /// Stage 2's work tables, made on other threads while stage 1 checks the input tables.

@@ -15,13 +15,11 @@ class Pantalla;
 class CrearTablasTrans {
 public:
     /// The statements come in parts that can be made apart, in this order: the tables of
-    /// counts, the table of the posts with salary rows, the table of personal contributions
-    /// (none reads what another writes), and the indexes of the first three (which need them
-    /// written).
+    /// counts, the table of personal contributions (which reads nothing the others write), and
+    /// the indexes of the first (which need them written).
     enum class Parte {
         Todo,     ///< every statement, one part after the other
-        Conteos,  ///< AFITRANS and REVTRANS
-        Cargos,   ///< SALTRANS
+        Conteos,  ///< AFITRANS, REVTRANS and SALTRANS
         Aportes,  ///< APPTRANS
         Indices,  ///< the indexes of AFITRANS, REVTRANS and SALTRANS
     };

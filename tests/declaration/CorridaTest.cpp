@@ -289,7 +289,7 @@ TEST_P(PreparacionPrevio, UnaFallaDetieneLaCorridaSinTablasFinales) {
     opciones.agentes = 3;
     CorridaPrueba corrida(opciones);
     // Broken when stage 2 is over (its last check's caption cleared), before the final tables
-    // begun during the stage take its seniorities.
+    // start beside the declaration.
     bool roto = false;
     std::string anterior;
     corrida.pantalla.alMostrar = [&](const std::string& leyenda) {

@@ -71,11 +71,9 @@ TEST(Declaracion, SinLugarParaLosRenglonesDelDetalleElDetalleSaleDeLaTabla) {
     prueba::CompararConEsperado(texto::AUtf8(LineasDecodificadas(ruta)), "declaration/cases/muestra.DJ.txt");
 }
 
-// The final tables are begun while stage 2 is under way; the agents' waits for the stage's
-// end, since the last checks gather its seniorities. When the checks of the second thread
-// leave no section (folders stand where their files would go), the run makes them itself, and
-// the agents' table takes the seniorities made so: the run is the same as one that went the
-// short way, final tables byte for byte.
+// When the last checks of stage 2, made on the second thread, leave no section (folders stand
+// where their files would go), the run makes them itself, seniorities of the final agents
+// included: the run is the same as one that went the short way, final tables byte for byte.
 TEST(Declaracion, SinSeccionesApartadasLasTablasFinalesSeRehacen) {
     const auto nomina = std::filesystem::path(TESO_SAMPLES_DIR) / "nomina";
     CorridaPrueba directa(nomina, LineaEmpleadorMuestra());

@@ -102,7 +102,7 @@ TEST_P(Reportes, ElReporteDeErroresEsElEsperado) {
     EXPECT_EQ(corrida.dialogos.visores[0].largoRegistro, 86);
     EXPECT_EQ(corrida.pantalla.vistas, std::vector<VistaReportes>{VistaReportes::Errores});
     EXPECT_TRUE(std::filesystem::is_empty(corrida.carpetaPrograma.ReportesOk()));
-    // Final tables begun while stage 2 was under way (on a run clean until then) went with it.
+    // Nothing of the final tables is left behind.
     EXPECT_TRUE(std::filesystem::is_empty(corrida.carpetaPrograma.Envios()));
     for (const auto& resto : std::filesystem::directory_iterator(corrida.carpetaPrograma.Trabajo()))
         EXPECT_TRUE(resto.is_directory()) << resto.path();  // only the folders the case put there
