@@ -120,7 +120,15 @@ bool ClaveDeFila(const ArchivoDbf& archivo, std::uint32_t registro, const std::v
     clave.clear();
     ValorMotor v;
     for (const int columna : columnas) {
-        v.Leer(archivo, registro, static_cast<std::size_t>(columna));
+        const auto campo = static_cast<std::size_t>(columna);
+        if (const char tipo = archivo.Campos()[campo].tipo; tipo == 'N' || tipo == 'F') {
+            // A number field reads as a number or as null, without the general reading.
+            double numero = 0;
+            if (!ArchivoDbf::LeerNumero(archivo.Crudo(registro, campo), numero)) return false;
+            AgregarClaveNumero(clave, numero);
+            continue;
+        }
+        v.Leer(archivo, registro, campo);
         if (v.tipo == ValorMotor::Tipo::Nulo) return false;
         if (v.tipo == ValorMotor::Tipo::Numero)
             AgregarClaveNumero(clave, v.numero);
