@@ -23,13 +23,6 @@ namespace {
 
 bool EsNumerico(char tipo) { return tipo == 'N' || tipo == 'F'; }
 
-/// The key whose order code is `codigo` (`CodigoOrdenNumero`, 0 for a null).
-double NumeroDeCodigo(std::uint64_t codigo) {
-    constexpr std::uint64_t kSigno = 1ULL << 63U;
-    if (codigo == 0) return std::numeric_limits<double>::quiet_NaN();
-    return std::bit_cast<double>((codigo & kSigno) != 0 ? codigo & ~kSigno : ~codigo);
-}
-
 /// The distinct keys of a grouping with the number of records of each. A key is a row of
 /// numbers; a null is kept as a NaN (no field reads as one), so that two keys are equal
 /// exactly when their bits are.
@@ -77,8 +70,10 @@ public:
             for (double& valor : claves_) {
                 if (ida)
                     valor = std::bit_cast<double>(std::isnan(valor) ? 0 : CodigoOrdenNumero(valor));
+                else if (const auto codigo = std::bit_cast<std::uint64_t>(valor); codigo == 0)
+                    valor = std::numeric_limits<double>::quiet_NaN();
                 else
-                    valor = NumeroDeCodigo(std::bit_cast<std::uint64_t>(valor));
+                    valor = NumeroDeCodigoOrden(codigo);
             }
         };
         std::vector<std::uint32_t> orden(cuentas_.size());
@@ -256,9 +251,8 @@ std::optional<ResultadoMotor> Agrupacion::Ejecutar(const AgrupacionSql& agrupaci
     std::array<std::uint32_t, kLote> registros{};
     std::array<std::uint64_t, kLote> resumenes{};
     ValorMotor valor;
-    // A number field reads as a number or as null (nothing else), without the general reading.
     const auto leerNumero = [&origen](std::uint32_t r, int campo, double& numero) {
-        return ArchivoDbf::LeerNumero(origen->Crudo(r, static_cast<std::size_t>(campo)), numero);
+        return ValorMotor::LeerNumero(*origen, r, static_cast<std::size_t>(campo), numero);
     };
     const auto leerClave = [&](std::uint32_t r, double* clave) {
         for (std::size_t k = 0; k < ancho; ++k) {

@@ -19,6 +19,13 @@ inline std::uint64_t CodigoOrdenNumero(double numero) {
     return (bits & kSigno) != 0 ? ~bits : bits | kSigno;
 }
 
+/// The number whose code is `codigo` (not 0): every number but a zero with a sign, which orders
+/// as zero and comes back as it.
+inline double NumeroDeCodigoOrden(std::uint64_t codigo) {
+    constexpr std::uint64_t kSigno = 1ULL << 63U;
+    return std::bit_cast<double>((codigo & kSigno) != 0 ? codigo & ~kSigno : ~codigo);
+}
+
 /// Puts `elementos` (numbers below `cantidad`) in the order of their keys, elements of equal
 /// keys keeping their order. A key is `digitos` bytes, `byteDe(d, e)` the byte `d` of element
 /// `e`'s, numbered from the least significant: the bytes are taken one at a time from there

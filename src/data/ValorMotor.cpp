@@ -15,6 +15,10 @@ void ValorMotor::Leer(const ArchivoDbf& archivo, std::uint32_t registro, std::si
     Decodificar(archivo, archivo.Crudo(registro, campo), campo);
 }
 
+bool ValorMotor::LeerNumero(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t campo, double& numero) {
+    return ArchivoDbf::LeerNumero(archivo.Crudo(registro, campo), numero);
+}
+
 void ValorMotor::Decodificar(const ArchivoDbf& archivo, std::string_view crudo, std::size_t campo) {
     propio.clear();
     switch (archivo.Campos()[campo].tipo) {
@@ -122,9 +126,8 @@ bool ClaveDeFila(const ArchivoDbf& archivo, std::uint32_t registro, const std::v
     for (const int columna : columnas) {
         const auto campo = static_cast<std::size_t>(columna);
         if (const char tipo = archivo.Campos()[campo].tipo; tipo == 'N' || tipo == 'F') {
-            // A number field reads as a number or as null, without the general reading.
             double numero = 0;
-            if (!ArchivoDbf::LeerNumero(archivo.Crudo(registro, campo), numero)) return false;
+            if (!ValorMotor::LeerNumero(archivo, registro, campo, numero)) return false;
             AgregarClaveNumero(clave, numero);
             continue;
         }

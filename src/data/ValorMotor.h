@@ -28,6 +28,10 @@ struct ValorMotor {
     /// record copied out of the file); `texto` may point into `crudo`.
     void Decodificar(const ArchivoDbf& archivo, std::string_view crudo, std::size_t campo);
 
+    /// A number field (N or F) of a record as `Leer` reads it, without making the value: true
+    /// with the number, false for null (blank or not a number).
+    static bool LeerNumero(const ArchivoDbf& archivo, std::uint32_t registro, std::size_t campo, double& numero);
+
     /// The value a table's writer is given for it when a statement adds a record.
     [[nodiscard]] Valor ParaEscribir() const;
 
