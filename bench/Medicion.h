@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace teso::bench {
@@ -42,6 +44,38 @@ inline bool EnHijo(const std::function<int()>& trabajo) {
     int salida = 0;
     ::waitpid(hijo, &salida, 0);
     return WIFEXITED(salida) && WEXITSTATUS(salida) == 0;
+}
+
+/// Runs `trabajo` in a child process and brings back what it wrote into its `resultado` (a
+/// plain struct, copied through a pipe); true when the child ended with true and said it all.
+template <typename Resultado>
+bool EnHijoConResultado(const std::function<bool(Resultado&)>& trabajo, Resultado& resultado) {
+    static_assert(std::is_trivially_copyable_v<Resultado>);
+    std::array<int, 2> tubo{};
+    if (::pipe(tubo.data()) != 0) return false;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        Resultado propio{};
+        const bool ok = trabajo(propio);
+        const bool dicho = ok && ::write(tubo[1], &propio, sizeof propio) == static_cast<ssize_t>(sizeof propio);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(dicho ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    bool leido = false;
+    if (hijo > 0) {
+        Resultado recibido{};
+        leido = ::read(tubo[0], &recibido, sizeof recibido) == static_cast<ssize_t>(sizeof recibido);
+        if (leido) resultado = recibido;
+    }
+    ::close(tubo[0]);
+    int salida = 0;
+    if (hijo > 0) ::waitpid(hijo, &salida, 0);
+    return leido && hijo > 0 && WIFEXITED(salida) && WEXITSTATUS(salida) == 0;
 }
 
 /// The peak memory of this process so far, in MB.
