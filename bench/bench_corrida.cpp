@@ -12,6 +12,8 @@
 // run taking turns on the same payroll (each run in a program folder of its own), and the row
 // gives the median of each time, the ratio of the medians, the highest peak and the longest
 // wait: on a machine whose speed wanders from minute to minute one round says little. With
+// BENCH_UN_PROCESO set too, the rounds are runs of one process, as a session of the desktop
+// program makes them, and the peak is the session's. With
 // BENCH_DETALLE set, also each round's figures, the start of every progress caption, where the
 // longest wait was and every wait of more than 100 ms, on standard error.
 #include "GeneradorNomina.h"
@@ -34,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -202,18 +205,19 @@ int Medir(long agentes) {
         std::filesystem::last_write_time(tabla.path(),
                                          std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 
-    // Each round in a process of its own, so that its peak memory is its own too: one that
-    // followed another would find the memory its allocator kept from the first.
+    // Each round in a process of its own, so that its peak memory is its own too; or all of
+    // them in this one, as the desktop program makes a session's runs, each peak then being the
+    // session's so far.
+    const bool unProceso = std::getenv("BENCH_UN_PROCESO") != nullptr;
     std::vector<Vuelta> vueltas(static_cast<std::size_t>(VueltasPedidas()));
     for (std::size_t v = 0; v < vueltas.size(); ++v) {
         const teso::CarpetaPrograma programa(raiz / ("programa" + std::to_string(v)));
-        const bool medida = teso::bench::EnHijoConResultado<Vuelta>(
-            [&](Vuelta& vuelta) {
-                if (!MedirVuelta(datos, programa, opciones, resumen, raiz / "piso", vuelta)) return false;
-                vuelta.megasPico = teso::bench::MegasPico();
-                return true;
-            },
-            vueltas[v]);
+        const std::function<bool(Vuelta&)> vuelta = [&](Vuelta& medida) {
+            if (!MedirVuelta(datos, programa, opciones, resumen, raiz / "piso", medida)) return false;
+            medida.megasPico = teso::bench::MegasPico();
+            return true;
+        };
+        const bool medida = unProceso ? vuelta(vueltas[v]) : teso::bench::EnHijoConResultado(vuelta, vueltas[v]);
         std::error_code ec;
         std::filesystem::remove_all(programa.Raiz(), ec);
         if (!medida) return 1;
