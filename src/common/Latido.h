@@ -5,24 +5,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace teso {
 
 /// A caller's heartbeat for long work that has no progress of its own to show: the work calls
-/// `TalVez` as often as it likes, and the caller's function runs when 50 ms have passed since
-/// it last ran (the window that waits for the work repaints and handles its events). Nothing
-/// happens while no function is set.
+/// `TalVez` as often as it likes, and the caller's function runs at the first chance and then
+/// when 50 ms have passed since it last ran (the window that waits for the work repaints and
+/// handles its events). The first chance does not wait: the work usually takes over from
+/// other work whose own heartbeat beat up to 50 ms before, and waiting 50 ms more would leave
+/// the window that much longer without a repaint. Nothing happens while no function is set.
 class Latido {
 public:
     Latido() = default;
-    explicit Latido(std::function<void()> llamar) : llamar_(std::move(llamar)), ultimo_(Reloj::now()) {}
+    explicit Latido(std::function<void()> llamar) : llamar_(std::move(llamar)) {}
 
     void TalVez() {
         if (!llamar_) return;
         const auto ahora = Reloj::now();
-        if (ahora - ultimo_ < kIntervalo) return;
+        if (ultimo_ && ahora - *ultimo_ < kIntervalo) return;
         ultimo_ = ahora;
         llamar_();
     }
@@ -37,7 +40,7 @@ private:
     using Reloj = std::chrono::steady_clock;
     static constexpr auto kIntervalo = std::chrono::milliseconds(50);
     std::function<void()> llamar_;
-    Reloj::time_point ultimo_;
+    std::optional<Reloj::time_point> ultimo_;  ///< none until the function first runs
     std::uint32_t pasos_ = 0;
 };
 

@@ -30,7 +30,7 @@ TEST(BorradoPorTramos, UnArchivoGrandeSeVaPorPartesYElQueTieneOtroNombreConserva
     int latidos = 0;
     EXPECT_TRUE(BorrarPorTramos(grande, [&latidos] { ++latidos; }));
     EXPECT_FALSE(fs::exists(grande));
-    EXPECT_GE(latidos, 3);  // 200 MB in parts of 64
+    EXPECT_GE(latidos, 12);  // 200 MB in parts of 16
 
     // Another name of the same file: only this name goes.
     const auto conOtro = carpeta.Ruta() / "A.DBF";

@@ -1,5 +1,6 @@
-// The heartbeat of long work: the steps of a sort are counted over all the copies the sort makes
-// of its comparison, and a large vector is filled as `assign` fills it, beating between runs.
+// The heartbeat of long work: its first chance calls at once, the steps of a sort are counted
+// over all the copies the sort makes of its comparison, and a large vector is filled as
+// `assign` fills it, beating between runs.
 #include "common/Latido.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,16 @@ struct LatidoVencido {
     Latido latido{[this] { ++llamadas; }};
     LatidoVencido() { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }
 };
+
+// Work that takes over from other work beats at its first chance: the other's last beat may be
+// up to 50 ms old already.
+TEST(Latido, LaPrimeraOportunidadLlamaSinEsperar) {
+    int llamadas = 0;
+    Latido latido([&llamadas] { ++llamadas; });
+    EXPECT_EQ(llamadas, 0);  // made, not yet asked
+    latido.TalVez();
+    EXPECT_EQ(llamadas, 1);
+}
 
 TEST(Latido, LasCopiasDeUnaComparacionCuentanJuntas) {
     LatidoVencido vencido;
