@@ -112,6 +112,9 @@ PasoEnFondo::~PasoEnFondo() {
 
 void PasoEnFondo::Esperar(Pantalla& pantalla, Dialogos& dialogos) {
     if (!fin_.valid()) return;
+    // The run usually comes here from work of its own that has not let the window repaint for
+    // a while: the window gets its chance before the first interval, not after it.
+    if (fin_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) pantalla.Latir();
     std::string mostrada;
     while (fin_.wait_for(kIntervaloRelevo) != std::future_status::ready) {
         // A stop asked while waiting stops the step at its next safe point too.
