@@ -21,6 +21,7 @@
 #include "PisoCorrida.h"
 
 #include "cli/DialogosConsola.h"
+#include "common/AsignadorMemoria.h"
 #include "common/CarpetaPrograma.h"
 #include "common/PantallaEnMemoria.h"
 #include "data/DisenoTablas.h"
@@ -251,6 +252,8 @@ int Medir(long agentes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs do, so that the run's memory is theirs.
+    teso::AjustarAsignadorMemoria();
     return teso::bench::MedirTamanos(
         argc, argv,
         "| agentes | filas SALARIO | piso (lectura + escritura + compresión) | verificación | "

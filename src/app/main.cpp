@@ -1,4 +1,8 @@
 // teso: the desktop application.
 #include "app/Aplicacion.h"
+#include "common/AsignadorMemoria.h"
 
-int main(int argc, char** argv) { return teso::app::Aplicacion::Ejecutar(argc, argv); }
+int main(int argc, char** argv) {
+    teso::AjustarAsignadorMemoria();
+    return teso::app::Aplicacion::Ejecutar(argc, argv);
+}

@@ -5,6 +5,7 @@
 #include "cli/ComandoHojas.h"
 #include "cli/ComandoRecibo.h"
 #include "cli/ComandosTesodj.h"
+#include "common/AsignadorMemoria.h"
 #include "common/CarpetaPrograma.h"
 #include "common/Texto.h"
 #include "common/UbicacionPrograma.h"
@@ -109,6 +110,7 @@ int Ejecutar(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    teso::AjustarAsignadorMemoria();
     try {
         return Ejecutar(argc, argv);
     } catch (const std::exception& e) {

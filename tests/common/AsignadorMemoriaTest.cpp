@@ -1,0 +1,43 @@
+// A large block, once freed, goes back to the system: a run that frees its orders and keys does
+// not leave them held by the allocator for the next run of the session.
+#include "common/AsignadorMemoria.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <fstream>
+#include <vector>
+
+namespace teso {
+namespace {
+
+/// The bytes of this process in memory, as the system counts them.
+std::size_t Residente() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t total = 0;
+    std::size_t paginas = 0;
+    statm >> total >> paginas;
+    return paginas * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+TEST(AsignadorMemoria, UnBloqueGrandeLiberadoVuelveAlSistema) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "con el sanitizador, la memoria la asigna él";
+#endif
+    AjustarAsignadorMemoria();
+    constexpr std::size_t kBloque = std::size_t{8} << 20U;
+    // Left to itself, the allocator gives the second block from its own heap and keeps it.
+    for (int vez = 1; vez <= 3; ++vez) {
+        const std::size_t antes = Residente();
+        {
+            const std::vector<char> bloque(kBloque, 'x');  // every page written
+            ASSERT_GE(Residente(), antes + kBloque * 3 / 4) << vez;
+        }
+        EXPECT_LT(Residente(), antes + kBloque / 4) << vez;
+    }
+}
+
+}  // namespace
+}  // namespace teso
