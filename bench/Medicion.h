@@ -32,20 +32,6 @@ inline double Segundos(Reloj::time_point desde, Reloj::time_point hasta) {
     return std::chrono::duration<double>(hasta - desde).count();
 }
 
-/// Runs `trabajo` in a child process; true when it ended with 0.
-inline bool EnHijo(const std::function<int()>& trabajo) {
-    std::fflush(stdout);
-    const pid_t hijo = ::fork();
-    if (hijo == 0) {
-        const int codigo = trabajo();
-        std::fflush(stdout);
-        std::_Exit(codigo);
-    }
-    int salida = 0;
-    ::waitpid(hijo, &salida, 0);
-    return WIFEXITED(salida) && WEXITSTATUS(salida) == 0;
-}
-
 /// Runs `trabajo` in a child process and brings back what it wrote into its `resultado` (a
 /// plain struct, copied through a pipe); true when the child ended with true and said it all.
 template <typename Resultado>
@@ -76,6 +62,12 @@ bool EnHijoConResultado(const std::function<bool(Resultado&)>& trabajo, Resultad
     int salida = 0;
     if (hijo > 0) ::waitpid(hijo, &salida, 0);
     return leido && hijo > 0 && WIFEXITED(salida) && WEXITSTATUS(salida) == 0;
+}
+
+/// Runs `trabajo` in a child process; true when it ended with 0.
+inline bool EnHijo(const std::function<int()>& trabajo) {
+    bool nada = false;  // nothing to bring back but how it ended
+    return EnHijoConResultado<bool>([&trabajo](bool& /*nada*/) { return trabajo() == 0; }, nada);
 }
 
 /// The peak memory of this process so far, in MB.

@@ -13,9 +13,9 @@ namespace teso {
 namespace {
 
 /// How much the file is shortened at a time. Freeing 16 MB of a file already on disk takes
-/// about 10 ms, and several times that while the disk is busy writing the run's other files
-/// (64 MB at a time left the window 150-220 ms without a repaint at the end of a run of a
-/// million agents).
+/// about 10 ms, and several times that while the disk is busy writing the run's other files;
+/// parts four times as large can keep the window from repainting for 150-220 ms at the end of
+/// a run of a million agents.
 constexpr off_t kTramo = off_t{16} << 20U;
 
 void Acortar(const std::filesystem::path& ruta, const std::function<void()>& latir) {
