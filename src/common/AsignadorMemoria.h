@@ -8,7 +8,9 @@ namespace teso {
 /// then peaked 20-30 MB higher than what it held at once, and a desktop session of several runs
 /// went on growing (at 100,000 agents, from 62 MB in the first run to 98 MB in the fifth). Blocks
 /// this large are few (a table's order, an index's keys, a grouping's table), so asking the
-/// system for each costs no measurable time. Called once, first thing in `main`.
+/// system for each costs no measurable time. Smaller blocks freed at the top of a heap are kept
+/// there up to 8 MB, for the next ones to use without faulting their pages in again. Called
+/// once, first thing in `main`.
 void AjustarAsignadorMemoria();
 
 }  // namespace teso

@@ -1,9 +1,12 @@
 // A large block, once freed, goes back to the system: a run that frees its orders and keys does
-// not leave them held by the allocator for the next run of the session.
+// not leave them held by the allocator for the next run of the session. A block of a megabyte,
+// taken and freed over and over (the deflated blocks of an archive), stays with the allocator
+// instead of being faulted in again each time.
 #include "common/AsignadorMemoria.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -22,6 +25,13 @@ std::size_t Residente() {
     return paginas * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+/// The pages this thread has had the system fill in so far.
+long PaginasTraidas() {
+    rusage uso{};
+    ::getrusage(RUSAGE_THREAD, &uso);
+    return uso.ru_minflt;
+}
+
 TEST(AsignadorMemoria, UnBloqueGrandeLiberadoVuelveAlSistema) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "con el sanitizador, la memoria la asigna él";
@@ -37,6 +47,23 @@ TEST(AsignadorMemoria, UnBloqueGrandeLiberadoVuelveAlSistema) {
         }
         EXPECT_LT(Residente(), antes + kBloque / 4) << vez;
     }
+}
+
+TEST(AsignadorMemoria, UnBloqueMedianoLiberadoSeUsaDeNuevoSinTraerSusPaginas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "con el sanitizador, la memoria la asigna él";
+#endif
+    AjustarAsignadorMemoria();
+    constexpr std::size_t kBloque = std::size_t{1} << 20U;
+    const long paginasPorBloque = static_cast<long>(kBloque) / ::sysconf(_SC_PAGESIZE);
+    { const std::vector<char> primero(kBloque, 'x'); }
+    // Left to itself, the allocator gives each freed block back and faults the next one in.
+    const long antes = PaginasTraidas();
+    for (int vez = 0; vez < 8; ++vez) {
+        const std::vector<char> bloque(kBloque, 'x');  // every page written
+        ASSERT_EQ(bloque.back(), 'x');
+    }
+    EXPECT_LT(PaginasTraidas() - antes, paginasPorBloque);
 }
 
 }  // namespace
