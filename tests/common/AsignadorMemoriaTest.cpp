@@ -57,7 +57,8 @@ TEST(AsignadorMemoria, UnBloqueMedianoLiberadoSeUsaDeNuevoSinTraerSusPaginas) {
     constexpr std::size_t kBloque = std::size_t{1} << 20U;
     const long paginasPorBloque = static_cast<long>(kBloque) / ::sysconf(_SC_PAGESIZE);
     { const std::vector<char> primero(kBloque, 'x'); }
-    // Left to itself, the allocator gives each freed block back and faults the next one in.
+    // With only its threshold fixed, the allocator kept 128 KB free at a heap's top: each freed
+    // block went back to the system and the next one was faulted in again.
     const long antes = PaginasTraidas();
     for (int vez = 0; vez < 8; ++vez) {
         const std::vector<char> bloque(kBloque, 'x');  // every page written
