@@ -30,10 +30,12 @@ public:
         llamar_();
     }
 
-    /// One step of work too short to ask the clock for: `TalVez` every 65,536 steps, counted
+    /// One step of work too short to ask the clock for: `TalVez` every 16,384 steps, counted
     /// over every caller of this heartbeat (the copies a sort makes of its comparison share it).
+    /// A comparison of two texts of a large table can take a few microseconds: 16,384 of them
+    /// stay well within the window's repaint.
     void Paso() {
-        if ((++pasos_ & 0xFFFFU) == 0) TalVez();
+        if ((++pasos_ & 0x3FFFU) == 0) TalVez();
     }
 
 private:
@@ -44,7 +46,7 @@ private:
     std::uint32_t pasos_ = 0;
 };
 
-/// The comparison `menor` of a long sort, giving `latido` its chance every 65,536 comparisons.
+/// The comparison `menor` of a long sort, giving `latido` its chance every 16,384 comparisons.
 /// The count is the heartbeat's: a sort hands copies of its comparison down to every part it
 /// sorts, and a count of each copy's own would not reach the mark in the small parts.
 template <class Menor>

@@ -205,7 +205,7 @@ std::optional<ResultadoMotor> ConsultaConUnion::Recorrer(const ConsultaConUnionS
     Ordenables ordenables;
     ValorMotor valor;
     for (std::uint32_t r = 0; r < principal.CantidadRegistros(); ++r) {
-        if ((r & 0xFFFU) == 0) latido.TalVez();
+        if ((r & 0x3FFU) == 0) latido.TalVez();
         if (principal.Borrado(r)) continue;
         const std::vector<std::uint32_t>& pares = tablas->Pares(r);
         if (pares.empty()) continue;
@@ -257,7 +257,8 @@ std::optional<ResultadoMotor> ConsultaConUnion::Recorrer(const ConsultaConUnionS
             const auto& entrada = entradas[desde];
             const std::size_t lugarPrincipal = lugaresPrincipal[pedidoPrincipal++];
             for (std::size_t p = entrada.inicioPares; p < entrada.finPares; ++p) {
-                if ((++filas & 0xFFFU) == 0) latido.TalVez();
+                // What the caller does with a row can take tens of microseconds.
+                if ((++filas & 0x3FFU) == 0) latido.TalVez();
                 const std::size_t lugarSecundaria = lugaresSecundaria[pedidoSecundaria++];
                 for (std::size_t c = 0; c < columnas.size(); ++c) {
                     const bool deSecundaria = columnas[c].deSecundaria;

@@ -149,7 +149,8 @@ IndiceIgualdad::IndiceIgualdad(const ArchivoDbf& archivo, std::vector<int> colum
     : archivo_(archivo), columnas_(std::move(columnas)) {
     std::string clave;
     for (std::uint32_t r = 0; r < archivo_.CantidadRegistros(); ++r) {
-        if ((r & 0xFFFFU) == 0) latido.TalVez();
+        // A record's key costs a microsecond or two where its page must first be read.
+        if ((r & 0x3FFFU) == 0) latido.TalVez();
         if (!archivo_.Borrado(r) && ClaveDeFila(archivo_, r, columnas_, clave))
             entradas_.push_back({Resumen(clave), r});
     }

@@ -34,9 +34,9 @@ TEST(Latido, LasCopiasDeUnaComparacionCuentanJuntas) {
     const auto comparacion = ComparacionConLatido(vencido.latido, std::less<>());
     for (int copia = 0; copia < 4; ++copia) {
         auto parte = comparacion;  // as a sort hands one to each part it sorts
-        for (int i = 0; i < 0x4000; ++i) EXPECT_TRUE(parte(1, 2));
+        for (int i = 0; i < 0x1000; ++i) EXPECT_TRUE(parte(1, 2));
     }
-    EXPECT_EQ(vencido.llamadas, 1);  // 4 x 16,384 = 65,536 comparisons
+    EXPECT_EQ(vencido.llamadas, 1);  // 4 x 4,096 = 16,384 comparisons
 }
 
 TEST(Latido, AsignarDejaLoQueDejaAssignYLate) {
