@@ -32,11 +32,18 @@ long PaginasTraidas() {
     return uso.ru_minflt;
 }
 
-TEST(AsignadorMemoria, UnBloqueGrandeLiberadoVuelveAlSistema) {
+/// The allocator as the programs set it; glibc's own, which the address sanitizer replaces.
+class AsignadorMemoria : public ::testing::Test {
+protected:
+    void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "con el sanitizador, la memoria la asigna él";
+        GTEST_SKIP() << "con el sanitizador, la memoria la asigna él";
 #endif
-    AjustarAsignadorMemoria();
+        AjustarAsignadorMemoria();
+    }
+};
+
+TEST_F(AsignadorMemoria, UnBloqueGrandeLiberadoVuelveAlSistema) {
     constexpr std::size_t kBloque = std::size_t{8} << 20U;
     // Left to itself, the allocator gives the second block from its own heap and keeps it.
     for (int vez = 1; vez <= 3; ++vez) {
@@ -49,16 +56,12 @@ TEST(AsignadorMemoria, UnBloqueGrandeLiberadoVuelveAlSistema) {
     }
 }
 
-TEST(AsignadorMemoria, UnBloqueMedianoLiberadoSeUsaDeNuevoSinTraerSusPaginas) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "con el sanitizador, la memoria la asigna él";
-#endif
-    AjustarAsignadorMemoria();
+TEST_F(AsignadorMemoria, UnBloqueMedianoLiberadoSeUsaDeNuevoSinTraerSusPaginas) {
     constexpr std::size_t kBloque = std::size_t{1} << 20U;
     const long paginasPorBloque = static_cast<long>(kBloque) / ::sysconf(_SC_PAGESIZE);
     { const std::vector<char> primero(kBloque, 'x'); }
-    // With only its threshold fixed, the allocator kept 128 KB free at a heap's top: each freed
-    // block went back to the system and the next one was faulted in again.
+    // With only its threshold fixed, the allocator keeps 128 KB free at a heap's top: each freed
+    // block goes back to the system and the next one is faulted in again.
     const long antes = PaginasTraidas();
     for (int vez = 0; vez < 8; ++vez) {
         const std::vector<char> bloque(kBloque, 'x');  // every page written
